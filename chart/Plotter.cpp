@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Plotter.h"
+
+#include "Constants.h"
+#include "Domain.h"
+#include "MassModel.h"
+#include "Rounding.h"
+
+namespace {
+
+std::int32_t RowOf(long double pixels)
+{
+    return static_cast<std::int32_t>(std::int64_t{plot::ZeroRow} - Round(pixels));
+}
+
+Curve MakeCurve(std::string_view name, Pen pen, int first)
+{
+    Curve curve{name, pen, first, {}};
+    curve.rows.reserve(plot::LastSample - first + 1);
+    return curve;
+}
+
+std::vector<Curve> VelocityCurves(const ModelState& s, bool showComponents)
+{
+    const bool disk = DiskDefined(s);
+    const bool halo = HaloDefined(s);
+    const long double scale = s.VelocityScale;
+    Curve diskCurve = MakeCurve("disk", {1, Red}, 1);
+    Curve haloCurve = MakeCurve("halo", {1, Blue}, 1);
+    Curve totalCurve = MakeCurve("total", {2, Black}, 1);
+    for (int i = 1; i <= plot::LastSample; ++i) {
+        const long double r = SampleRadius(i);
+        // The disk velocity is evaluated once per column for the disk and the total curve.
+        const long double vd = disk ? DiskVelocity(s, r) : 0;
+        if (disk && showComponents)
+            diskCurve.rows.push_back(RowOf(vd * scale));
+        if (halo && showComponents)
+            haloCurve.rows.push_back(RowOf(HaloVelocity(s, r) * scale));
+        if (disk && halo)
+            totalCurve.rows.push_back(RowOf(TotalVelocityFromDisk(s, r, vd) * scale));
+    }
+    std::vector<Curve> curves;
+    for (Curve* curve : {&diskCurve, &haloCurve, &totalCurve}) {
+        if (!curve->rows.empty())
+            curves.push_back(std::move(*curve));
+    }
+    return curves;
+}
+
+std::vector<Curve> MassCurves(const ModelState& s)
+{
+    const bool disk = DiskDefined(s);
+    const bool halo = HaloDefined(s);
+    std::vector<Curve> curves;
+    const auto add = [&](std::string_view name, std::uint32_t rgb, int first, auto mass) {
+        Curve curve = MakeCurve(name, {2, rgb}, first);
+        for (int i = first; i <= plot::LastSample; ++i)
+            curve.rows.push_back(RowOf(mass(SampleRadius(i)) * constants::MassScale));
+        curves.push_back(std::move(curve));
+    };
+    if (disk)
+        add("disk", Red, 1, [&](long double r) { return DiskMassWithin(s, r); });
+    // The halo mass curve has no sample at column 1.
+    if (halo)
+        add("halo", Blue, 2, [&](long double r) { return HaloMassWithin(s, r); });
+    if (disk && halo)
+        add("total", Black, 1, [&](long double r) { return TotalMassWithin(s, r); });
+    return curves;
+}
+
+}  // namespace
+
+long double SampleRadius(int i)
+{
+    return static_cast<long double>(plot::ParsecsPerColumn * i) * constants::Parsec;
+}
+
+std::vector<Curve> ComputeCurves(const ModelState& s, CurveMode mode, bool showComponents)
+{
+    return mode == CurveMode::Velocity ? VelocityCurves(s, showComponents) : MassCurves(s);
+}
+
+void DrawCurve(const Curve& curve, PlotSurface& surface)
+{
+    surface.SetPen(curve.pen);
+    surface.MoveTo(1, plot::ZeroRow);
+    int i = curve.first;
+    for (const std::int32_t row : curve.rows)
+        surface.LineTo(i++, row);
+}
+
+void DrawCurves(ModelState& s, const GalaxyProfile& galaxy, CurveMode mode, bool showComponents,
+                std::string_view separator, PlotSurface& surface, BudgetDisplay& budget)
+{
+    surface.Wipe();
+    ComputeMassBudget(s, galaxy.radius);
+    budget.SetMassTexts(MassTexts(s, separator));
+    budget.SetBarWidths(BarWidths(s));
+    for (const Curve& curve : ComputeCurves(s, mode, showComponents))
+        DrawCurve(curve, surface);
+}

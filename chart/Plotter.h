@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Catalogue.h"
+#include "MassBudget.h"
+#include "ModelState.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// Plot surface geometry: 626 × 474 pixels, its pixel (0, 0) at picture pixel (61, 12).
+namespace plot {
+inline constexpr int Width = 626;
+inline constexpr int Height = 474;
+inline constexpr int OriginX = 61;  // picture column of plot column 0
+inline constexpr int OriginY = 12;  // picture row of plot row 0
+inline constexpr int ZeroRow = 474; // the row of value 0, just below the visible rows
+inline constexpr int LastSample = 626;
+inline constexpr int ParsecsPerColumn = 50;
+inline constexpr int PixelsPerKpc = 20;
+}  // namespace plot
+
+enum class CurveMode { Velocity, Mass };
+
+struct Pen {
+    int width;
+    std::uint32_t rgb;  // 0xRRGGBB
+    friend bool operator==(const Pen&, const Pen&) = default;
+};
+
+inline constexpr std::uint32_t Red = 0xFF0000;
+inline constexpr std::uint32_t Blue = 0x0000FF;
+inline constexpr std::uint32_t Black = 0x000000;
+
+// What the plotter draws on: a surface clipped to the plot rectangle.
+class PlotSurface {
+public:
+    virtual ~PlotSurface() = default;
+    // Removes every curve, so that only the chart picture beneath shows.
+    virtual void Wipe() = 0;
+    virtual void SetPen(const Pen& pen) = 0;
+    virtual void MoveTo(int x, int y) = 0;
+    virtual void LineTo(int x, int y) = 0;
+};
+
+// Where the plotter shows the mass texts and bars (Edit5, Edit8, Shape1, Shape2).
+class BudgetDisplay {
+public:
+    virtual ~BudgetDisplay() = default;
+    virtual void SetMassTexts(const MassTextPair& texts) = 0;
+    virtual void SetBarWidths(const BarWidthPair& widths) = 0;
+};
+
+// One polyline: from (1, ZeroRow) a line to (i, rows[i − first]) for i = first .. 626.
+struct Curve {
+    std::string_view name;  // "disk", "halo" or "total"
+    Pen pen;
+    int first;
+    std::vector<std::int32_t> rows;
+    friend bool operator==(const Curve&, const Curve&) = default;
+};
+
+// Radius of plot column i: (50 × i) × parsec, in metres.
+long double SampleRadius(int i);
+
+// The curves of the mode in drawing order, leaving out those the model cannot compute.
+// Velocity rows are 474 − Round(v × VelocityScale), mass rows 474 − Round(M × 1.194e-39).
+std::vector<Curve> ComputeCurves(const ModelState& s, CurveMode mode, bool showComponents);
+
+void DrawCurve(const Curve& curve, PlotSurface& surface);
+
+// Wipes the surface, computes the budget of the galaxy into the state, shows the mass texts
+// and bars, and draws the curves.
+void DrawCurves(ModelState& s, const GalaxyProfile& galaxy, CurveMode mode, bool showComponents,
+                std::string_view separator, PlotSurface& surface, BudgetDisplay& budget);

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Plotter.h"
+
+#include <vector>
+
+// One drawing primitive as the plotter issued it.
+struct PlotOp {
+    enum class Kind { SetPen, MoveTo, LineTo };
+    Kind kind;
+    Pen pen;  // SetPen only
+    int x;
+    int y;
+    friend bool operator==(const PlotOp&, const PlotOp&) = default;
+};
+
+// Keeps what the plotter draws since the last wipe, so that it can be painted again on
+// every repaint and compared in tests.
+class RecordingSurface : public PlotSurface {
+public:
+    void Wipe() override;
+    void SetPen(const Pen& pen) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+
+    const std::vector<PlotOp>& ops() const { return ops_; }
+    int wipes() const { return wipes_; }
+
+    // Issues the recorded primitives again on another surface.
+    void ReplayOn(PlotSurface& surface) const;
+
+private:
+    std::vector<PlotOp> ops_;
+    int wipes_ = 0;
+};
+
+// Keeps the mass texts and bar widths the plotter shows.
+class RecordingBudget : public BudgetDisplay {
+public:
+    void SetMassTexts(const MassTextPair& texts) override { texts_ = texts; }
+    void SetBarWidths(const BarWidthPair& widths) override { widths_ = widths; }
+
+    const MassTextPair& texts() const { return texts_; }
+    const BarWidthPair& widths() const { return widths_; }
+
+private:
+    MassTextPair texts_;
+    BarWidthPair widths_{0, 0};
+};

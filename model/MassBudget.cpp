@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MassBudget.h"
+
+#include "Constants.h"
+#include "Domain.h"
+#include "MassModel.h"
+#include "NumberFormat.h"
+#include "Rounding.h"
+
+using namespace constants;
+
+void ComputeMassBudget(ModelState& s, long double galaxyRadius)
+{
+    s.HaloMass = HaloDefined(s) ? HaloMassWithin(s, galaxyRadius) : 0;
+    s.DiskMass = DiskDefined(s) ? TotalDiskMass(s) : 0;
+    s.TotalMass = s.DiskMass + s.HaloMass;
+}
+
+MassTextPair MassTexts(const ModelState& s, std::string_view separator)
+{
+    const auto text = [&](bool defined, long double mass) {
+        return defined ? FormatFixed(mass / BillionSolarMasses, 3, 1, separator)
+                       : std::string(UndefinedText);
+    };
+    return {text(DiskDefined(s), s.DiskMass), text(HaloDefined(s), s.HaloMass)};
+}
+
+ShareTextPair ShareTexts(ModelState& s)
+{
+    if (!DiskDefined(s) || !HaloDefined(s)) {
+        s.HaloPercent = 0;
+        s.DiskPercent = 0;
+        return {UndefinedText, UndefinedText};
+    }
+    s.HaloPercent = Round(s.HaloMass / s.TotalMass * 100);
+    s.DiskPercent = Round(s.DiskMass / s.TotalMass * 100);
+    return {std::to_string(s.HaloPercent) + " %", std::to_string(s.DiskPercent) + " %"};
+}
+
+BarWidthPair BarWidths(const ModelState& s)
+{
+    return {Round(s.HaloMass * BarScale) + 1, Round(s.DiskMass * BarScale) + 1};
+}

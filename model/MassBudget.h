@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ModelState.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Sets HaloMass (within the galaxy radius R, m), DiskMass (the whole disk) and TotalMass,
+// in this order. A part that cannot be computed counts as 0 kg.
+void ComputeMassBudget(ModelState& s, long double galaxyRadius);
+
+struct MassTextPair {
+    std::string disk;  // Edit5: DiskMass in 1e9 solar masses, fixed (3, 1)
+    std::string halo;  // Edit8: HaloMass likewise
+};
+MassTextPair MassTexts(const ModelState& s, std::string_view separator);
+
+struct ShareTextPair {
+    std::string halo;  // Edit6: "HaloPercent %"
+    std::string disk;  // Edit7: "DiskPercent %"
+};
+// Sets HaloPercent and DiskPercent = Round(mass / TotalMass × 100) and returns their texts.
+ShareTextPair ShareTexts(ModelState& s);
+
+struct BarWidthPair {
+    std::int32_t halo;  // Shape1
+    std::int32_t disk;  // Shape2
+};
+// Round(mass × 6e-40) + 1 pixels each.
+BarWidthPair BarWidths(const ModelState& s);

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ModelState.h"
+
+// Enclosed masses (kg) and circular velocities (m/s) of a thin exponential disk and a
+// spherical halo, for a radius r > 0 in metres. They read Sigma0, DiskScale, HaloDensity,
+// HaloScale and IsothermalHalo, and are defined for aD > 0 and aH > 0 (the isothermal
+// sphere also for aH < 0); see Domain.h for the states outside.
+
+// M = 2π·Σ0·aD², evaluated as (2π × Σ0) × (aD × aD).
+long double TotalDiskMass(const ModelState& s);
+
+// M(r) = 2π·Σ0·aD·(aD − e^(−r/aD)·(r + aD)).
+long double DiskMassWithin(const ModelState& s, long double r);
+
+// v(r) = sqrt(4πG·Σ0·aD·y²·(I0(y)K0(y) − I1(y)K1(y))), y = r/(2aD) rounded to double.
+long double DiskVelocity(const ModelState& s, long double r);
+
+// Isothermal: M(r) = 4π·ρ0·aH²·(r − aH·arctan(r/aH));
+// NFW: M(r) = 4π·ρ0·aH³·(ln((r + aH)/aH) − r/(r + aH)). Exactly 0 when ρ0 = 0.
+long double HaloMassWithin(const ModelState& s, long double r);
+
+// v(r) = sqrt(M_halo(r)·G/r).
+long double HaloVelocity(const ModelState& s, long double r);
+
+// v(r) = sqrt((vd²·r/G + M_halo(r))·G/r), with vd the disk velocity.
+long double TotalVelocity(const ModelState& s, long double r);
+
+// The same, for a disk velocity the caller has already computed at r.
+long double TotalVelocityFromDisk(const ModelState& s, long double r, long double diskVelocity);
+
+// M(r) = M_disk(r) + M_halo(r).
+long double TotalMassWithin(const ModelState& s, long double r);

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+// The model's arithmetic relies on the x87 80-bit extended type.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double must be the 80-bit extended type (64-bit significand)");
+
+// The single record of the model's state; created zeroed at start.
+struct ModelState {
+    long double Sigma0 = 0;       // central surface density of the disk, kg/m²
+    long double DiskScale = 0;    // disk scale length aD, m
+    long double HaloDensity = 0;  // central halo density ρ0, kg/m³
+    long double HaloScale = 0;    // halo scale length aH, m
+    bool IsothermalHalo = false;  // true: isothermal sphere; false: NFW profile
+    bool PresetActive = false;    // a fit example is moving the sliders
+    long double DiskMass = 0;     // kg
+    long double HaloMass = 0;     // kg, within the galaxy radius
+    long double TotalMass = 0;    // kg
+    std::int32_t HaloPercent = 0;
+    std::int32_t DiskPercent = 0;
+    double VelocityScale = 0;     // pixels per m/s
+};

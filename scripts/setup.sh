@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages the project needs, only those that are missing.
+set -euo pipefail
+
+packages=(
+  g++ cmake make
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libalglib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
+  fonts-liberation
+  xvfb xauth x11-apps imagemagick
+  valgrind
+  python3 python3-numpy python3-scipy
+  dpkg-dev file
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  prefix=()
+  if [[ $(id -u) -ne 0 ]]; then prefix=(sudo); fi
+  "${prefix[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${prefix[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
