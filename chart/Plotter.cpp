@@ -8,54 +8,48 @@
 
 namespace {
 
-std::int32_t RowOf(long double pixels)
+CurveSamples MakeCurve(std::string_view name, Pen pen, int first)
 {
-    return static_cast<std::int32_t>(std::int64_t{plot::ZeroRow} - Round(pixels));
-}
-
-Curve MakeCurve(std::string_view name, Pen pen, int first)
-{
-    Curve curve{name, pen, first, {}};
-    curve.rows.reserve(plot::LastSample - first + 1);
+    CurveSamples curve{name, pen, first, {}};
+    curve.values.reserve(plot::LastSample - first + 1);
     return curve;
 }
 
-std::vector<Curve> VelocityCurves(const ModelState& s, bool showComponents)
+std::vector<CurveSamples> VelocityCurves(const ModelState& s, bool showComponents)
 {
     const bool disk = DiskDefined(s);
     const bool halo = HaloDefined(s);
-    const long double scale = s.VelocityScale;
-    Curve diskCurve = MakeCurve("disk", {1, Red}, 1);
-    Curve haloCurve = MakeCurve("halo", {1, Blue}, 1);
-    Curve totalCurve = MakeCurve("total", {2, Black}, 1);
+    CurveSamples diskCurve = MakeCurve("disk", {1, Red}, 1);
+    CurveSamples haloCurve = MakeCurve("halo", {1, Blue}, 1);
+    CurveSamples totalCurve = MakeCurve("total", {2, Black}, 1);
     for (int i = 1; i <= plot::LastSample; ++i) {
         const long double r = SampleRadius(i);
         // The disk velocity is evaluated once per column for the disk and the total curve.
         const long double vd = disk ? DiskVelocity(s, r) : 0;
         if (disk && showComponents)
-            diskCurve.rows.push_back(RowOf(vd * scale));
+            diskCurve.values.push_back(vd);
         if (halo && showComponents)
-            haloCurve.rows.push_back(RowOf(HaloVelocity(s, r) * scale));
+            haloCurve.values.push_back(HaloVelocity(s, r));
         if (disk && halo)
-            totalCurve.rows.push_back(RowOf(TotalVelocityFromDisk(s, r, vd) * scale));
+            totalCurve.values.push_back(TotalVelocityFromDisk(s, r, vd));
     }
-    std::vector<Curve> curves;
-    for (Curve* curve : {&diskCurve, &haloCurve, &totalCurve}) {
-        if (!curve->rows.empty())
+    std::vector<CurveSamples> curves;
+    for (CurveSamples* curve : {&diskCurve, &haloCurve, &totalCurve}) {
+        if (!curve->values.empty())
             curves.push_back(std::move(*curve));
     }
     return curves;
 }
 
-std::vector<Curve> MassCurves(const ModelState& s)
+std::vector<CurveSamples> MassCurves(const ModelState& s)
 {
     const bool disk = DiskDefined(s);
     const bool halo = HaloDefined(s);
-    std::vector<Curve> curves;
+    std::vector<CurveSamples> curves;
     const auto add = [&](std::string_view name, std::uint32_t rgb, int first, auto mass) {
-        Curve curve = MakeCurve(name, {2, rgb}, first);
+        CurveSamples curve = MakeCurve(name, {2, rgb}, first);
         for (int i = first; i <= plot::LastSample; ++i)
-            curve.rows.push_back(RowOf(mass(SampleRadius(i)) * constants::MassScale));
+            curve.values.push_back(mass(SampleRadius(i)));
         curves.push_back(std::move(curve));
     };
     if (disk)
@@ -75,9 +69,24 @@ long double SampleRadius(int i)
     return static_cast<long double>(plot::ParsecsPerColumn * i) * constants::Parsec;
 }
 
-std::vector<Curve> ComputeCurves(const ModelState& s, CurveMode mode, bool showComponents)
+std::vector<CurveSamples> SampleCurves(const ModelState& s, CurveMode mode, bool showComponents)
 {
     return mode == CurveMode::Velocity ? VelocityCurves(s, showComponents) : MassCurves(s);
+}
+
+std::vector<Curve> ComputeCurves(const ModelState& s, CurveMode mode, bool showComponents)
+{
+    const long double scale =
+        mode == CurveMode::Velocity ? static_cast<long double>(s.VelocityScale) : constants::MassScale;
+    std::vector<Curve> curves;
+    for (const CurveSamples& samples : SampleCurves(s, mode, showComponents)) {
+        Curve curve{samples.name, samples.pen, samples.first, {}};
+        curve.rows.reserve(samples.values.size());
+        for (const long double value : samples.values)
+            curve.rows.push_back(static_cast<std::int32_t>(std::int64_t{plot::ZeroRow} - Round(value * scale)));
+        curves.push_back(std::move(curve));
+    }
+    return curves;
 }
 
 void DrawCurve(const Curve& curve, PlotSurface& surface)

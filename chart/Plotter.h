@@ -61,11 +61,22 @@ struct Curve {
     friend bool operator==(const Curve&, const Curve&) = default;
 };
 
+// One curve's model values for i = first .. 626: m/s in velocity mode, kg in mass mode.
+struct CurveSamples {
+    std::string_view name;
+    Pen pen;
+    int first;
+    std::vector<long double> values;
+};
+
 // Radius of plot column i: (50 × i) × parsec, in metres.
 long double SampleRadius(int i);
 
-// The curves of the mode in drawing order, leaving out those the model cannot compute.
-// Velocity rows are 474 − Round(v × VelocityScale), mass rows 474 − Round(M × 1.194e-39).
+// The model values of the mode's curves in drawing order, leaving out those the model cannot
+// compute.
+std::vector<CurveSamples> SampleCurves(const ModelState& s, CurveMode mode, bool showComponents);
+
+// The rows of SampleCurves: velocity rows are 474 − Round(v × VelocityScale), mass rows 474 − Round(M × 1.194e-39).
 std::vector<Curve> ComputeCurves(const ModelState& s, CurveMode mode, bool showComponents);
 
 void DrawCurve(const Curve& curve, PlotSurface& surface);

@@ -14,12 +14,14 @@ void ComputeMassBudget(ModelState& s, long double galaxyRadius);
 struct MassTextPair {
     std::string disk;  // Edit5: DiskMass in 1e9 solar masses, fixed (3, 1)
     std::string halo;  // Edit8: HaloMass likewise
+    friend bool operator==(const MassTextPair&, const MassTextPair&) = default;
 };
 MassTextPair MassTexts(const ModelState& s, std::string_view separator);
 
 struct ShareTextPair {
     std::string halo;  // Edit6: "HaloPercent %"
     std::string disk;  // Edit7: "DiskPercent %"
+    friend bool operator==(const ShareTextPair&, const ShareTextPair&) = default;
 };
 // Sets HaloPercent and DiskPercent = Round(mass / TotalMass × 100) and returns their texts.
 ShareTextPair ShareTexts(ModelState& s);
@@ -27,6 +29,7 @@ ShareTextPair ShareTexts(ModelState& s);
 struct BarWidthPair {
     std::int32_t halo;  // Shape1
     std::int32_t disk;  // Shape2
+    friend bool operator==(const BarWidthPair&, const BarWidthPair&) = default;
 };
 // Round(mass × 6e-40) + 1 pixels each.
 BarWidthPair BarWidths(const ModelState& s);

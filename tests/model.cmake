@@ -1,3 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 rk_gtest(model_test model_test.cpp)
 target_link_libraries(model_test PRIVATE model)
+
+rk_gtest(budget_test budget_test.cpp)
+target_link_libraries(budget_test PRIVATE galaxies)
+
+rk_gtest(plotter_test plotter_test.cpp)
+target_link_libraries(plotter_test PRIVATE chart)
+
+rk_gtest(domain_test domain_test.cpp)
+target_link_libraries(domain_test PRIVATE chart)

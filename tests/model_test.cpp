@@ -1,16 +1,244 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MassModel.h"
-#include "Parameters.h"
+// Number layouts, slider mapping and the physics of disk and halo.
 #include "Constants.h"
+#include "MassModel.h"
+#include "NumberFormat.h"
+#include "Parameters.h"
+#include "Rounding.h"
+
 #include <gtest/gtest.h>
-#include <cstdio>
-TEST(Scratch, Print) {
-    ModelState s;
-    ApplyParameters(s, ParametersFromPositions(138, 39, -233, 105, true));
-    for (int k : {5, 10, 15, 20, 25, 30}) {
-        long double r = k * constants::Kiloparsec;
-        std::printf("%d %.2Lf %.2Lf %.2Lf\n", k, DiskVelocity(s, r) / 1000, HaloVelocity(s, r) / 1000, TotalVelocity(s, r) / 1000);
-    }
-    auto t = ParameterTexts(s, ",");
-    for (auto& x : t) std::printf("%s\n", x.c_str());
+
+#include <cmath>
+
+using constants::Kiloparsec;
+
+namespace {
+
+struct FormatCase {
+    long double value;
+    int P;
+    int D;
+    const char* expected;
+};
+
+class FixedLayout : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FixedLayout, GivesTheExpectedText)
+{
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(FormatFixed(c.value, c.P, c.D, ","), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Examples, FixedLayout, testing::Values(
+    FormatCase{1.38L, 3, 2, "1,38"}, FormatCase{4.3L, 3, 2, "4,30"},
+    FormatCase{0.01L, 3, 2, "0,01"}, FormatCase{2.629L, 5, 2, "2,63"},
+    FormatCase{1.485L, 5, 2, "1,49"}, FormatCase{-0.44L, 5, 2, "-0,44"},
+    FormatCase{-0.004L, 5, 2, "0,00"}, FormatCase{31.8L, 5, 2, "31,80"},
+    FormatCase{28.7L, 3, 1, "28,7"}, FormatCase{126.04L, 3, 1, "126,0"},
+    FormatCase{0.04L, 3, 1, "0,0"}, FormatCase{0.05L, 3, 1, "0,1"},
+    FormatCase{1048.3L, 3, 1, "1,05E3"}, FormatCase{999.5L, 3, 1, "1E3"},
+    FormatCase{0.0L, 3, 1, "0,0"}, FormatCase{-0.0L, 5, 2, "0,00"},
+    FormatCase{0.005L, 3, 2, "0,01"}, FormatCase{99.96L, 3, 1, "100,0"},
+    FormatCase{-1234.5L, 3, 1, "-1,23E3"}, FormatCase{12345.0L, 5, 2, "12345,00"}));
+
+class ExponentLayout : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(ExponentLayout, GivesTheExpectedText)
+{
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(FormatExponent(c.value, c.P, c.D, ","), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExponentLayout, testing::Values(
+    FormatCase{7.7467e-22L, 3, 2, "7,75E-22"}, FormatCase{1.01e-21L, 3, 2, "1,01E-21"},
+    FormatCase{0.0L, 3, 2, "0,00E+00"}, FormatCase{3.535e-21L, 3, 2, "3,54E-21"},
+    FormatCase{9.995e-22L, 3, 2, "1,00E-21"}, FormatCase{123456.0L, 3, 2, "1,23E+05"},
+    FormatCase{-2.5e-3L, 3, 2, "-2,50E-03"}, FormatCase{1e100L, 3, 2, "1,00E+100"}));
+
+TEST(NumberLayouts, UseTheGivenSeparatorAndNoThousandsSeparator)
+{
+    EXPECT_EQ(FormatFixed(2.629L, 5, 2, "."), "2.63");
+    EXPECT_EQ(FormatFixed(12345.0L, 5, 1, "\u066B"), "12345\u066B0");
+    EXPECT_EQ(FormatExponent(7.7467e-22L, 3, 2, "."), "7.75E-22");
+}
+
+TEST(Round, HalvesGoToTheEvenNeighbour)
+{
+    EXPECT_EQ(Round(2.5L), 2);
+    EXPECT_EQ(Round(3.5L), 4);
+    EXPECT_EQ(Round(-2.5L), -2);
+    EXPECT_EQ(Round(150.16L), 150);
+    EXPECT_EQ(Round(34.24L), 34);
+}
+
+TEST(Round, SaturatesOutsideTheIntegerRange)
+{
+    EXPECT_EQ(Round(1e30L), 2147483647);
+    EXPECT_EQ(Round(-1e30L), -2147483647 - 1);
+}
+
+struct SliderCase {
+    int slider;  // 1 .. 4
+    int position;
+    const char* text;
+};
+
+class SliderText : public testing::TestWithParam<SliderCase> {};
+
+TEST_P(SliderText, ShowsTheParameterOfThePosition)
+{
+    const SliderCase& c = GetParam();
+    int p[4] = {120, 34, -1000, -245};
+    p[c.slider - 1] = c.position;
+    ModelState s;
+    ApplyParameters(s, ParametersFromPositions(p[0], p[1], p[2], p[3], true));
+    EXPECT_EQ(ParameterTexts(s, ",")[c.slider - 1], c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SliderText, testing::Values(
+    SliderCase{1, 1, "0,01"}, SliderCase{1, 450, "4,50"}, SliderCase{1, 138, "1,38"},
+    SliderCase{2, 600, "8,80"}, SliderCase{2, -65, "1,49"}, SliderCase{2, -198, "0,02"},
+    SliderCase{2, -200, "0,00"}, SliderCase{2, -240, "-0,44"}, SliderCase{2, 0, "2,20"},
+    SliderCase{3, -1000, "0,00E+00"}, SliderCase{3, 2500, "3,54E-21"},
+    SliderCase{3, -233, "7,75E-22"}, SliderCase{3, 0, "1,01E-21"},
+    SliderCase{4, 2500, "31,80"}, SliderCase{4, -475, "0,27"}, SliderCase{4, -500, "0,00"},
+    SliderCase{4, 1950, "25,97"}, SliderCase{4, -600, "-1,06"}));
+
+TEST(Parameters, ZeroPositionsAreExactlyZero)
+{
+    const Parameters p = ParametersFromPositions(1, -200, -1000, -500, false);
+    EXPECT_EQ(p.DiskScale, 0);
+    EXPECT_EQ(p.HaloDensity, 0);
+    EXPECT_EQ(p.HaloScale, 0);
+    EXPECT_FALSE(p.IsothermalHalo);
+}
+
+ModelState StateAt(int p1, int p2, int p3, int p4, bool isothermal)
+{
+    ModelState s;
+    ApplyParameters(s, ParametersFromPositions(p1, p2, p3, p4, isothermal));
+    return s;
+}
+
+struct VelocityRow {
+    const char* name;
+    long double (*velocity)(const ModelState&, long double);
+    bool isothermal;
+    SliderPositions positions;
+    double kmPerS[6];  // at 5, 10, 15, 20, 25, 30 kpc
+};
+
+class VelocityTable : public testing::TestWithParam<VelocityRow> {};
+
+TEST_P(VelocityTable, MatchesToTheShownDigit)
+{
+    const VelocityRow& row = GetParam();
+    const SliderPositions& p = row.positions;
+    const ModelState s = StateAt(p.p1, p.p2, p.p3, p.p4, row.isothermal);
+    for (int k = 0; k < 6; ++k) {
+        const long double r = 5 * (k + 1) * Kiloparsec;
+        EXPECT_NEAR(static_cast<double>(row.velocity(s, r) / 1000), row.kmPerS[k], 0.051)
+            << row.name << " at " << 5 * (k + 1) << " kpc";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ngc3198, VelocityTable, testing::Values(
+    VelocityRow{"disk", DiskVelocity, true, {138, 39, -233, 105},
+                {134.1, 120.6, 98.4, 82.8, 72.5, 65.5}},
+    VelocityRow{"halo", HaloVelocity, true, {138, 39, -233, 105},
+                {61.9, 95.5, 112.9, 123.1, 129.7, 134.3}},
+    VelocityRow{"total", TotalVelocity, true, {138, 39, -233, 105},
+                {147.7, 153.8, 149.8, 148.4, 148.6, 149.4}},
+    VelocityRow{"total NFW", TotalVelocity, false, {115, 42, -830, 1950},
+                {148.9, 154.4, 150.6, 149.0, 148.9, 149.1}}));
+
+TEST(MassModel, Ngc3198Masses)
+{
+    const ModelState s = StateAt(138, 39, -233, 105, true);
+    EXPECT_NEAR(static_cast<double>(TotalDiskMass(s)), 5.706e40, 0.0005e40);
+    EXPECT_NEAR(static_cast<double>(HaloMassWithin(s, 30 * Kiloparsec)), 2.503e41, 0.0005e41);
+}
+
+TEST(MassModel, WithoutHaloDensityTheHaloIsAbsentWhateverItsScale)
+{
+    for (int p4 : {105, -500, -600}) {
+        for (bool isothermal : {true, false}) {
+            const ModelState s = StateAt(138, 39, -1000, p4, isothermal);
+            for (int i : {1, 100, 626}) {
+                const long double r = i * 50 * constants::Parsec;
+                EXPECT_EQ(HaloMassWithin(s, r), 0);
+                EXPECT_EQ(HaloVelocity(s, r), 0);
+                EXPECT_EQ(TotalVelocity(s, r), DiskVelocity(s, r));
+            }
+        }
+    }
+}
+
+TEST(MassModel, DiskMassWithinRunsFromZeroToTheWholeDisk)
+{
+    const ModelState s = StateAt(138, 39, -233, 105, true);
+    const long double aD = s.DiskScale;
+    const long double whole = TotalDiskMass(s);
+    EXPECT_NEAR(static_cast<double>(DiskMassWithin(s, aD) / whole), 1 - 2 / std::exp(1.0), 1e-15);
+    EXPECT_NEAR(static_cast<double>(DiskMassWithin(s, 60 * aD) / whole), 1.0, 1e-15);
+    EXPECT_LT(DiskMassWithin(s, 1e-3L * aD), 1e-6L * whole);
+}
+
+TEST(MassModel, DiskVelocityPeaksNearTwoScaleLengths)
+{
+    const ModelState s = StateAt(138, 39, -1000, 105, true);
+    long double best = 0;
+    int bestColumn = 0;
+    for (int i = 1; i <= 626; ++i) {
+        const long double v = DiskVelocity(s, i * 50 * constants::Parsec);
+        if (v > best) {
+            best = v;
+            bestColumn = i;
+        }
+    }
+    EXPECT_NEAR(static_cast<double>(best / 1000), 134.8, 0.05);
+    EXPECT_NEAR(bestColumn * 0.05, 5.65, 0.051);
+}
+
+TEST(MassModel, HaloMassesFollowTheirClosedForms)
+{
+    // aH = 530 pc; far out the isothermal mass grows linearly, the NFW mass logarithmically.
+    const double a = 0.53;
+    const double r1 = 20;
+    const double r2 = 30;
+    const ModelState iso = StateAt(138, 39, -233, -450, true);
+    const double isoRatio = (r2 - a * std::atan(r2 / a)) / (r1 - a * std::atan(r1 / a));
+    EXPECT_NEAR(static_cast<double>(HaloMassWithin(iso, r2 * Kiloparsec) /
+                                    HaloMassWithin(iso, r1 * Kiloparsec)),
+                isoRatio, 1e-12);
+    const ModelState nfw = StateAt(138, 39, -233, -450, false);
+    const auto shape = [a](double r) { return std::log((r + a) / a) - r / (r + a); };
+    EXPECT_NEAR(static_cast<double>(HaloMassWithin(nfw, r2 * Kiloparsec) /
+                                    HaloMassWithin(nfw, r1 * Kiloparsec)),
+                shape(r2) / shape(r1), 1e-12);
+}
+
+TEST(MassModel, IsothermalHaloWithNegativeScaleEqualsItsMirror)
+{
+    const ModelState negative = StateAt(138, 39, 500, -550, true);
+    const ModelState positive = StateAt(138, 39, 500, -450, true);
+    const long double r = 10 * Kiloparsec;
+    EXPECT_NEAR(static_cast<double>(HaloMassWithin(negative, r) / HaloMassWithin(positive, r)), 1.0,
+                1e-15);
+}
+
+TEST(MassModel, TinyDiskIsNearlyKeplerianBeyondTheDoubleRangeOfI0)
+{
+    // aD = 11 pc: from column 313 on I0(y) would overflow a double.
+    const ModelState s = StateAt(138, -199, -1000, 105, true);
+    const long double mass = TotalDiskMass(s);
+    for (int i : {300, 312, 313, 400, 626}) {
+        const long double r = i * 50 * constants::Parsec;
+        const long double kepler = std::sqrt(constants::G * mass / r);
+        const long double v = DiskVelocity(s, r);
+        EXPECT_TRUE(std::isfinite(v)) << i;
+        EXPECT_NEAR(static_cast<double>(v / kepler), 1.0, 2e-5) << i;
+    }
+}
+
+}  // namespace

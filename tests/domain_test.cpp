@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every slider position, including those the model cannot compute: nothing throws, no
+// floating-point fault is raised, every text is well formed, and the next valid position
+// computes as if nothing had happened.
+#include "Catalogue.h"
+#include "Domain.h"
+#include "ModelUpdate.h"
+#include "Plotter.h"
+#include "RecordingSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <regex>
+
+namespace {
+
+struct Result {
+    DisplayTexts texts;
+    BarWidthPair bars;
+    std::vector<PlotOp> ops;
+    std::vector<std::string> notices;
+    friend bool operator==(const Result&, const Result&) = default;
+};
+
+Result Recompute(ModelState& s, RecordingSurface& surface, const SliderPositions& p,
+                 bool isothermal, CurveMode mode)
+{
+    const GalaxyProfile& galaxy = Galaxies()[0];
+    s.VelocityScale = galaxy.VelocityScale;
+    RecordingBudget budget;
+    Result r;
+    r.texts = UpdateModel(s, p, isothermal, galaxy, ",");
+    DrawCurves(s, galaxy, mode, true, ",", surface, budget);
+    r.bars = budget.widths();
+    r.ops = surface.ops();
+    r.notices = Notices(s);
+    return r;
+}
+
+struct SweepCase {
+    const char* name;
+    int slider;  // 0 .. 3
+    SliderPositions base;
+};
+
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
+
+class EverySliderPosition : public testing::TestWithParam<SweepCase> {};
+
+TEST_P(EverySliderPosition, StaysSoundAndRecovers)
+{
+    const SweepCase& c = GetParam();
+    const std::regex fixed2(R"(^-?\d+,\d\d$)");
+    const std::regex exponent(R"(^\d,\d\dE[+-]\d\d$)");
+    const std::regex mass(R"(^(\d+,\d|\d(,\d+)?E\d+|–)$)");
+    const std::regex share(R"(^(\d{1,3} %|–)$)");
+    const SliderRange& range = SliderRanges[c.slider];
+
+    for (bool isothermal : {true, false}) {
+        for (CurveMode mode : {CurveMode::Velocity, CurveMode::Mass}) {
+            ModelState s;
+            RecordingSurface surface;
+            bool previousInvalid = false;
+            for (int p = range.minimum; p <= range.maximum; ++p) {
+                SliderPositions positions = c.base;
+                (&positions.p1)[c.slider] = p;
+                const auto where = [&] {
+                    return testing::Message() << "position " << p << (isothermal ? " iso" : " nfw")
+                                              << (mode == CurveMode::Velocity ? " v" : " m");
+                };
+                std::feclearexcept(FE_ALL_EXCEPT);
+                Result r;
+                ASSERT_NO_THROW(r = Recompute(s, surface, positions, isothermal, mode)) << where();
+                ASSERT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW)) << where();
+
+                const bool disk = DiskDefined(s);
+                const bool halo = HaloDefined(s);
+                ASSERT_EQ(r.notices.size(), (disk ? 0u : 1u) + (halo ? 0u : 1u)) << where();
+                ASSERT_TRUE(std::regex_match(r.texts.parameters[0], fixed2)) << where();
+                ASSERT_TRUE(std::regex_match(r.texts.parameters[1], fixed2)) << where();
+                ASSERT_TRUE(std::regex_match(r.texts.parameters[2], exponent)) << where();
+                ASSERT_TRUE(std::regex_match(r.texts.parameters[3], fixed2)) << where();
+                ASSERT_TRUE(std::regex_match(r.texts.masses.disk, mass)) << where();
+                ASSERT_TRUE(std::regex_match(r.texts.masses.halo, mass)) << where();
+                ASSERT_TRUE(std::regex_match(r.texts.shares.halo, share)) << where();
+                ASSERT_TRUE(std::regex_match(r.texts.shares.disk, share)) << where();
+                ASSERT_EQ(r.texts.masses.disk == UndefinedText, !disk) << where();
+                ASSERT_EQ(r.texts.masses.halo == UndefinedText, !halo) << where();
+                ASSERT_EQ(r.texts.shares.halo == UndefinedText, !(disk && halo)) << where();
+                if (!disk)
+                    ASSERT_EQ(r.bars.disk, 1) << where();
+                if (!halo)
+                    ASSERT_EQ(r.bars.halo, 1) << where();
+                const auto pens = std::count_if(r.ops.begin(), r.ops.end(), [](const PlotOp& op) {
+                    return op.kind == PlotOp::Kind::SetPen;
+                });
+                ASSERT_EQ(pens, (disk ? 1 : 0) + (halo ? 1 : 0) + (disk && halo ? 1 : 0)) << where();
+
+                if (previousInvalid && disk && halo) {
+                    ModelState fresh;
+                    RecordingSurface freshSurface;
+                    ASSERT_EQ(r, Recompute(fresh, freshSurface, positions, isothermal, mode)) << where();
+                }
+                previousInvalid = !disk || !halo;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ngc3198, EverySliderPosition, testing::Values(
+    SweepCase{"ScrollBar1", 0, {138, 39, -233, 105}},
+    SweepCase{"ScrollBar2", 1, {138, 39, -233, 105}},
+    SweepCase{"ScrollBar3", 2, {138, 39, -233, 105}},
+    SweepCase{"ScrollBar3 at zero halo scale", 2, {138, 39, -233, -500}},
+    SweepCase{"ScrollBar3 at negative halo scale", 2, {138, 39, -233, -550}},
+    SweepCase{"ScrollBar4", 3, {138, 39, -233, 105}},
+    SweepCase{"ScrollBar4 without halo", 3, {138, 39, -1000, 105}},
+    SweepCase{"ScrollBar4 with a tiny disk", 3, {138, -199, -233, 105}}));
+
+TEST(Domain, NoticesNameTheCause)
+{
+    ModelState s;
+    s.DiskScale = 0;
+    s.HaloDensity = 1e-21L;
+    s.HaloScale = 0;
+    s.IsothermalHalo = true;
+    EXPECT_EQ(Notices(s), (std::vector<std::string>{
+                              "Die Skalenlänge der Scheibe muss größer als 0 sein.",
+                              "Die Skalenlänge des Halos darf nicht 0 sein."}));
+    s.DiskScale = 1e19L;
+    s.HaloScale = -1e19L;
+    EXPECT_TRUE(Notices(s).empty());
+    s.IsothermalHalo = false;
+    EXPECT_EQ(Notices(s), (std::vector<std::string>{
+                              "Das NFW-Profil braucht eine Skalenlänge des Halos größer als 0."}));
+    s.HaloDensity = 0;
+    EXPECT_TRUE(Notices(s).empty());
+}
+
+}  // namespace

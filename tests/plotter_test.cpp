@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rows the plotter draws, and what it draws in which order.
+#include "Catalogue.h"
+#include "ModelUpdate.h"
+#include "Plotter.h"
+#include "RecordingSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<int, 10> Columns{1, 10, 50, 100, 200, 300, 400, 500, 600, 626};
+constexpr int NoSample = 9999;
+
+struct RowCase {
+    const char* galaxy;
+    PresetKind kind;
+    CurveMode mode;
+    const char* curve;
+    std::array<int, 10> rows;
+};
+
+void PrintTo(const RowCase& c, std::ostream* os)
+{
+    *os << c.galaxy << ' ' << (c.mode == CurveMode::Velocity ? "velocity " : "mass ") << c.curve;
+}
+
+ModelState PresetState(const GalaxyProfile& galaxy, PresetKind kind)
+{
+    ModelState s;
+    s.VelocityScale = galaxy.VelocityScale;
+    UpdateModel(s, Preset(galaxy, kind), kind != PresetKind::NfwExample, galaxy, ",");
+    return s;
+}
+
+class CurveRows : public testing::TestWithParam<RowCase> {};
+
+TEST_P(CurveRows, LieOnTheExpectedRows)
+{
+    const RowCase& c = GetParam();
+    const GalaxyProfile& galaxy = *FindGalaxy(c.galaxy);
+    const std::vector<Curve> curves = ComputeCurves(PresetState(galaxy, c.kind), c.mode, true);
+    const auto it = std::find_if(curves.begin(), curves.end(),
+                                 [&](const Curve& curve) { return curve.name == c.curve; });
+    ASSERT_NE(it, curves.end());
+    for (std::size_t k = 0; k < Columns.size(); ++k) {
+        const int i = Columns[k];
+        if (c.rows[k] == NoSample) {
+            EXPECT_LT(i, it->first);
+            continue;
+        }
+        ASSERT_GE(i, it->first);
+        EXPECT_EQ(it->rows[i - it->first], c.rows[k]) << "column " << i;
+    }
+}
+
+constexpr auto Velocity = CurveMode::Velocity;
+constexpr auto Mass = CurveMode::Mass;
+constexpr auto Iso = PresetKind::IsothermalExample;
+constexpr auto Nfw = PresetKind::NfwExample;
+
+INSTANTIATE_TEST_SUITE_P(Presets, CurveRows, testing::Values(
+    RowCase{"NGC 3198", Iso, Velocity, "disk", {460, 376, 208, 155, 187, 240, 277, 301, 318, 322}},
+    RowCase{"NGC 3198", Iso, Velocity, "halo", {472, 457, 392, 327, 247, 205, 181, 165, 154, 152}},
+    RowCase{"NGC 3198", Iso, Velocity, "total", {460, 375, 195, 122, 108, 118, 121, 120, 118, 118}},
+    RowCase{"NGC 3198", Iso, Mass, "disk", {474, 473, 457, 435, 413, 407, 406, 406, 406, 406}},
+    RowCase{"NGC 3198", Iso, Mass, "halo", {NoSample, 474, 472, 463, 424, 368, 307, 242, 175, 158}},
+    RowCase{"NGC 3198", Iso, Mass, "total", {474, 473, 456, 425, 363, 302, 239, 174, 107, 90}},
+    RowCase{"NGC 2903", Nfw, Velocity, "disk", {450, 320, 129, 131, 223, 277, 306, 325, 339, 342}},
+    RowCase{"NGC 2903", Nfw, Velocity, "halo", {447, 390, 301, 250, 202, 181, 170, 165, 163, 163}},
+    RowCase{"NGC 2903", Nfw, Velocity, "total", {438, 299, 88, 64, 104, 121, 127, 131, 135, 136}},
+    RowCase{"NGC 2903", Nfw, Mass, "disk", {474, 471, 437, 407, 393, 392, 391, 391, 391, 391}},
+    RowCase{"NGC 2903", Nfw, Mass, "halo", {NoSample, 473, 463, 436, 361, 277, 192, 110, 32, 12}},
+    RowCase{"NGC 2903", Nfw, Mass, "total", {474, 470, 425, 369, 280, 195, 110, 28, -51, -70}}));
+
+struct DrawCase {
+    CurveMode mode;
+    bool components;
+    std::vector<Pen> pens;
+    std::vector<int> firsts;
+};
+
+class DrawOrder : public testing::TestWithParam<DrawCase> {};
+
+TEST_P(DrawOrder, WipesThenDrawsEachCurveFromTheZeroRow)
+{
+    const DrawCase& c = GetParam();
+    const GalaxyProfile& galaxy = Galaxies()[0];
+    ModelState s;
+    s.VelocityScale = galaxy.VelocityScale;
+    UpdateModel(s, galaxy.isothermalExample, true, galaxy, ",");
+    RecordingSurface surface;
+    surface.MoveTo(5, 5);  // an earlier curve the wipe must remove
+    RecordingBudget budget;
+    DrawCurves(s, galaxy, c.mode, c.components, ",", surface, budget);
+
+    EXPECT_EQ(surface.wipes(), 1);
+    EXPECT_EQ(budget.texts().disk, "28,7");
+    EXPECT_EQ(budget.texts().halo, "126,0");
+    EXPECT_EQ(budget.widths().halo, 151);
+    EXPECT_EQ(budget.widths().disk, 35);
+
+    const std::vector<PlotOp>& ops = surface.ops();
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < c.pens.size(); ++k) {
+        ASSERT_LT(at + 1, ops.size());
+        EXPECT_EQ(ops[at], (PlotOp{PlotOp::Kind::SetPen, c.pens[k], 0, 0}));
+        EXPECT_EQ(ops[at + 1], (PlotOp{PlotOp::Kind::MoveTo, {}, 1, 474}));
+        at += 2;
+        for (int i = c.firsts[k]; i <= 626; ++i, ++at) {
+            ASSERT_LT(at, ops.size());
+            ASSERT_EQ(ops[at].kind, PlotOp::Kind::LineTo);
+            ASSERT_EQ(ops[at].x, i);
+        }
+    }
+    EXPECT_EQ(at, ops.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DrawOrder, testing::Values(
+    DrawCase{CurveMode::Velocity, true, {{1, Red}, {1, Blue}, {2, Black}}, {1, 1, 1}},
+    DrawCase{CurveMode::Velocity, false, {{2, Black}}, {1}},
+    DrawCase{CurveMode::Mass, true, {{2, Red}, {2, Blue}, {2, Black}}, {1, 2, 1}},
+    DrawCase{CurveMode::Mass, false, {{2, Red}, {2, Blue}, {2, Black}}, {1, 2, 1}}));
+
+TEST(Plotter, WithoutHaloTheTotalCurveCoincidesWithTheDisk)
+{
+    for (const GalaxyProfile& galaxy : Galaxies()) {
+        const std::vector<Curve> curves =
+            ComputeCurves(PresetState(galaxy, PresetKind::Start), CurveMode::Velocity, true);
+        ASSERT_EQ(curves.size(), 3u);
+        EXPECT_EQ(curves[0].rows, curves[2].rows) << galaxy.name;
+        EXPECT_EQ(curves[1].rows, std::vector<std::int32_t>(626, 474)) << galaxy.name;
+    }
+}
+
+TEST(Plotter, LastSampleIsAt31Point3Kpc)
+{
+    EXPECT_EQ(SampleRadius(626), 31300 * 3.0856778e16L);
+    EXPECT_EQ(SampleRadius(1), 50 * 3.0856778e16L);
+}
+
+}  // namespace
