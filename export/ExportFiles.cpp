@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ExportFiles.h"
+
+#include "ChartPicture.h"
+#include "ChartView.h"
+#include "Constants.h"
+#include "Domain.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+ExportData ComputeExport(const ExportOptions& o)
+{
+    ExportData d{};
+    d.galaxy = o.galaxy;
+    d.positions = o.positions.value_or(Preset(*o.galaxy, o.preset));
+    d.isothermal = o.isothermal.value_or(o.preset != PresetKind::NfwExample);
+    d.mode = o.mode;
+    d.components = o.components;
+    ModelState s;
+    s.VelocityScale = o.galaxy->VelocityScale;
+    d.texts = UpdateModel(s, d.positions, d.isothermal, *o.galaxy, o.separator);
+    RecordingBudget budget;
+    DrawCurves(s, *o.galaxy, o.mode, o.components, o.separator, d.drawing, budget);
+    d.bars = budget.widths();
+    d.samples = SampleCurves(s, o.mode, o.components);
+    d.curves = ComputeCurves(s, o.mode, o.components);
+    d.notices = Notices(s);
+    return d;
+}
+
+namespace {
+
+std::string JsonString(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                out += buffer;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+std::string Colour(std::uint32_t rgb)
+{
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%06x", rgb);
+    return buffer;
+}
+
+// Value in the chart's unit: km/s, or billions of solar masses.
+long double InChartUnit(long double value, CurveMode mode)
+{
+    return mode == CurveMode::Velocity ? value / 1000 : value / constants::BillionSolarMasses;
+}
+
+std::string Number(long double value, const std::string& separator)
+{
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.6Lg", value);
+    std::string text = buffer;
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, separator);
+    return text;
+}
+
+std::string Render(const ExportData& d)
+{
+    QImage picture = DrawChartPicture(d.mode == CurveMode::Velocity ? d.galaxy->velocityChart : MassChart);
+    QImage chart = ChartWithCurves(picture, d.drawing);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    chart.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+struct PendingFile {
+    std::filesystem::path target;
+    std::filesystem::path temporary;
+};
+
+bool WriteTemporary(const std::string& name, const std::string& content, PendingFile& pending,
+                    std::string& error)
+{
+    const std::filesystem::path target(name);
+    std::error_code ec;
+    if (std::filesystem::is_directory(target, ec)) {
+        error = "\"" + name + "\" ist ein Verzeichnis, keine Datei";
+        return false;
+    }
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        error = "\"" + name + "\" kann nicht geschrieben werden: " + std::strerror(errno);
+        return false;
+    }
+    pending = {target, pattern};
+    std::size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = "\"" + name + "\" kann nicht geschrieben werden: " + std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        error = "\"" + name + "\" kann nicht geschrieben werden: " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string JsonText(const ExportData& d)
+{
+    std::ostringstream out;
+    out << "{\n  \"galaxy\": " << JsonString(d.galaxy->name) << ",\n";
+    out << "  \"positions\": [" << d.positions.p1 << ", " << d.positions.p2 << ", "
+        << d.positions.p3 << ", " << d.positions.p4 << "],\n";
+    out << "  \"halo\": \"" << (d.isothermal ? "isothermal" : "nfw") << "\",\n";
+    out << "  \"mode\": \"" << (d.mode == CurveMode::Velocity ? "velocity" : "mass") << "\",\n";
+    out << "  \"components\": " << (d.components ? "true" : "false") << ",\n";
+    const DisplayTexts& t = d.texts;
+    out << "  \"texts\": {";
+    const std::pair<const char*, const std::string*> boxes[] = {
+        {"Edit1", &t.parameters[0]}, {"Edit2", &t.parameters[1]}, {"Edit3", &t.parameters[2]},
+        {"Edit4", &t.parameters[3]}, {"Edit5", &t.masses.disk},   {"Edit6", &t.shares.halo},
+        {"Edit7", &t.shares.disk},   {"Edit8", &t.masses.halo}};
+    for (std::size_t k = 0; k < std::size(boxes); ++k)
+        out << (k ? ", " : "") << '"' << boxes[k].first << "\": " << JsonString(*boxes[k].second);
+    out << "},\n";
+    out << "  \"bars\": {\"Shape1\": " << d.bars.halo << ", \"Shape2\": " << d.bars.disk << "},\n";
+    out << "  \"curves\": [";
+    for (std::size_t k = 0; k < d.curves.size(); ++k) {
+        const Curve& c = d.curves[k];
+        out << (k ? "," : "") << "\n    {\"name\": " << JsonString(c.name) << ", \"pen\": {\"width\": "
+            << c.pen.width << ", \"color\": \"" << Colour(c.pen.rgb) << "\"}, \"first\": " << c.first
+            << ", \"rows\": [";
+        for (std::size_t i = 0; i < c.rows.size(); ++i)
+            out << (i ? ", " : "") << c.rows[i];
+        out << "]}";
+    }
+    out << (d.curves.empty() ? "" : "\n  ") << "],\n";
+    out << "  \"notices\": [";
+    for (std::size_t k = 0; k < d.notices.size(); ++k)
+        out << (k ? ", " : "") << JsonString(d.notices[k]);
+    out << "]\n}\n";
+    return out.str();
+}
+
+std::string CsvText(const ExportData& d, const std::string& separator)
+{
+    // A comma as decimal separator needs another field delimiter, as spreadsheets expect.
+    const char delimiter = separator == "," ? ';' : ',';
+    std::ostringstream out;
+    out << "radius_kpc";
+    for (const CurveSamples& c : d.samples)
+        out << delimiter << c.name << (d.mode == CurveMode::Velocity ? "_km_s" : "_1e9_msun");
+    out << '\n';
+    for (int i = 1; i <= plot::LastSample; ++i) {
+        out << Number(static_cast<long double>(i) / plot::PixelsPerKpc, separator);
+        for (const CurveSamples& c : d.samples) {
+            out << delimiter;
+            if (i >= c.first)
+                out << Number(InChartUnit(c.values[i - c.first], d.mode), separator);
+        }
+        out << '\n';
+    }
+    return out.str();
+}
+
+std::string SummaryText(const ExportData& d)
+{
+    const DisplayTexts& t = d.texts;
+    std::ostringstream out;
+    out << d.galaxy->name << ", Reglerstellungen " << d.positions.p1 << ", " << d.positions.p2
+        << ", " << d.positions.p3 << ", " << d.positions.p4 << ", Halo: "
+        << (d.isothermal ? "isotherme Gaskugel" : "Navarro-Frenk-White") << "\n";
+    out << "Anfangsflächendichte        " << t.parameters[0] << " kg/m²\n";
+    out << "Skalenlänge der Scheibe     " << t.parameters[1] << " kpc\n";
+    out << "Anfangsdichte des Halos     " << t.parameters[2] << " kg/m³\n";
+    out << "Skalenlänge des Halos       " << t.parameters[3] << " kpc\n";
+    out << "Massenverteilung in Milliarden Sonnenmassen\n";
+    out << "  Scheibe                   " << t.masses.disk << "\n";
+    out << "  " << d.galaxy->darkMatterLabel << " " << t.masses.halo << "\n";
+    out << "Anteile an der Gesamtmasse\n";
+    out << "  Scheibe                   " << t.shares.disk << "   (Balken " << d.bars.disk << " px)\n";
+    out << "  Dunkle Materie            " << t.shares.halo << "   (Balken " << d.bars.halo << " px)\n";
+    for (const std::string& notice : d.notices)
+        out << "Hinweis: " << notice << "\n";
+    return out.str();
+}
+
+bool WriteOutputs(const ExportOptions& o, const ExportData& d, int argc, char** argv, std::string& error)
+{
+    std::vector<std::pair<std::string, std::string>> outputs;  // name, content
+    if (!o.json.empty())
+        outputs.emplace_back(o.json, JsonText(d));
+    if (!o.csv.empty())
+        outputs.emplace_back(o.csv, CsvText(d, o.separator));
+    if (!o.png.empty()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication application(argc, argv);  // the chart's fonts need it
+        outputs.emplace_back(o.png, Render(d));
+    }
+    if (outputs.empty()) {
+        std::cout << SummaryText(d);
+        return true;
+    }
+
+    std::vector<PendingFile> pending;
+    bool ok = true;
+    for (const auto& [name, content] : outputs) {
+        if (name == "-")
+            continue;
+        PendingFile file;
+        ok = WriteTemporary(name, content, file, error);
+        if (!file.temporary.empty())
+            pending.push_back(file);
+        if (!ok)
+            break;
+    }
+    for (const PendingFile& file : pending) {
+        std::error_code ec;
+        if (ok) {
+            std::filesystem::rename(file.temporary, file.target, ec);
+            if (ec) {
+                ok = false;
+                error = "\"" + file.target.string() + "\" kann nicht geschrieben werden: " + ec.message();
+            }
+        }
+        if (!ok)
+            std::filesystem::remove(file.temporary, ec);
+    }
+    if (!ok)
+        return false;
+    for (const auto& [name, content] : outputs) {
+        if (name == "-")
+            std::cout << content;
+    }
+    return true;
+}

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ExportOptions.h"
+#include "ModelUpdate.h"
+#include "RecordingSurface.h"
+
+#include <string>
+#include <vector>
+
+// Everything one recompute of the chosen setting shows.
+struct ExportData {
+    const GalaxyProfile* galaxy;
+    SliderPositions positions;
+    bool isothermal;
+    CurveMode mode;
+    bool components;
+    DisplayTexts texts;
+    BarWidthPair bars;
+    RecordingSurface drawing;
+    std::vector<CurveSamples> samples;
+    std::vector<Curve> curves;
+    std::vector<std::string> notices;
+};
+
+ExportData ComputeExport(const ExportOptions& options);
+
+std::string JsonText(const ExportData& data);
+std::string CsvText(const ExportData& data, const std::string& separator);
+std::string SummaryText(const ExportData& data);
+
+// Writes every requested output, each through a temporary file that is renamed only when all
+// were written, or the summary to standard output when none was requested.
+bool WriteOutputs(const ExportOptions& options, const ExportData& data, int argc, char** argv,
+                  std::string& error);

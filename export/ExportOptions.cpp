@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ExportOptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <clocale>
+#include <string_view>
+#include <vector>
+
+const char* const UsageText =
+    "Aufruf: rotationskurven-export [Optionen]\n"
+    "Rechnet eine Einstellung des Galaxienmodells und gibt sie aus.\n\n"
+    "  --galaxy NAME               \"NGC 3198\", \"NGC 6503\", \"NGC 2403\", \"NGC 2903\" (oder 3198 ...)\n"
+    "  --preset start|isothermal|nfw   Reglerstellungen (Vorgabe: start; nfw wählt das NFW-Profil)\n"
+    "  --positions P1,P2,P3,P4     Reglerstellungen statt der Vorgabe\n"
+    "  --halo isothermal|nfw       Dichtefunktion des Halos\n"
+    "  --mode velocity|mass        Rotationsgeschwindigkeit oder Massen (Vorgabe: velocity)\n"
+    "  --components                auch Scheibe und Halo einzeln zeichnen\n"
+    "  --decimal-separator SEP     Dezimaltrennzeichen (Vorgabe: aus der Spracheinstellung)\n"
+    "  --json DATEI|-              Texte, Balken und Kurvenzeilen als JSON\n"
+    "  --csv DATEI|-               Radius (kpc) und jede Kurve (km/s oder Mrd. Sonnenmassen)\n"
+    "  --png DATEI                 das Diagramm mit den Kurven als Bild\n"
+    "  --help                      diese Hilfe\n"
+    "Ohne --json, --csv und --png wird eine Zusammenfassung ausgegeben.\n";
+
+namespace {
+
+std::optional<int> ParseInt(std::string_view text)
+{
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::string ParsePositions(std::string_view text, SliderPositions& out)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma - start));
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    if (parts.size() != 4)
+        return "--positions braucht vier ganze Zahlen P1,P2,P3,P4, nicht \"" + std::string(text) + "\"";
+    int values[4];
+    for (std::size_t k = 0; k < 4; ++k) {
+        const SliderRange& range = SliderRanges[k];
+        const std::optional<int> value = ParseInt(parts[k]);
+        if (!value || *value < range.minimum || *value > range.maximum) {
+            return "Stellung \"" + std::string(parts[k]) + "\" von ScrollBar" + std::to_string(k + 1) +
+                   " liegt nicht in " + std::to_string(range.minimum) + " .. " +
+                   std::to_string(range.maximum);
+        }
+        values[k] = *value;
+    }
+    out = {values[0], values[1], values[2], values[3]};
+    return {};
+}
+
+template <typename T, std::size_t N>
+std::optional<T> Choose(std::string_view text, const std::pair<std::string_view, T> (&choices)[N])
+{
+    for (const auto& [name, value] : choices) {
+        if (text == name)
+            return value;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ParseResult ParseOptions(int argc, char** argv)
+{
+    static const std::pair<std::string_view, PresetKind> presets[] = {
+        {"start", PresetKind::Start},
+        {"isothermal", PresetKind::IsothermalExample},
+        {"nfw", PresetKind::NfwExample}};
+    static const std::pair<std::string_view, bool> halos[] = {{"isothermal", true}, {"nfw", false}};
+    static const std::pair<std::string_view, CurveMode> modes[] = {
+        {"velocity", CurveMode::Velocity}, {"mass", CurveMode::Mass}};
+
+    ParseResult result;
+    ExportOptions& o = result.options;
+    const auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view option = argv[k];
+        if (option == "--help" || option == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (option == "--components") {
+            o.components = true;
+            continue;
+        }
+        static const std::string_view withValue[] = {"--galaxy", "--preset", "--positions", "--halo",
+                                                     "--mode", "--decimal-separator", "--json",
+                                                     "--csv", "--png"};
+        if (std::find(std::begin(withValue), std::end(withValue), option) == std::end(withValue))
+            return fail("unbekannte Option \"" + std::string(option) + "\" (siehe --help)");
+        if (k + 1 >= argc)
+            return fail(std::string(option) + " braucht einen Wert");
+        const std::string_view value = argv[++k];
+        if (option == "--galaxy") {
+            o.galaxy = FindGalaxy(value);
+            if (!o.galaxy)
+                return fail("unbekannte Galaxie \"" + std::string(value) +
+                            "\"; möglich: NGC 3198, NGC 6503, NGC 2403, NGC 2903");
+        } else if (option == "--preset") {
+            const auto preset = Choose(value, presets);
+            if (!preset)
+                return fail("unbekannte Vorgabe \"" + std::string(value) + "\"; möglich: start, isothermal, nfw");
+            o.preset = *preset;
+        } else if (option == "--positions") {
+            SliderPositions positions{};
+            if (std::string error = ParsePositions(value, positions); !error.empty())
+                return fail(error);
+            o.positions = positions;
+        } else if (option == "--halo") {
+            const auto halo = Choose(value, halos);
+            if (!halo)
+                return fail("unbekanntes Halo-Profil \"" + std::string(value) + "\"; möglich: isothermal, nfw");
+            o.isothermal = *halo;
+        } else if (option == "--mode") {
+            const auto mode = Choose(value, modes);
+            if (!mode)
+                return fail("unbekannte Kurvenart \"" + std::string(value) + "\"; möglich: velocity, mass");
+            o.mode = *mode;
+        } else if (option == "--decimal-separator") {
+            if (value.empty() || value.size() > 4 || value.find_first_of("0123456789-+Ee\n") != std::string_view::npos)
+                return fail("ungeeignetes Dezimaltrennzeichen \"" + std::string(value) + "\"");
+            o.separator = value;
+        } else {
+            if (value.empty())
+                return fail(std::string(option) + " braucht einen Dateinamen");
+            (option == "--json" ? o.json : option == "--csv" ? o.csv : o.png) = value;
+        }
+    }
+    if (o.png == "-")
+        return fail("--png schreibt nur in eine Datei, nicht auf die Standardausgabe");
+    if (o.separator.empty()) {
+        const char* point = std::localeconv()->decimal_point;
+        o.separator = point && *point ? point : ".";
+    }
+    return result;
+}

@@ -1,0 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+rk_gtest(export_test export_test.cpp)
+target_link_libraries(export_test PRIVATE Qt6::Gui)
+target_compile_definitions(export_test PRIVATE EXPORT_TOOL="$<TARGET_FILE:rotationskurven-export>")
+add_dependencies(export_test rotationskurven-export)
