@@ -4,6 +4,7 @@
 #include "Constants.h"
 #include "Domain.h"
 #include "MassModel.h"
+#include "Mond.h"
 #include "Rounding.h"
 
 namespace {
@@ -15,13 +16,14 @@ CurveSamples MakeCurve(std::string_view name, Pen pen, int first)
     return curve;
 }
 
-std::vector<CurveSamples> VelocityCurves(const ModelState& s, bool showComponents)
+std::vector<CurveSamples> VelocityCurves(const ModelState& s, bool showComponents, bool mond)
 {
     const bool disk = DiskDefined(s);
     const bool halo = HaloDefined(s);
     CurveSamples diskCurve = MakeCurve("disk", {1, Red}, 1);
     CurveSamples haloCurve = MakeCurve("halo", {1, Blue}, 1);
     CurveSamples totalCurve = MakeCurve("total", {2, Black}, 1);
+    CurveSamples mondCurve = MakeCurve("mond", {2, Green}, 1);
     for (int i = 1; i <= plot::LastSample; ++i) {
         const long double r = SampleRadius(i);
         // The disk velocity is evaluated once per column for the disk and the total curve.
@@ -32,9 +34,11 @@ std::vector<CurveSamples> VelocityCurves(const ModelState& s, bool showComponent
             haloCurve.values.push_back(HaloVelocity(s, r));
         if (disk && halo)
             totalCurve.values.push_back(TotalVelocityFromDisk(s, r, vd));
+        if (disk && mond)
+            mondCurve.values.push_back(MondVelocityFromDisk(r, vd));
     }
     std::vector<CurveSamples> curves;
-    for (CurveSamples* curve : {&diskCurve, &haloCurve, &totalCurve}) {
+    for (CurveSamples* curve : {&diskCurve, &haloCurve, &totalCurve, &mondCurve}) {
         if (!curve->values.empty())
             curves.push_back(std::move(*curve));
     }
@@ -69,17 +73,18 @@ long double SampleRadius(int i)
     return static_cast<long double>(plot::ParsecsPerColumn * i) * constants::Parsec;
 }
 
-std::vector<CurveSamples> SampleCurves(const ModelState& s, CurveMode mode, bool showComponents)
+std::vector<CurveSamples> SampleCurves(const ModelState& s, CurveMode mode, bool showComponents,
+                                       bool mond)
 {
-    return mode == CurveMode::Velocity ? VelocityCurves(s, showComponents) : MassCurves(s);
+    return mode == CurveMode::Velocity ? VelocityCurves(s, showComponents, mond) : MassCurves(s);
 }
 
-std::vector<Curve> ComputeCurves(const ModelState& s, CurveMode mode, bool showComponents)
+std::vector<Curve> ComputeCurves(const ModelState& s, CurveMode mode, bool showComponents, bool mond)
 {
     const long double scale =
         mode == CurveMode::Velocity ? static_cast<long double>(s.VelocityScale) : constants::MassScale;
     std::vector<Curve> curves;
-    for (const CurveSamples& samples : SampleCurves(s, mode, showComponents)) {
+    for (const CurveSamples& samples : SampleCurves(s, mode, showComponents, mond)) {
         Curve curve{samples.name, samples.pen, samples.first, {}};
         curve.rows.reserve(samples.values.size());
         for (const long double value : samples.values)
@@ -99,12 +104,12 @@ void DrawCurve(const Curve& curve, PlotSurface& surface)
 }
 
 void DrawCurves(ModelState& s, const GalaxyProfile& galaxy, CurveMode mode, bool showComponents,
-                std::string_view separator, PlotSurface& surface, BudgetDisplay& budget)
+                std::string_view separator, PlotSurface& surface, BudgetDisplay& budget, bool mond)
 {
     surface.Wipe();
     ComputeMassBudget(s, galaxy.radius);
     budget.SetMassTexts(MassTexts(s, separator));
     budget.SetBarWidths(BarWidths(s));
-    for (const Curve& curve : ComputeCurves(s, mode, showComponents))
+    for (const Curve& curve : ComputeCurves(s, mode, showComponents, mond))
         DrawCurve(curve, surface);
 }

@@ -32,6 +32,7 @@ struct Pen {
 inline constexpr std::uint32_t Red = 0xFF0000;
 inline constexpr std::uint32_t Blue = 0x0000FF;
 inline constexpr std::uint32_t Black = 0x000000;
+inline constexpr std::uint32_t Green = 0x00A000;  // the MOND comparison curve
 
 // What the plotter draws on: a surface clipped to the plot rectangle.
 class PlotSurface {
@@ -73,15 +74,18 @@ struct CurveSamples {
 long double SampleRadius(int i);
 
 // The model values of the mode's curves in drawing order, leaving out those the model cannot
-// compute.
-std::vector<CurveSamples> SampleCurves(const ModelState& s, CurveMode mode, bool showComponents);
+// compute. With `mond`, velocity mode adds the MOND curve of the disk alone ("mond", green).
+std::vector<CurveSamples> SampleCurves(const ModelState& s, CurveMode mode, bool showComponents,
+                                       bool mond = false);
 
 // The rows of SampleCurves: velocity rows are 474 − Round(v × VelocityScale), mass rows 474 − Round(M × 1.194e-39).
-std::vector<Curve> ComputeCurves(const ModelState& s, CurveMode mode, bool showComponents);
+std::vector<Curve> ComputeCurves(const ModelState& s, CurveMode mode, bool showComponents,
+                                 bool mond = false);
 
 void DrawCurve(const Curve& curve, PlotSurface& surface);
 
 // Wipes the surface, computes the budget of the galaxy into the state, shows the mass texts
 // and bars, and draws the curves.
 void DrawCurves(ModelState& s, const GalaxyProfile& galaxy, CurveMode mode, bool showComponents,
-                std::string_view separator, PlotSurface& surface, BudgetDisplay& budget);
+                std::string_view separator, PlotSurface& surface, BudgetDisplay& budget,
+                bool mond = false);

@@ -22,19 +22,23 @@ ExportData ComputeExport(const ExportOptions& o)
 {
     ExportData d{};
     d.galaxy = o.galaxy;
-    d.positions = o.positions.value_or(Preset(*o.galaxy, o.preset));
     d.isothermal = o.isothermal.value_or(o.preset != PresetKind::NfwExample);
+    d.positions = o.bestFit ? BestFit(*o.galaxy, d.isothermal).positions
+                            : o.positions.value_or(Preset(*o.galaxy, o.preset));
     d.mode = o.mode;
     d.components = o.components;
+    d.mond = o.mond;
     ModelState s;
     s.VelocityScale = o.galaxy->VelocityScale;
     d.texts = UpdateModel(s, d.positions, d.isothermal, *o.galaxy, o.separator);
     RecordingBudget budget;
-    DrawCurves(s, *o.galaxy, o.mode, o.components, o.separator, d.drawing, budget);
+    DrawCurves(s, *o.galaxy, o.mode, o.components, o.separator, d.drawing, budget, o.mond);
     d.bars = budget.widths();
-    d.samples = SampleCurves(s, o.mode, o.components);
-    d.curves = ComputeCurves(s, o.mode, o.components);
+    d.samples = SampleCurves(s, o.mode, o.components, o.mond);
+    d.curves = ComputeCurves(s, o.mode, o.components, o.mond);
     d.notices = Notices(s);
+    d.fit = TotalVelocityFit(s, *o.galaxy);
+    d.mondFit = MondFit(s, *o.galaxy);
     return d;
 }
 
@@ -59,6 +63,16 @@ std::string JsonString(std::string_view text)
         }
     }
     return out + "\"";
+}
+
+std::string JsonFit(const std::optional<FitQuality>& fit)
+{
+    if (!fit)
+        return "null";
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "{\"points\": %d, \"chi2\": %.17g, \"reduced_chi2\": %.17g}",
+                  fit->points, fit->chi2, fit->reducedChi2);
+    return buffer;
 }
 
 std::string Colour(std::uint32_t rgb)
@@ -168,6 +182,9 @@ std::string JsonText(const ExportData& d)
         out << "]}";
     }
     out << (d.curves.empty() ? "" : "\n  ") << "],\n";
+    out << "  \"fit\": " << JsonFit(d.fit) << ",\n";
+    if (d.mond)
+        out << "  \"mond_fit\": " << JsonFit(d.mondFit) << ",\n";
     out << "  \"notices\": [";
     for (std::size_t k = 0; k < d.notices.size(); ++k)
         out << (k ? ", " : "") << JsonString(d.notices[k]);
@@ -196,7 +213,7 @@ std::string CsvText(const ExportData& d, const std::string& separator)
     return out.str();
 }
 
-std::string SummaryText(const ExportData& d)
+std::string SummaryText(const ExportData& d, const std::string& separator)
 {
     const DisplayTexts& t = d.texts;
     std::ostringstream out;
@@ -213,6 +230,7 @@ std::string SummaryText(const ExportData& d)
     out << "Anteile an der Gesamtmasse\n";
     out << "  Scheibe                   " << t.shares.disk << "   (Balken " << d.bars.disk << " px)\n";
     out << "  Dunkle Materie            " << t.shares.halo << "   (Balken " << d.bars.halo << " px)\n";
+    out << "Anpassungsgüte " << FitText(d.fit, separator) << "\n";
     for (const std::string& notice : d.notices)
         out << "Hinweis: " << notice << "\n";
     return out.str();
@@ -232,7 +250,7 @@ bool WriteOutputs(const ExportOptions& o, const ExportData& d, int argc, char** 
         outputs.emplace_back(o.png, Render(d));
     }
     if (outputs.empty()) {
-        std::cout << SummaryText(d);
+        std::cout << SummaryText(d, o.separator);
         return true;
     }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ExportOptions.h"
+#include "Fit.h"
 #include "ModelUpdate.h"
 #include "RecordingSurface.h"
 
@@ -15,19 +16,22 @@ struct ExportData {
     bool isothermal;
     CurveMode mode;
     bool components;
+    bool mond;
     DisplayTexts texts;
     BarWidthPair bars;
     RecordingSurface drawing;
     std::vector<CurveSamples> samples;
     std::vector<Curve> curves;
     std::vector<std::string> notices;
+    std::optional<FitQuality> fit;      // the total velocity curve against the observed points
+    std::optional<FitQuality> mondFit;  // the MOND curve likewise
 };
 
 ExportData ComputeExport(const ExportOptions& options);
 
 std::string JsonText(const ExportData& data);
 std::string CsvText(const ExportData& data, const std::string& separator);
-std::string SummaryText(const ExportData& data);
+std::string SummaryText(const ExportData& data, const std::string& separator);
 
 // Writes every requested output, each through a temporary file that is renamed only when all
 // were written, or the summary to standard output when none was requested.

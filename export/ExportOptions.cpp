@@ -16,6 +16,8 @@ const char* const UsageText =
     "  --halo isothermal|nfw       Dichtefunktion des Halos\n"
     "  --mode velocity|mass        Rotationsgeschwindigkeit oder Massen (Vorgabe: velocity)\n"
     "  --components                auch Scheibe und Halo einzeln zeichnen\n"
+    "  --mond                      MOND-Kurve der Scheibe allein dazu (nur Geschwindigkeit)\n"
+    "  --best-fit                  zuerst die beste Anpassung an die Messpunkte suchen\n"
     "  --decimal-separator SEP     Dezimaltrennzeichen (Vorgabe: aus der Spracheinstellung)\n"
     "  --json DATEI|-              Texte, Balken und Kurvenzeilen als JSON\n"
     "  --csv DATEI|-               Radius (kpc) und jede Kurve (km/s oder Mrd. Sonnenmassen)\n"
@@ -96,8 +98,8 @@ ParseResult ParseOptions(int argc, char** argv)
             o.help = true;
             continue;
         }
-        if (option == "--components") {
-            o.components = true;
+        if (option == "--components" || option == "--mond" || option == "--best-fit") {
+            (option == "--components" ? o.components : option == "--mond" ? o.mond : o.bestFit) = true;
             continue;
         }
         static const std::string_view withValue[] = {"--galaxy", "--preset", "--positions", "--halo",

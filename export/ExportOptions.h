@@ -14,6 +14,8 @@ struct ExportOptions {
     std::optional<bool> isothermal;            // overrides the preset's halo profile
     CurveMode mode = CurveMode::Velocity;
     bool components = false;
+    bool mond = false;                         // add the MOND curve of the disk alone
+    bool bestFit = false;                      // fit the sliders before exporting
     std::string separator;                     // from the locale when empty
     std::string json;                          // file name, "-" for standard output
     std::string csv;

@@ -6,15 +6,21 @@
 
 using namespace constants;
 
-Parameters ParametersFromPositions(int p1, int p2, int p3, int p4, bool isothermal)
+Parameters ParametersFromPositionValues(long double p1, long double p2, long double p3,
+                                        long double p4, bool isothermal)
 {
     return {
-        static_cast<long double>(p1) / 100,
-        ((static_cast<long double>(p2) / 200 + 1) * DiskScaleUnitPc) * Parsec,
-        (static_cast<long double>(p3) / 1000 + 1) * HaloDensityUnit,
-        ((static_cast<long double>(p4) / 500 + 1) * HaloScaleUnitPc) * Parsec,
+        p1 / 100,
+        ((p2 / 200 + 1) * DiskScaleUnitPc) * Parsec,
+        (p3 / 1000 + 1) * HaloDensityUnit,
+        ((p4 / 500 + 1) * HaloScaleUnitPc) * Parsec,
         isothermal,
     };
+}
+
+Parameters ParametersFromPositions(int p1, int p2, int p3, int p4, bool isothermal)
+{
+    return ParametersFromPositionValues(p1, p2, p3, p4, isothermal);
 }
 
 void ApplyParameters(ModelState& s, const Parameters& p)

@@ -42,6 +42,10 @@ struct Parameters {
 
 Parameters ParametersFromPositions(int p1, int p2, int p3, int p4, bool isothermal);
 
+// The same mapping for positions between the integers, as a fit moves through them.
+Parameters ParametersFromPositionValues(long double p1, long double p2, long double p3,
+                                        long double p4, bool isothermal);
+
 // Writes the parameters into the state's parameter fields.
 void ApplyParameters(ModelState& s, const Parameters& p);
 

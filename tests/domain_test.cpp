@@ -88,10 +88,12 @@ TEST_P(EverySliderPosition, StaysSoundAndRecovers)
                 ASSERT_EQ(r.texts.masses.disk == UndefinedText, !disk) << where();
                 ASSERT_EQ(r.texts.masses.halo == UndefinedText, !halo) << where();
                 ASSERT_EQ(r.texts.shares.halo == UndefinedText, !(disk && halo)) << where();
-                if (!disk)
+                if (!disk) {
                     ASSERT_EQ(r.bars.disk, 1) << where();
-                if (!halo)
+                }
+                if (!halo) {
                     ASSERT_EQ(r.bars.halo, 1) << where();
+                }
                 const auto pens = std::count_if(r.ops.begin(), r.ops.end(), [](const PlotOp& op) {
                     return op.kind == PlotOp::Kind::SetPen;
                 });

@@ -13,13 +13,13 @@
 
 namespace {
 
-struct Run {
+struct ToolRun {
     int status;
     QByteArray out;
     QString err;
 };
 
-Run Export(const QStringList& arguments)
+ToolRun Export(const QStringList& arguments)
 {
     QProcess process;
     process.start(QStringLiteral(EXPORT_TOOL), arguments);
@@ -30,15 +30,16 @@ Run Export(const QStringList& arguments)
 
 TEST(ExportTool, JsonOfTheIsothermalExample)
 {
-    const Run run = Export({"--galaxy", "3198", "--preset", "isothermal", "--components",
+    const ToolRun run = Export({"--galaxy", "3198", "--preset", "isothermal", "--components",
                             "--decimal-separator", ",", "--json", "-"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     QJsonParseError parseError;
     const QJsonObject json = QJsonDocument::fromJson(run.out, &parseError).object();
     ASSERT_EQ(parseError.error, QJsonParseError::NoError);
 
-    EXPECT_EQ(json.keys(), (QStringList{"bars", "components", "curves", "galaxy", "halo", "mode",
-                                        "notices", "positions", "texts"}));
+    EXPECT_EQ(json.keys(), (QStringList{"bars", "components", "curves", "fit", "galaxy", "halo",
+                                        "mode", "notices", "positions", "texts"}));
+    EXPECT_EQ(json["fit"].toObject()["points"].toInt(), 28);
     EXPECT_EQ(json["galaxy"].toString(), "NGC 3198");
     EXPECT_EQ(json["positions"].toArray(), (QJsonArray{138, 39, -233, 105}));
     EXPECT_EQ(json["halo"].toString(), "isothermal");
@@ -71,12 +72,32 @@ TEST(ExportTool, JsonOfTheIsothermalExample)
         EXPECT_EQ(rows[column - 1].toInt(), row) << column;
 }
 
+TEST(ExportTool, BestFitAndMondComparison)
+{
+    const ToolRun run = Export({"--galaxy", "NGC 6503", "--preset", "nfw", "--best-fit", "--mond",
+                            "--json", "-"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(json["halo"].toString(), "nfw");
+    EXPECT_NE(json["positions"].toArray(), (QJsonArray{130, -82, -446, 552}));
+    const QJsonObject fit = json["fit"].toObject();
+    EXPECT_EQ(fit["points"].toInt(), 31);
+    EXPECT_DOUBLE_EQ(fit["reduced_chi2"].toDouble(), fit["chi2"].toDouble() / 31);
+    const ToolRun example = Export({"--galaxy", "NGC 6503", "--preset", "nfw", "--json", "-"});
+    const QJsonObject exampleFit = QJsonDocument::fromJson(example.out).object()["fit"].toObject();
+    EXPECT_LE(fit["chi2"].toDouble(), exampleFit["chi2"].toDouble());
+    EXPECT_TRUE(json["mond_fit"].isObject());
+    const QJsonArray curves = json["curves"].toArray();
+    ASSERT_FALSE(curves.isEmpty());
+    EXPECT_EQ(curves.last().toObject()["name"].toString(), "mond");
+}
+
 TEST(ExportTool, CsvAndPngFilesOfTheMassCurves)
 {
     QTemporaryDir dir;
     const QString csv = dir.filePath("masses.csv");
     const QString png = dir.filePath("chart.png");
-    const Run run = Export({"--galaxy", "NGC 2903", "--preset", "nfw", "--mode", "mass",
+    const ToolRun run = Export({"--galaxy", "NGC 2903", "--preset", "nfw", "--mode", "mass",
                             "--decimal-separator", ".", "--csv", csv, "--png", png});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     QFile file(csv);
@@ -105,7 +126,7 @@ TEST_P(ExportErrors, ExplainAndWriteNothing)
     QTemporaryDir dir;
     QStringList arguments = c.arguments;
     arguments.replaceInStrings("@", dir.path() + "/");
-    const Run run = Export(arguments);
+    const ToolRun run = Export(arguments);
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.err.contains(c.mentions)) << run.err.toStdString();

@@ -10,3 +10,6 @@ target_link_libraries(plotter_test PRIVATE chart)
 
 rk_gtest(domain_test domain_test.cpp)
 target_link_libraries(domain_test PRIVATE chart)
+
+rk_gtest(fit_test fit_test.cpp)
+target_link_libraries(fit_test PRIVATE galaxies)

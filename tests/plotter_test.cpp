@@ -2,8 +2,10 @@
 // The rows the plotter draws, and what it draws in which order.
 #include "Catalogue.h"
 #include "ModelUpdate.h"
+#include "Mond.h"
 #include "Plotter.h"
 #include "RecordingSurface.h"
+#include "Rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,26 @@ TEST(Plotter, LastSampleIsAt31Point3Kpc)
 {
     EXPECT_EQ(SampleRadius(626), 31300 * 3.0856778e16L);
     EXPECT_EQ(SampleRadius(1), 50 * 3.0856778e16L);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Plotter, MondCurveComesLastAndOnlyInVelocityMode)
+{
+    const GalaxyProfile& galaxy = Galaxies()[0];
+    const ModelState s = PresetState(galaxy, PresetKind::IsothermalExample);
+    const std::vector<Curve> curves = ComputeCurves(s, CurveMode::Velocity, false, true);
+    ASSERT_EQ(curves.size(), 2u);
+    EXPECT_EQ(curves[1].name, "mond");
+    EXPECT_EQ(curves[1].pen, (Pen{2, Green}));
+    const long double r = SampleRadius(300);
+    EXPECT_EQ(curves[1].rows[299], 474 - Round(MondVelocity(s, r) * galaxy.VelocityScale));
+    // The specified curves are unchanged by it.
+    EXPECT_EQ(curves[0], ComputeCurves(s, CurveMode::Velocity, false)[0]);
+    for (const Curve& curve : ComputeCurves(s, CurveMode::Mass, true, true))
+        EXPECT_NE(curve.name, "mond");
 }
 
 }  // namespace

@@ -1,0 +1,380 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChartPicture.h"
+
+#include "Catalogue.h"
+#include "ObservedData.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+#include <QTransform>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr QRgb White = qRgb(255, 255, 255);
+constexpr QRgb StripWhite = qRgb(254, 254, 254);
+constexpr QRgb PlotGrey = qRgb(234, 234, 234);
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb Navy = qRgb(0, 0, 128);
+constexpr QRgb NavyEdge = qRgb(165, 165, 202);
+constexpr QRgb GridGrey = qRgb(194, 194, 194);
+
+constexpr int LeftColumn = chartscale::OriginColumn;  // left frame line, radius 0
+constexpr int BottomRow = chartscale::OriginRow;      // bottom frame line, value 0
+constexpr int TopRow = BottomRow - chartscale::AxisHeight;
+constexpr int RightColumn = 687;
+constexpr int WideFrameChart = 3;  // NGC 6503's picture reaches one column further right
+
+constexpr int RadiusStepKpc = 5;
+constexpr int LastRadiusKpc = 30;
+constexpr int ValueStep = 50;  // km/s or billion solar masses
+
+// A tick runs from 3 pixels before its axis line to 2 beyond, with half-tone ends.
+constexpr int TickBefore = 3;
+constexpr int TickBeyond = 2;
+
+constexpr int MarkerReach = 3;   // the diamond's core: |dx| + |dy| <= 3
+constexpr int CapReach = 2;      // black pixels from x - 2; a lone cap stops at x + 1
+constexpr int CapJoinDistance = 6;  // bars this close put their caps in one line
+
+int RightFrameColumn(int number)
+{
+    return number == WideFrameChart ? RightColumn + 1 : RightColumn;
+}
+
+int AxisTop(int number)
+{
+    return number == MassChart ? chartscale::MassAxisTop : VelocityAxisTop(number);
+}
+
+int RadiusColumn(int kpc)
+{
+    return LeftColumn + chartscale::PixelsPerKpc * kpc;
+}
+
+// The row of a value on the axis, halves rounded down the picture (248.5 gives 249).
+int ValueRow(int value, int axisTop)
+{
+    const int twiceRow = 2 * (BottomRow * axisTop - value * chartscale::AxisHeight) + axisTop;
+    return twiceRow / (2 * axisTop);
+}
+
+void Fill(QImage& image, int x0, int y0, int x1, int y1, QRgb colour)
+{
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x)
+            image.setPixel(x, y, colour);
+    }
+}
+
+// Black at half cover over what lies beneath; black stays black.
+void HalfTone(QImage& image, int x, int y)
+{
+    const QRgb beneath = image.pixel(x, y);
+    image.setPixel(x, y, qRgb((qRed(beneath) + 1) / 2, (qGreen(beneath) + 1) / 2,
+                              (qBlue(beneath) + 1) / 2));
+}
+
+// The navy edge covers what lies beneath with the share that turns plot grey into NavyEdge.
+int EdgeChannel(int beneath, int navy, int grey, int edge)
+{
+    return navy + static_cast<int>(std::lround(static_cast<double>(beneath - navy) * (edge - navy) /
+                                               (grey - navy)));
+}
+
+void MarkerEdge(QImage& image, int x, int y)
+{
+    const QRgb b = image.pixel(x, y);
+    const int red = EdgeChannel(qRed(b), qRed(Navy), qRed(PlotGrey), qRed(NavyEdge));
+    const int green = EdgeChannel(qGreen(b), qGreen(Navy), qGreen(PlotGrey), qGreen(NavyEdge));
+    const int blue = EdgeChannel(qBlue(b), qBlue(Navy), qBlue(PlotGrey), qBlue(NavyEdge));
+    image.setPixel(x, y, qRgb(red, green, blue));
+}
+
+void DrawGrid(QImage& image)
+{
+    // The lines stop short of the ticks' half-tone ends; the 5-kpc line leaves room for the
+    // legend.
+    constexpr int GridBottom = BottomRow - TickBefore - 2;
+    constexpr int GridLeft = LeftColumn + TickBeyond + 2;
+    constexpr int BelowLegend = 78;
+    constexpr std::array<std::pair<int, int>, 6> Verticals{{
+        {5, BelowLegend}, {10, TopRow + 1}, {15, TopRow + 1}, {20, TopRow + 1},
+        {25, TopRow + 2}, {30, TopRow + 1}}};
+    for (const auto& [kpc, top] : Verticals)
+        Fill(image, RadiusColumn(kpc), top, RadiusColumn(kpc), GridBottom, GridGrey);
+    for (int value = ValueStep; value < chartscale::MassAxisTop; value += ValueStep) {
+        const int row = ValueRow(value, chartscale::MassAxisTop);
+        Fill(image, GridLeft, row, RightColumn - 1, row, GridGrey);
+    }
+}
+
+void DrawFrame(QImage& image, int right)
+{
+    Fill(image, LeftColumn, TopRow, right, TopRow, Black);
+    Fill(image, LeftColumn, BottomRow, right, BottomRow, Black);
+    Fill(image, LeftColumn, TopRow, LeftColumn, BottomRow, Black);
+    Fill(image, right, TopRow, right, BottomRow, Black);
+}
+
+void DrawTicks(QImage& image, int axisTop)
+{
+    for (int kpc = 0; kpc <= LastRadiusKpc; kpc += RadiusStepKpc) {
+        const int x = RadiusColumn(kpc);
+        Fill(image, x, BottomRow - TickBefore, x, BottomRow + TickBeyond, Black);
+        HalfTone(image, x, BottomRow - TickBefore - 1);
+        HalfTone(image, x, BottomRow + TickBeyond + 1);
+    }
+    for (int value = 0; value <= axisTop; value += ValueStep) {
+        const int y = ValueRow(value, axisTop);
+        Fill(image, LeftColumn - TickBefore, y, LeftColumn + TickBeyond, y, Black);
+        HalfTone(image, LeftColumn - TickBefore - 1, y);
+        HalfTone(image, LeftColumn + TickBeyond + 1, y);
+    }
+}
+
+// Sizes in pixels, so that the pictures do not depend on the screen's resolution: the
+// tick labels 9 point, the titles 12 point and the legend 10 point at 96 dpi; the galaxy
+// name a pixel larger than the titles for its capitals of 12 pixels.
+struct TextStyle {
+    bool bold;
+    bool smooth;
+    int pixelSize;
+};
+
+constexpr TextStyle LabelStyle{true, true, 12};
+constexpr TextStyle TitleStyle{true, false, 16};
+constexpr TextStyle NameStyle{false, false, 17};
+constexpr TextStyle LegendStyle{false, false, 13};
+
+// A text in black on transparent, cropped to its ink; capTop is the row of the capitals'
+// top edge within it.
+struct InkedText {
+    QImage ink;
+    int capTop;
+};
+
+QRect InkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+struct Rendered {
+    QImage image;
+    int baseline;
+};
+
+Rendered RenderWhole(const QString& text, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int margin = metrics.height();
+    QImage image(metrics.horizontalAdvance(text) + 2 * margin, 3 * metrics.height(),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const int baseline = margin + metrics.ascent();
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor(Qt::black));
+    painter.drawText(QPoint(margin, baseline), text);
+    return {image, baseline};
+}
+
+QFont FontFor(const TextStyle& style)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(style.bold);
+    font.setPixelSize(style.pixelSize);
+    font.setStyleStrategy(style.smooth ? QFont::PreferAntialias : QFont::NoAntialias);
+    return font;
+}
+
+InkedText Render(const QString& text, const TextStyle& style)
+{
+    const QFont font = FontFor(style);
+    const Rendered capital = RenderWhole(QStringLiteral("H"), font);
+    const int capTop = InkBox(capital.image).top() - capital.baseline;  // relative to baseline
+    const Rendered whole = RenderWhole(text, font);
+    const QRect box = InkBox(whole.image);
+    return {whole.image.copy(box), whole.baseline + capTop - box.top()};
+}
+
+void Stamp(QImage& picture, const QImage& ink, int left, int top)
+{
+    QPainter painter(&picture);
+    painter.drawImage(left, top, ink);
+}
+
+// Tick labels: centred under the radius ticks from row 496; right-aligned to column 51 on
+// the value axis, at the rows the value ticks give them.
+constexpr int RadiusLabelTop = 496;
+constexpr int ValueLabelRight = 51;
+
+struct ValueLabel {
+    int value;
+    int top;
+};
+
+constexpr std::array<ValueLabel, 5> NarrowValueLabels{{
+    {200, 7}, {150, 125}, {100, 244}, {50, 363}, {0, 481}}};
+constexpr std::array<ValueLabel, 6> WideValueLabels{{
+    {250, 7}, {200, 102}, {150, 197}, {100, 292}, {50, 386}, {0, 481}}};
+
+void DrawTickLabels(QImage& image, int axisTop)
+{
+    constexpr int UnlabelledKpc = 25;  // the radius title stands there
+    for (int kpc = 0; kpc <= LastRadiusKpc; kpc += RadiusStepKpc) {
+        if (kpc == UnlabelledKpc)
+            continue;
+        const InkedText label = Render(QString::number(kpc), LabelStyle);
+        Stamp(image, label.ink, RadiusColumn(kpc) - (label.ink.width() - 1) / 2, RadiusLabelTop);
+    }
+    const std::span<const ValueLabel> labels =
+        axisTop == WideValueLabels.front().value ? std::span<const ValueLabel>(WideValueLabels)
+                                                 : std::span<const ValueLabel>(NarrowValueLabels);
+    for (const ValueLabel& v : labels) {
+        const InkedText label = Render(QString::number(v.value), LabelStyle);
+        Stamp(image, label.ink, ValueLabelRight - label.ink.width() + 1, v.top);
+    }
+}
+
+// A text placed by the left end of its ink and the top of its capitals.
+void DrawText(QImage& image, const QString& text, const TextStyle& style, int left, int capTop)
+{
+    const InkedText t = Render(text, style);
+    Stamp(image, t.ink, left, capTop - t.capTop);
+}
+
+// A text turned to read upwards, placed by the bottom of its first letter and the left of
+// its capitals.
+void DrawUpwardText(QImage& image, const QString& text, int firstRow, int capLeft)
+{
+    const InkedText t = Render(text, TitleStyle);
+    const QImage turned = t.ink.transformed(QTransform().rotate(-90));
+    Stamp(image, turned, capLeft - t.capTop, firstRow - turned.height() + 1);
+}
+
+void DrawTitles(QImage& image, int number)
+{
+    DrawText(image, QStringLiteral("Radius  (kpc)"), TitleStyle, 515, 497);
+    constexpr int ValueTitleCapLeft = 10;
+    if (number == MassChart)
+        DrawUpwardText(image, QStringLiteral("Masse  (Milliarden Sonnenmassen)"), 369,
+                       ValueTitleCapLeft);
+    else
+        DrawUpwardText(image, QStringLiteral("Geschwindigkeit   (km/s)"), 344, ValueTitleCapLeft);
+}
+
+void DrawLegend(QImage& image)
+{
+    DrawText(image, QStringLiteral("Disk = rot"), LegendStyle, 78, 20);
+    DrawText(image, QStringLiteral("Halo = blau"), LegendStyle, 79, 38);
+    DrawText(image, QStringLiteral("Gesamt = schwarz"), LegendStyle, 76, 57);
+}
+
+void DrawGalaxyName(QImage& image, int number)
+{
+    for (const GalaxyProfile& galaxy : Galaxies()) {
+        if (galaxy.velocityChart == number) {
+            const QString name = QString::fromUtf8(galaxy.name.data(),
+                                                   static_cast<qsizetype>(galaxy.name.size()));
+            DrawText(image, name, NameStyle, 330, 21);
+        }
+    }
+}
+
+// A lone cap is four black pixels, x - 2 .. x + 1, centred on its bar within half a pixel.
+// Caps in one row whose bars stand close together join into one line, centred on them, from
+// two pixels left of the first bar to two right of the last. Every line has a half-tone pixel
+// at either end.
+void DrawCaps(QImage& image, std::span<const ObservedPoint> points)
+{
+    std::map<int, std::vector<int>> capsByRow;
+    for (const ObservedPoint& p : points) {
+        if (p.bar) {
+            capsByRow[p.bar->top].push_back(p.column);
+            capsByRow[p.bar->bottom].push_back(p.column);
+        }
+    }
+    for (auto& [row, columns] : capsByRow) {
+        std::sort(columns.begin(), columns.end());
+        for (std::size_t first = 0; first < columns.size();) {
+            std::size_t last = first;
+            while (last + 1 < columns.size() &&
+                   columns[last + 1] - columns[last] <= CapJoinDistance)
+                ++last;
+            const int left = columns[first] - CapReach;
+            const int right = columns[last] + (last == first ? CapReach - 1 : CapReach);
+            Fill(image, left, row, right, row, Black);
+            HalfTone(image, left - 1, row);
+            HalfTone(image, right + 1, row);
+            first = last + 1;
+        }
+    }
+}
+
+void DrawMarker(QImage& image, const ObservedPoint& p)
+{
+    for (int dy = -MarkerReach; dy <= MarkerReach; ++dy) {
+        const int reach = MarkerReach - std::abs(dy);
+        Fill(image, p.column - reach, p.row + dy, p.column + reach, p.row + dy, Navy);
+        if (dy != 0) {
+            MarkerEdge(image, p.column - reach - 1, p.row + dy);
+            MarkerEdge(image, p.column + reach + 1, p.row + dy);
+        }
+    }
+}
+
+void DrawObservedPoints(QImage& image, int number)
+{
+    const std::span<const ObservedPoint> points = ObservedPoints(number);
+    for (const ObservedPoint& p : points) {
+        if (p.bar)
+            Fill(image, p.column, p.bar->top, p.column, p.bar->bottom, Black);
+    }
+    DrawCaps(image, points);
+    for (const ObservedPoint& p : points)
+        DrawMarker(image, p);
+}
+
+}  // namespace
+
+QImage DrawChartPicture(int number)
+{
+    QImage image(chartpicture::Width, chartpicture::Height, QImage::Format_RGB32);
+    const int right = RightFrameColumn(number);
+    const int axisTop = AxisTop(number);
+    image.fill(White);
+    Fill(image, right + 1, TopRow, chartpicture::Width - 1, BottomRow, StripWhite);
+    Fill(image, LeftColumn + 1, TopRow + 1, right - 1, BottomRow - 1, PlotGrey);
+    if (number == MassChart)
+        DrawGrid(image);
+    DrawFrame(image, right);
+    DrawTicks(image, axisTop);
+    DrawTickLabels(image, axisTop);
+    DrawTitles(image, number);
+    if (number == MassChart) {
+        DrawLegend(image);
+    } else {
+        DrawGalaxyName(image, number);
+        DrawObservedPoints(image, number);
+    }
+    return image;
+}

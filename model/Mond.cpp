@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Mond.h"
+
+#include "MassModel.h"
+
+#include <cmath>
+
+long double MondVelocityFromDisk(long double r, long double diskVelocity)
+{
+    const long double gN = diskVelocity * diskVelocity / r;
+    if (gN == 0)
+        return 0;
+    const long double nu = 0.5L + std::sqrt(0.25L + mond::A0 / gN);
+    return std::sqrt(gN * nu * r);
+}
+
+long double MondVelocity(const ModelState& s, long double r)
+{
+    return MondVelocityFromDisk(r, DiskVelocity(s, r));
+}

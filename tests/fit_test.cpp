@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Goodness of fit, the best fit and the MOND comparison.
+#include "Constants.h"
+#include "Fit.h"
+#include "Mond.h"
+#include "Parameters.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(Chi2, SumsWeightedResidualsOfPointsWithErrorBars)
+{
+    const ObservedPoint points[] = {
+        {0, 0, ErrorBar{0, 0}, 1.0, 100.0, 2.0},
+        {0, 0, ErrorBar{0, 0}, 2.0, 110.0, 5.0},
+        {0, 0, std::nullopt, 3.0, 500.0, std::nullopt},  // no bar: left out
+        {0, 0, ErrorBar{0, 0}, 4.0, 120.0, 1.0},
+    };
+    // v(r) = 100 km/s + 1 km/s per kpc: residuals (100 − 101)/2, (110 − 102)/5, (120 − 104)/1.
+    const FitQuality q = Chi2(points, [](long double r) {
+        return 100000 + 1000 * r / constants::Kiloparsec;
+    });
+    EXPECT_EQ(q.points, 3);
+    EXPECT_NEAR(q.chi2, 0.25 + 2.56 + 256.0, 1e-9);
+    EXPECT_NEAR(q.reducedChi2, (0.25 + 2.56 + 256.0) / 3, 1e-9);
+}
+
+TEST(Chi2, NoFitWhereTheModelCannotComputeTheCurve)
+{
+    ModelState s;
+    ApplyParameters(s, ParametersFromPositions(138, -200, -233, 105, true));
+    EXPECT_FALSE(TotalVelocityFit(s, Galaxies()[0]));
+    EXPECT_FALSE(MondFit(s, Galaxies()[0]));
+    ApplyParameters(s, ParametersFromPositions(138, 39, -233, -500, true));
+    EXPECT_FALSE(TotalVelocityFit(s, Galaxies()[0]));
+    EXPECT_TRUE(MondFit(s, Galaxies()[0]));
+}
+
+TEST(Chi2, TextUsesTheSeparatorAndCountsThePoints)
+{
+    EXPECT_EQ(FitText(FitQuality{28, 51.52, 1.84}, ","), "χ²/N = 1,84 (28 Messpunkte)");
+    EXPECT_EQ(FitText(FitQuality{33, 1e3, 1234.567}, "."), "χ²/N = 1234.57 (33 Messpunkte)");
+    EXPECT_EQ(FitText(std::nullopt, ","), "χ²/N = –");
+}
+
+struct BestFitCase {
+    int galaxy;
+    bool isothermal;
+};
+
+class BestFitTable : public testing::TestWithParam<BestFitCase> {};
+
+TEST_P(BestFitTable, IsNoWorseThanTheBuiltInExampleAndWithinTheSliders)
+{
+    const GalaxyProfile& galaxy = Galaxies()[GetParam().galaxy];
+    const bool isothermal = GetParam().isothermal;
+    const SliderPositions example = isothermal ? galaxy.isothermalExample : galaxy.nfwExample;
+    ModelState s;
+    ApplyParameters(s, ParametersFromPositions(example.p1, example.p2, example.p3, example.p4, isothermal));
+    const FitQuality exampleFit = *TotalVelocityFit(s, galaxy);
+
+    const BestFitResult best = BestFit(galaxy, isothermal);
+    EXPECT_LE(best.quality.chi2, exampleFit.chi2);
+    EXPECT_EQ(best.quality.points, exampleFit.points);
+    const int p[] = {best.positions.p1, best.positions.p2, best.positions.p3, best.positions.p4};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_GE(p[k], SliderRanges[k].minimum);
+        EXPECT_LE(p[k], SliderRanges[k].maximum);
+    }
+    // The reported quality is that of the integer positions.
+    ApplyParameters(s, ParametersFromPositions(p[0], p[1], p[2], p[3], isothermal));
+    EXPECT_DOUBLE_EQ(TotalVelocityFit(s, galaxy)->chi2, best.quality.chi2);
+}
+
+INSTANTIATE_TEST_SUITE_P(GalaxiesAndProfiles, BestFitTable, testing::Values(
+    BestFitCase{0, true}, BestFitCase{0, false}, BestFitCase{1, true}, BestFitCase{1, false},
+    BestFitCase{2, true}, BestFitCase{2, false}, BestFitCase{3, true}, BestFitCase{3, false}));
+
+TEST(Mond, PointMassReachesTheDeepMondLimitFarOut)
+{
+    const long double mass = 1e41L;  // kg
+    for (const long double r : {1e24L, 1e25L}) {  // gN / a0 below 1e-7
+        const long double newtonian = std::sqrt(constants::G * mass / r);
+        const long double v = MondVelocityFromDisk(r, newtonian);
+        EXPECT_NEAR(static_cast<double>(v * v * v * v / (constants::G * mass * mond::A0)), 1.0, 1e-3);
+    }
+}
+
+TEST(Mond, IsNewtonianWhereTheAccelerationIsLarge)
+{
+    const long double r = 1e18L;
+    const long double newtonian = 3e5L;  // gN = 9e-8 m/s², far above a0
+    EXPECT_NEAR(static_cast<double>(MondVelocityFromDisk(r, newtonian) / newtonian), 1.0, 1e-3);
+}
+
+}  // namespace
