@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 ExportData ComputeExport(const ExportOptions& o)
@@ -131,6 +132,10 @@ bool WriteTemporary(const std::string& name, const std::string& content, Pending
         return false;
     }
     pending = {target, pattern};
+    // mkstemp creates the file for its owner only; an export is an ordinary file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
     std::size_t written = 0;
     while (written < content.size()) {
         const ssize_t n = ::write(fd, content.data() + written, content.size() - written);

@@ -109,6 +109,7 @@ TEST(ExportTool, CsvAndPngFilesOfTheMassCurves)
     EXPECT_FALSE(lines[2].split(',').at(2).isEmpty());
     EXPECT_TRUE(lines[626].startsWith("31.3,")) << lines[626].toStdString();
     EXPECT_EQ(QImage(png).size(), QSize(700, 520));
+    EXPECT_TRUE(QFile::permissions(png) & QFileDevice::ReadGroup);  // not the temporary's 0600
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
