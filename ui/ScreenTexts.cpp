@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ScreenTexts.h"
+
+#include <iterator>
+#include <utility>
+
+namespace {
+
+// The prose names symbols by {token}; each becomes its typeset form, so that a symbol looks the
+// same wherever it appears. Longer tokens first where one is the start of another.
+const std::pair<const char16_t*, const char16_t*> Symbols[] = {
+    {u"{SDisk}", u"Σ<sub>Disk</sub>"},
+    {u"{S0}", u"Σ<sub>0</sub>"},
+    {u"{aD}", u"<i>a</i><sub>D</sub>"},
+    {u"{aH}", u"<i>a</i><sub>H</sub>"},
+    {u"{p0H}", u"<i>ρ</i><sub>0H</sub>"},
+    {u"{p0}", u"<i>ρ</i><sub>0</sub>"},
+    {u"{pHalo}", u"<i>ρ</i><sub>Halo</sub>"},
+    {u"{MDisk}", u"<i>M</i><sub>Disk</sub>"},
+    {u"{MHalo}", u"<i>M</i><sub>Halo</sub>"},
+    {u"{vDisk}", u"<i>v</i><sub>Disk</sub>"},
+    {u"{vHalo}", u"<i>v</i><sub>Halo</sub>"},
+    {u"{vges}", u"<i>v</i><sub>ges</sub>"},
+    {u"{I0}", u"<i>I</i><sub>0</sub>"},
+    {u"{I1}", u"<i>I</i><sub>1</sub>"},
+    {u"{K0}", u"<i>K</i><sub>0</sub>"},
+    {u"{K1}", u"<i>K</i><sub>1</sub>"},
+    {u"{Msun}", u"M<sub>☉</sub>"},
+    {u"{r}", u"<i>r</i>"},
+    {u"{v}", u"<i>v</i>"},
+    {u"{y}", u"<i>y</i>"},
+    {u"{G}", u"<i>G</i>"},
+    {u"{M}", u"<i>M</i>"},
+    {u"{e}", u"<i>e</i>"},
+};
+
+QString Typeset(QString html)
+{
+    for (const auto& [token, typeset] : Symbols)
+        html.replace(QString::fromUtf16(token), QString::fromUtf16(typeset));
+    return html;
+}
+
+constexpr int InfoBodyPixels = 15;
+constexpr int DatenBodyPixels = 16;
+
+// Body text and headings share one family; formulas are set in a serif face, slightly larger,
+// each on its own centred line.
+const QString TitleStyle = QStringLiteral(
+    "font-size:26px; font-weight:bold; color:#17375e; margin-top:0px; margin-bottom:6px;");
+const QString SectionStyle = QStringLiteral(
+    "font-size:16px; font-weight:bold; color:#17375e; margin-top:9px; margin-bottom:2px;");
+const QString FormulaStyle = QStringLiteral(
+    "font-family:'Liberation Serif'; font-size:17px; margin-top:3px; margin-bottom:3px;");
+
+QString Title(const QString& text)
+{
+    return QStringLiteral("<p align=\"center\" style=\"%1\">%2</p>").arg(TitleStyle, text);
+}
+
+QString Section(const QString& text)
+{
+    return QStringLiteral("<p style=\"%1\">%2</p>").arg(SectionStyle, text);
+}
+
+QString Paragraph(const QString& text)
+{
+    return QStringLiteral("<p style=\"margin-top:0px; margin-bottom:4px;\">%1</p>").arg(text);
+}
+
+QString Formula(const QString& math)
+{
+    return QStringLiteral("<p align=\"center\" style=\"%1\">%2</p>").arg(FormulaStyle, math);
+}
+
+QString Page(const QString& content, int bodyPixels)
+{
+    return QStringLiteral("<html><body style=\"font-family:'Liberation Sans'; font-size:%1px; "
+                          "color:#1b1b1b;\">%2</body></html>")
+        .arg(bodyPixels)
+        .arg(content);
+}
+
+QString InfoLeftColumn()
+{
+    return Section(QStringLiteral("Flache Rotationskurven"))
+        + Paragraph(QStringLiteral(
+            "Sterne und Gas einer Spiralgalaxie umkreisen ihr Zentrum. Ihre Bahngeschwindigkeit "
+            "{v}({r}) im Abstand {r} vom Zentrum heißt <b>Rotationskurve</b>. Gemessen wird sie "
+            "über die Dopplerverschiebung von Spektrallinien, weit außen vor allem der "
+            "21-cm-Linie des neutralen Wasserstoffs."))
+        + Paragraph(QStringLiteral(
+            "Steckte die Masse im Wesentlichen in der sichtbaren Materie, so müsste die "
+            "Geschwindigkeit jenseits der leuchtenden Scheibe abnehmen wie die der Planeten um "
+            "die Sonne (<b>Kepler-Rotation</b>, {M} die eingeschlossene Masse):"))
+        + Formula(QStringLiteral("{v}({r}) = √({G}{M}&#8202;/&#8202;{r})"))
+        + Paragraph(QStringLiteral(
+            "Die Geschwindigkeit sänke also wie 1/√{r}. Die gemessenen Rotationskurven fallen "
+            "aber nicht ab: Sie bleiben bis weit über den sichtbaren Rand hinaus <b>flach</b>."))
+        + Section(QStringLiteral("Dunkle Materie"))
+        + Paragraph(QStringLiteral(
+            "Die übliche Erklärung: Jede Galaxie steckt in einem ausgedehnten, nahezu "
+            "kugelförmigen <b>Halo aus Dunkler Materie</b>, die kein Licht aussendet und sich nur durch ihre "
+            "Schwerkraft bemerkbar macht. Seine Masse wächst nach außen weiter an und hält die "
+            "Geschwindigkeit hoch. Woraus Dunkle Materie besteht, ist noch ungeklärt."))
+        + Section(QStringLiteral("Das Modell"))
+        + Paragraph(QStringLiteral("Das Programm setzt eine Galaxie aus zwei Teilen zusammen:"))
+        + Paragraph(QStringLiteral(
+            "<b>1. Eine dünne Scheibe</b> enthält die sichtbare Materie, Sterne und Gas. Ihre "
+            "Flächendichte nimmt nach außen exponentiell ab:"))
+        + Formula(QStringLiteral(
+            "{SDisk}({r}) = {S0}&#8201;·&#8201;{e}<sup style=\"font-size:17px;\">−{r}/<i>a</i>"
+            "<span style=\"font-size:12px;\">D</span></sup>"))
+        + Paragraph(QStringLiteral(
+            "{S0} ist die zentrale Flächendichte, {aD} die <b>Skalenlänge</b>: Bei "
+            "{r}&nbsp;=&nbsp;{aD} ist die Dichte auf 1/{e} ≈ 37 % ihres Wertes in der Mitte "
+            "gefallen. Die ganze Scheibe hat die Masse "
+            "{MDisk} = 2π&#8201;{S0}&#8201;{aD}<sup>2</sup>."))
+        + Paragraph(QStringLiteral(
+            "<b>2. Ein kugelsymmetrischer Halo</b> enthält hauptsächlich Dunkle Materie; seine "
+            "Dichte hängt nur von {r} ab (Formeln rechts)."));
+}
+
+QString InfoRightColumn()
+{
+    return Section(QStringLiteral("Rotationsgeschwindigkeit der Scheibe"))
+        + Formula(QStringLiteral(
+            "{vDisk}({r}) = √(4π{G}&#8201;{S0}&#8201;{aD}&#8201;{y}<sup>2</sup>&#8201;"
+            "[{I0}({y}){K0}({y}) − {I1}({y}){K1}({y})])"))
+        + Formula(QStringLiteral("mit&nbsp; {y} = {r}&#8202;/&#8202;(2{aD})"))
+        + Paragraph(QStringLiteral(
+            "{I0}, {I1} sind modifizierte Besselfunktionen erster Art, {K0}, {K1} zweiter Art; "
+            "{G}&nbsp;=&nbsp;6,674·10<sup>−11</sup> m<sup>3</sup>&#8202;kg<sup>−1</sup>&#8202;"
+            "s<sup>−2</sup> ist die Gravitationskonstante. {vDisk} ist am größten bei "
+            "{r}&nbsp;≈&nbsp;2,2&#8201;{aD} und fällt danach langsam ab, weit außen wie bei "
+            "Kepler."))
+        + Section(QStringLiteral("Dichte und Masse des Halos"))
+        + Paragraph(QStringLiteral(
+            "<b>Isotherme Kugel</b> mit der zentralen Dichte {p0} und der Skalenlänge {aH}:"))
+        + Formula(QStringLiteral(
+            "{pHalo}({r}) = {p0}&#8202;/&#8202;(1 + ({r}&#8202;/&#8202;{aH})<sup>2</sup>)"))
+        + Formula(QStringLiteral(
+            "{MHalo}({r}) = 4π&#8201;{p0}&#8201;{aH}<sup>2</sup>&#8201;({r} − {aH}&#8201;"
+            "arctan({r}&#8202;/&#8202;{aH}))"))
+        + Paragraph(QStringLiteral(
+            "Weit außen, für {r} viel größer als {aH}, wächst die Masse proportional zu {r}: Die "
+            "Rotationskurve wird flach."))
+        + Paragraph(QStringLiteral(
+            "<b>NFW-Profil</b> nach Navarro, Frenk und White, mit der charakteristischen Dichte "
+            "{p0H}:"))
+        + Formula(QStringLiteral(
+            "{pHalo}({r}) = {p0H}&#8202;/&#8202;(({r}&#8202;/&#8202;{aH})&#8201;(1 + "
+            "{r}&#8202;/&#8202;{aH})<sup>2</sup>)"))
+        + Formula(QStringLiteral(
+            "{MHalo}({r}) = 4π&#8201;{p0H}&#8201;{aH}<sup>3</sup>&#8201;(ln(({r} + {aH})&#8202;/"
+            "&#8202;{aH}) − {r}&#8202;/&#8202;({r} + {aH}))"))
+        + Paragraph(QStringLiteral(
+            "Hier wächst die Masse weit außen nur noch logarithmisch. {MHalo}({r}) ist jeweils "
+            "die Masse innerhalb des Radius {r}."))
+        + Section(QStringLiteral("Die gesamte Rotationskurve"))
+        + Paragraph(QStringLiteral(
+            "Für eine kugelsymmetrische Masse gilt wie bei Kepler"))
+        + Formula(QStringLiteral("{vHalo}({r}) = √({G}&#8201;{MHalo}({r})&#8202;/&#8202;{r})"))
+        + Paragraph(QStringLiteral(
+            "Für die flache Scheibe gilt diese einfache Formel nicht, daher die Besselfunktionen. "
+            "Die Beiträge von Scheibe und Halo addieren sich quadratisch:"))
+        + Formula(QStringLiteral(
+            "{vges}({r}) = √({vDisk}({r})<sup>2</sup> + {vHalo}({r})<sup>2</sup>)"))
+        + Paragraph(QStringLiteral(
+            "Stellen Sie die vier Größen {S0}, {aD}, {p0} und {aH} so ein, dass {vges} durch "
+            "die Messpunkte verläuft."));
+}
+
+QString Reference(const QString& text)
+{
+    return QStringLiteral("<p style=\"margin-top:0px; margin-bottom:5px; margin-left:18px; "
+                          "text-indent:-18px;\">%1</p>")
+        .arg(text);
+}
+
+// The published table, row by row: label, then NGC 2403, NGC 3198, NGC 6503, NGC 2903.
+const char16_t* const ParameterRows[][5] = {
+    {u"Typ", u"Sc(s)III", u"Sc(rs)I-II", u"Sc(s)II.8", u"Sc(s)I-II"},
+    {u"Entfernung (Mpc)", u"3,25", u"9,36", u"5,94", u"6,40"},
+    {u"Skalenlänge der Scheibe <i>R</i><sub>D</sub> (kpc)", u"2,05", u"2,63", u"1,72", u"2"},
+    {u"Flächenmassendichte {S0} ({Msun}/kpc<sup>2</sup>)", u"5 × 10<sup>8</sup>",
+     u"6,594 × 10<sup>8</sup>", u"6,489 × 10<sup>8</sup>", u"1,9 × 10<sup>9</sup>"},
+    {u"Skalenlänge des Halos <i>r</i><sub>c</sub> (kpc)", u"3,1", u"6,414", u"5,56", u"6"},
+    {u"Massendichte des Halos {p0} ({Msun}/kpc<sup>3</sup>)", u"3,142 × 10<sup>7</sup>",
+     u"1,144 × 10<sup>7</sup>", u"1 × 10<sup>7</sup>", u"1,758 × 10<sup>7</sup>"},
+};
+
+QString ParameterTable()
+{
+    QString rows = QStringLiteral(
+        "<tr style=\"background-color:#dfe7f0;\"><th align=\"left\">Parameter</th>"
+        "<th>NGC 2403</th><th>NGC 3198</th><th>NGC 6503</th><th>NGC 2903</th></tr>");
+    for (const auto& row : ParameterRows) {
+        rows += QStringLiteral("<tr><td valign=\"middle\">%1</td>").arg(QString::fromUtf16(row[0]));
+        for (std::size_t column = 1; column < std::size(row); ++column)
+            rows += QStringLiteral("<td align=\"center\" valign=\"middle\">%1</td>")
+                        .arg(QString::fromUtf16(row[column]));
+        rows += QStringLiteral("</tr>");
+    }
+    // Collapsed borders come on top of the width, hence 99 %: the table must not overflow.
+    return QStringLiteral(
+               "<table width=\"99%\" cellspacing=\"0\" cellpadding=\"5\" border=\"1\" "
+               "style=\"border-collapse:collapse; border-color:#8a9aab; margin-top:4px; "
+               "margin-bottom:6px;\">%1</table>")
+        .arg(rows);
+}
+
+}  // namespace
+
+QString InfoHtml()
+{
+    const QString columns = QStringLiteral(
+        "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+        "<td width=\"50%\" valign=\"top\" style=\"padding-right:16px;\">%1</td>"
+        "<td width=\"50%\" valign=\"top\" "
+        "style=\"padding-left:16px; border-left:1px solid #9aa9b8;\">%2</td>"
+        "</tr></table>")
+        .arg(InfoLeftColumn(), InfoRightColumn());
+    return Page(Typeset(Title(QStringLiteral("Rotationskurven von Galaxien")) + columns),
+                InfoBodyPixels);
+}
+
+QString DatenHtml()
+{
+    const QString source = Paragraph(QStringLiteral(
+        "Die Messpunkte der Rotationsgeschwindigkeiten stammen aus einer Veröffentlichung aus "
+        "dem Jahr 2023, die Rotationskurven von Galaxien mit verschiedenen Modellen untersucht. "
+        "Sie hat die Werte Radiobeobachtungen aus dem Jahr 1987 entnommen: Messungen bei 21 cm "
+        "Wellenlänge, der Linie des neutralen Wasserstoffs, mit einem Apertursynthese-Teleskop "
+        "von 15 Bogensekunden Auflösung."));
+    const QString literature = Section(QStringLiteral("Literatur"))
+        + Reference(QStringLiteral(
+            "K. G. Begeman (1987): <i>HI rotation curves of spiral galaxies.</i> Dissertation, "
+            "Rijksuniversiteit Groningen."))
+        + Reference(QStringLiteral(
+            "K. G. Begeman, A. H. Broeils, R. H. Sanders (1991): <i>Extended rotation curves of "
+            "spiral galaxies: dark haloes and modified dynamics.</i> Monthly Notices of the Royal "
+            "Astronomical Society 249, 523–537."));
+    const QString table = Section(QStringLiteral(
+                              "Parameter von NGC 2403, NGC 3198, NGC 6503 und NGC 2903"))
+        + Paragraph(QStringLiteral("Die Werte des Halos gelten für die isotherme Kugel."))
+        + ParameterTable()
+        + Paragraph(QStringLiteral(
+            "<span style=\"font-size:14px;\">{Msun}: Sonnenmasse, 1,989·10<sup>30</sup> kg. "
+            "1 Mpc = 1000 kpc ≈ 3,26 Millionen Lichtjahre.</span>"));
+    return Page(Typeset(Title(QStringLiteral("Datenquelle")) + source + literature + table),
+                DatenBodyPixels);
+}
+
+QString CreditLine()
+{
+    return QStringLiteral("Rotationskurven · 2024");
+}

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The texts of the INFO and Daten screens as rich text (the HTML subset QTextDocument reads).
+// Each sets its own font (Liberation Sans, pixel sizes) and is laid out for a light page.
+namespace screentext {
+inline constexpr int InfoWidth = 1000;   // px, the INFO text fits this box
+inline constexpr int InfoHeight = 670;   // px
+inline constexpr int DatenWidth = 690;   // px, the Daten text fits this box
+inline constexpr int DatenHeight = 661;  // px
+}  // namespace screentext
+
+// INFO: the physics and every formula of the model, in two columns, headed
+// "Rotationskurven von Galaxien".
+QString InfoHtml();
+
+// Daten: where the observed velocities come from, the literature and the parameter table of the
+// four galaxies, headed "Datenquelle".
+QString DatenHtml();
+
+// The credit line under the INFO text (Label18), plain text.
+QString CreditLine();

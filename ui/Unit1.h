@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Catalogue.h"
+#include "ChartPicture.h"
+#include "ModelState.h"
+#include "Plotter.h"
+#include "RecordingSurface.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class TForm1;
+}
+class QRadioButton;
+
+// The main window. Its controls come from Unit1.ui, named as follows:
+//
+//   Shape3                 background filling the client area
+//   Image1                 the chart picture shown (empty until the first activation)
+//   PaintBox1              transparent plot surface over Image1 (plot pixel 0,0 = picture 61,12)
+//   NoticeLabel            why the current slider positions cannot be computed, if they cannot
+//   Panel1                 model parameters
+//     Shape4, Shape5       frames of the disk and the halo group; Shape6 around the halo models
+//     ScrollBar1 / Edit1   Σ0, kg/m²
+//     ScrollBar2 / Edit2   disk scale length aD, kpc
+//     ScrollBar3 / Edit3   halo density ρ0, kg/m³
+//     ScrollBar4 / Edit4   halo scale length aH, kpc
+//     RadioButton4 / 5     isothermal sphere / NFW profile
+//   Panel2                 galaxy choice: RadioButton6 .. RadioButton9 (NGC 3198, 6503, 2403, 2903)
+//   Panel5                 Button1 "Start", Button4 "Löschen", Button2 "Ende",
+//                          Button5 "INFO", Button10 "Daten", Button7 "Bilder"
+//   Panel3                 fit examples: Button3 isothermal, Button6 NFW
+//   Panel6                 RadioButton1 velocity / RadioButton3 cumulative mass, CheckBox1 components
+//   Panel4                 mass budget: Edit5 disk mass, Edit8 halo mass within R (caption Label9),
+//                          Edit7 / Shape2 disk share and bar, Edit6 / Shape1 halo share and bar
+//   Panel8                 INFO screen: Image8 text, Label18 credit line, Button9 "Zurück"
+//   Panel7                 Bilder screen: Image7 collage, Button8 "Zurück"
+//   Panel9                 Daten screen: Image9 text, Button11 "Zurück"
+//
+// The five chart pictures Image2 .. Image6 (NGC 3198, 6503, 2403, 2903, mass chart) are never
+// shown themselves; the window holds them as images, charts_[0] .. charts_[4].
+class TForm1 : public QWidget, private BudgetDisplay {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const ModelState& State() const { return state_; }
+    // The curves drawn by the last DrawCurves, empty after "Löschen".
+    const RecordingSurface& Curves() const { return curves_; }
+
+    // Reads the sliders and radio buttons into the state and shows parameters and budget.
+    void UpdateParameters();
+    // Wipes the plot, shows masses and bars, and draws the curves of the chosen kind.
+    void DrawCurves();
+    void Recompute();
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ConnectActions();
+    void ApplyFonts();
+
+    void ScrollBarChange();
+    void HaloModelClick();
+    void RadioButton1Click();
+    void RadioButton3Click();
+    void GalaxyClick(const GalaxyProfile& galaxy);
+    void Button1Click();
+    void FitExample(PresetKind kind, QRadioButton* haloModel);
+    void Button4Click();
+    void Button5Click();
+    void Button7Click();
+    void Button10Click();
+    void Button8Click();
+    void Button11Click();
+    void FormActivate();
+
+    void SetSliders(const SliderPositions& positions);
+    void ShowChart(int number);
+    void ShowNotices();
+    void ReadDecimalSeparator();
+    QRadioButton* GalaxyButton(const GalaxyProfile& galaxy) const;
+    const GalaxyProfile& CurrentGalaxy() const;
+
+    void SetMassTexts(const MassTextPair& texts) override;
+    void SetBarWidths(const BarWidthPair& widths) override;
+
+    std::unique_ptr<Ui::TForm1> ui;
+    ModelState state_;
+    RecordingSurface curves_;
+    std::array<QImage, chartpicture::Last - chartpicture::First + 1> charts_;
+    std::string separator_;
+    bool activated_ = false;
+    bool collageDrawn_ = false;
+};
