@@ -13,6 +13,7 @@ packages=(
   valgrind
   python3 python3-numpy python3-scipy
   dpkg-dev file
+  desktop-file-utils appstream librsvg2-bin
 )
 
 missing=()

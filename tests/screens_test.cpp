@@ -86,11 +86,6 @@ std::unique_ptr<QTextDocument> Document(const QString& html)
     return document;
 }
 
-int Luminance(QRgb pixel)
-{
-    return qGray(pixel);
-}
-
 // Pixels of the exact colour the captions are set in, white text on the dark sky.
 int CaptionPixels(const QImage& image, QRect area)
 {
@@ -106,7 +101,7 @@ int PixelsBrighterThan(const QImage& image, QRect area, int luminance)
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            count += Luminance(image.pixel(x, y)) > luminance;
+            count += qGray(image.pixel(x, y)) > luminance;
     return count;
 }
 
@@ -148,6 +143,7 @@ void ScreensTest::textsContainTheirContent_data()
 
     const QString info = MarkedDocument(*Document(InfoHtml()));
     const QString daten = MarkedDocument(*Document(DatenHtml()));
+    const QString credit = CreditLine();
     const struct {
         const char* name;
         const QString& text;
@@ -187,7 +183,7 @@ void ScreensTest::textsContainTheirContent_data()
          u"Society 249, 523–537."},
         {"table heading", daten, u"Parameter von NGC 2403, NGC 3198, NGC 6503 und NGC 2903"},
         {"isothermal halo values", daten, u"isotherme Kugel"},
-        {"credit line", CreditLine(), u"2024"},
+        {"credit line", credit, u"2024"},
     };
     for (const auto& row : rows)
         QTest::addRow("%s", row.name) << row.text << QString::fromUtf16(row.expected);
@@ -359,7 +355,8 @@ void ScreensTest::apparentSizesFollowScaleLengthOverDistance()
     const double reference = measuredArea(0) / expectedArea(galaxies[0]);
     for (std::size_t i = 1; i < galaxies.size(); ++i) {
         const double ratio = measuredArea(i) / expectedArea(galaxies[i]) / reference;
-        QVERIFY2(ratio > 0.5 && ratio < 2, qPrintable(galaxies[i].name + QString::number(ratio)));
+        const QString message = galaxies[i].name + QStringLiteral(": ") + QString::number(ratio);
+        QVERIFY2(ratio > 0.5 && ratio < 2, qPrintable(message));
     }
 }
 

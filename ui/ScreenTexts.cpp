@@ -7,7 +7,7 @@
 namespace {
 
 // The prose names symbols by {token}; each becomes its typeset form, so that a symbol looks the
-// same wherever it appears. Longer tokens first where one is the start of another.
+// same wherever it appears.
 const std::pair<const char16_t*, const char16_t*> Symbols[] = {
     {u"{SDisk}", u"Σ<sub>Disk</sub>"},
     {u"{S0}", u"Σ<sub>0</sub>"},
