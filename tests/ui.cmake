@@ -9,3 +9,6 @@ target_link_libraries(window_screen_test PRIVATE ui Qt6::Test)
 add_test(NAME window_screen_test
          COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:window_screen_test>)
 set_tests_properties(window_screen_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=xcb)
+
+rk_qtest(fit_window_test fit_window_test.cpp)
+target_link_libraries(fit_window_test PRIVATE ui)

@@ -3,11 +3,12 @@
 
 #include "ChartView.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setMouseTracking(true);
 }
 
 void PaintBox::SetCurves(const RecordingSurface* curves)
@@ -22,4 +23,16 @@ void PaintBox::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     PaintCurves(painter, *curves_);
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent* event)
+{
+    emit Hovered(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
+void PaintBox::leaveEvent(QEvent* event)
+{
+    emit Left();
+    QWidget::leaveEvent(event);
 }

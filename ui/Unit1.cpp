@@ -3,15 +3,26 @@
 #include "ui_Unit1.h"
 
 #include "ChartPicture.h"
+#include "ChartView.h"
 #include "Domain.h"
+#include "Fit.h"
 #include "GalaxyCollage.h"
 #include "MassBudget.h"
+#include "MassModel.h"
+#include "ModelUpdate.h"
+#include "Mond.h"
 #include "Parameters.h"
+#include "ReadOut.h"
+#include "ResidualStrip.h"
 #include "ScreenTexts.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QShortcut>
 
 namespace {
 
@@ -20,6 +31,7 @@ constexpr int ClearedBarWidth = 5;     // px, both bars at start and after "Lös
 // QLineEdit keeps a fixed 2 px beside its text; the small boxes need them for the text.
 constexpr int LineEditInnerMargin = 2;  // px
 constexpr int NoticeTop = 8;            // px below the top of the plot surface
+const QPoint ReadOutOffset(14, 14);     // px from the mouse pointer to the read-out
 
 const QStringList TextFamilies{QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")};
 // The share boxes are 33 px wide and must still show "100 %" whole.
@@ -79,6 +91,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ui->Label18->adjustSize();
 
     ui->PaintBox1->SetCurves(&curves_);
+    ui->ReadOutLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     state_.VelocityScale = InitialVelocityScale;
     state_.PresetActive = false;
     ReadDecimalSeparator();
@@ -115,10 +128,12 @@ void TForm1::ConnectActions()
     for (const GalaxyProfile& galaxy : Galaxies())
         OnChecked(GalaxyButton(galaxy), this, [this, &galaxy] { GalaxyClick(galaxy); });
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->Button3, &QPushButton::clicked, this,
-            [this] { FitExample(PresetKind::IsothermalExample, ui->RadioButton4); });
-    connect(ui->Button6, &QPushButton::clicked, this,
-            [this] { FitExample(PresetKind::NfwExample, ui->RadioButton5); });
+    connect(ui->Button3, &QPushButton::clicked, this, [this] {
+        ApplyFit(ui->RadioButton4, Preset(CurrentGalaxy(), PresetKind::IsothermalExample));
+    });
+    connect(ui->Button6, &QPushButton::clicked, this, [this] {
+        ApplyFit(ui->RadioButton5, Preset(CurrentGalaxy(), PresetKind::NfwExample));
+    });
     connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(ui->Button2, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
@@ -127,40 +142,53 @@ void TForm1::ConnectActions()
     connect(ui->Button9, &QPushButton::clicked, ui->Panel8, &QWidget::hide);
     connect(ui->Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
     connect(ui->Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+
+    connect(ui->BestFitButton, &QPushButton::clicked, this, &TForm1::BestFitButtonClick);
+    connect(ui->MondCheckBox, &QCheckBox::toggled, this, &TForm1::Recompute);
+    connect(ui->PaintBox1, &PaintBox::Hovered, this, &TForm1::ShowReadOut);
+    connect(ui->PaintBox1, &PaintBox::Left, ui->ReadOutLabel, &QWidget::hide);
+    auto* copy = new QAction(QStringLiteral("Diagramm kopieren"), ui->PaintBox1);
+    ui->PaintBox1->addAction(copy);
+    ui->PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(copy, &QAction::triggered, this, &TForm1::CopyChart);
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TForm1::CopyChart);
 }
 
 void TForm1::UpdateParameters()
 {
-    state_.IsothermalHalo = ui->RadioButton4->isChecked();
-    ApplyParameters(state_, ParametersFromPositions(ui->ScrollBar1->value(), ui->ScrollBar2->value(),
-                                                    ui->ScrollBar3->value(), ui->ScrollBar4->value(),
-                                                    state_.IsothermalHalo));
-    const auto texts = ParameterTexts(state_, separator_);
-    ui->Edit1->setText(QString::fromStdString(texts[0]));
-    ui->Edit2->setText(QString::fromStdString(texts[1]));
-    ui->Edit3->setText(QString::fromStdString(texts[2]));
-    ui->Edit4->setText(QString::fromStdString(texts[3]));
-
-    ComputeMassBudget(state_, CurrentGalaxy().radius);
-    SetMassTexts(MassTexts(state_, separator_));
-    const ShareTextPair shares = ShareTexts(state_);
-    ui->Edit6->setText(QString::fromStdString(shares.halo));
-    ui->Edit7->setText(QString::fromStdString(shares.disk));
+    const DisplayTexts texts =
+        UpdateModel(state_,
+                    {ui->ScrollBar1->value(), ui->ScrollBar2->value(), ui->ScrollBar3->value(),
+                     ui->ScrollBar4->value()},
+                    ui->RadioButton4->isChecked(), CurrentGalaxy(), separator_);
+    ui->Edit1->setText(QString::fromStdString(texts.parameters[0]));
+    ui->Edit2->setText(QString::fromStdString(texts.parameters[1]));
+    ui->Edit3->setText(QString::fromStdString(texts.parameters[2]));
+    ui->Edit4->setText(QString::fromStdString(texts.parameters[3]));
+    SetMassTexts(texts.masses);
+    ui->Edit6->setText(QString::fromStdString(texts.shares.halo));
+    ui->Edit7->setText(QString::fromStdString(texts.shares.disk));
     ShowNotices();
 }
 
 void TForm1::DrawCurves()
 {
     const CurveMode mode = ui->RadioButton3->isChecked() ? CurveMode::Mass : CurveMode::Velocity;
-    ::DrawCurves(state_, CurrentGalaxy(), mode, ui->CheckBox1->isChecked(), separator_, curves_,
-                 *this);
+    const bool showComponents = ui->CheckBox1->isChecked();
+    const bool mond = mode == CurveMode::Velocity && ui->MondCheckBox->isChecked();
+    ::DrawCurves(state_, CurrentGalaxy(), mode, showComponents, separator_, curves_, *this, mond);
+    drawn_ = DrawnModel{state_, mode, showComponents, mond};
+    samples_.reset();
     ui->PaintBox1->update();
+    if (ui->ReadOutLabel->isVisible())
+        ShowReadOut(hover_);
 }
 
 void TForm1::Recompute()
 {
     UpdateParameters();
     DrawCurves();
+    ShowFit();
 }
 
 void TForm1::ScrollBarChange()
@@ -179,6 +207,7 @@ void TForm1::HaloModelClick()
 void TForm1::RadioButton1Click()
 {
     ui->CheckBox1->setEnabled(true);
+    ui->MondCheckBox->setEnabled(true);
     ShowChart(CurrentGalaxy().velocityChart);
     Recompute();
 }
@@ -187,6 +216,7 @@ void TForm1::RadioButton3Click()
 {
     ShowChart(MassChart);
     ui->CheckBox1->setEnabled(false);
+    ui->MondCheckBox->setEnabled(false);
     Recompute();
 }
 
@@ -208,20 +238,33 @@ void TForm1::Button1Click()
     Recompute();
 }
 
-void TForm1::FitExample(PresetKind kind, QRadioButton* haloModel)
+void TForm1::ApplyFit(QRadioButton* haloModel, const SliderPositions& positions)
 {
     state_.PresetActive = true;
     haloModel->setChecked(true);
-    SetSliders(Preset(CurrentGalaxy(), kind));
+    SetSliders(positions);
     Recompute();
     state_.PresetActive = false;
 }
 
+void TForm1::BestFitButtonClick()
+{
+    const bool isothermal = ui->RadioButton4->isChecked();
+    ApplyFit(isothermal ? ui->RadioButton4 : ui->RadioButton5,
+             BestFit(CurrentGalaxy(), isothermal).positions);
+}
+
+// Like the curves and bars, the residuals go; the texts stay.
 void TForm1::Button4Click()
 {
     curves_.Wipe();
+    drawn_.reset();
+    samples_.reset();
     ui->PaintBox1->update();
     SetBarWidths({ClearedBarWidth, ClearedBarWidth});
+    ui->ResidualStrip1->Clear();
+    if (ui->ReadOutLabel->isVisible())
+        ShowReadOut(hover_);
 }
 
 void TForm1::Button5Click()
@@ -281,6 +324,70 @@ void TForm1::SetSliders(const SliderPositions& positions)
     ui->ScrollBar2->setValue(positions.p2);
     ui->ScrollBar3->setValue(positions.p3);
     ui->ScrollBar4->setValue(positions.p4);
+}
+
+void TForm1::ShowFit()
+{
+    const GalaxyProfile& galaxy = CurrentGalaxy();
+    const std::span<const ObservedPoint> points = ObservedPoints(galaxy);
+    const std::optional<FitQuality> fit = TotalVelocityFit(state_, galaxy);
+    ui->FitQualityLabel->setText(ToQString(FitText(fit, separator_)));
+    std::vector<Residual> total;
+    if (fit)
+        total = Residuals(points, [this](long double r) { return TotalVelocity(state_, r); });
+
+    std::vector<Residual> mond;
+    QString mondText;
+    if (drawn_ && drawn_->mond) {
+        const std::optional<FitQuality> mondFit = MondFit(state_, galaxy);
+        mondText = ToQString(FitText(mondFit, separator_));
+        if (mondFit)
+            mond = Residuals(points, [this](long double r) { return MondVelocity(state_, r); });
+    }
+    ui->MondFitLabel->setText(mondText);
+    ui->ResidualStrip1->SetResiduals(std::move(total), std::move(mond));
+}
+
+const std::vector<CurveSamples>& TForm1::DrawnSamples()
+{
+    static const std::vector<CurveSamples> none;
+    if (!drawn_)
+        return none;
+    if (!samples_)
+        samples_ = SampleCurves(drawn_->state, drawn_->mode, drawn_->showComponents, drawn_->mond);
+    return *samples_;
+}
+
+void TForm1::ShowReadOut(QPoint plotPixel)
+{
+    hover_ = plotPixel;
+    const bool velocity = !ui->RadioButton3->isChecked();
+    const ObservedPoint* point =
+        velocity ? ObservedPointNear(ObservedPoints(CurrentGalaxy()), plotPixel) : nullptr;
+    QLabel* label = ui->ReadOutLabel;
+    label->setText(ReadOutHtml(plotPixel.x(), DrawnSamples(),
+                               velocity ? CurveMode::Velocity : CurveMode::Mass, point, separator_));
+    label->adjustSize();
+
+    // Beside the pointer, on the side where the plot has room for it.
+    const QRect plot = ui->PaintBox1->geometry();
+    const QPoint pointer = plot.topLeft() + plotPixel;
+    QPoint at = pointer + ReadOutOffset;
+    if (at.x() + label->width() > plot.right())
+        at.setX(pointer.x() - ReadOutOffset.x() - label->width());
+    if (at.y() + label->height() > plot.bottom())
+        at.setY(pointer.y() - ReadOutOffset.y() - label->height());
+    label->move(at);
+    label->show();
+    label->raise();
+}
+
+void TForm1::CopyChart()
+{
+    const QPixmap shown = ui->Image1->pixmap();
+    if (shown.isNull())
+        return;
+    QGuiApplication::clipboard()->setImage(ChartWithCurves(shown.toImage(), curves_));
 }
 
 void TForm1::ShowChart(int number)

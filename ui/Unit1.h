@@ -8,11 +8,14 @@
 #include "RecordingSurface.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class TForm1;
@@ -25,6 +28,7 @@ class QRadioButton;
 //   Image1                 the chart picture shown (empty until the first activation)
 //   PaintBox1              transparent plot surface over Image1 (plot pixel 0,0 = picture 61,12)
 //   NoticeLabel            why the current slider positions cannot be computed, if they cannot
+//   ReadOutLabel           while the mouse rests on the plot: radius, curve values, observed point
 //   Panel1                 model parameters
 //     Shape4, Shape5       frames of the disk and the halo group; Shape6 around the halo models
 //     ScrollBar1 / Edit1   Σ0, kg/m²
@@ -39,9 +43,17 @@ class QRadioButton;
 //   Panel6                 RadioButton1 velocity / RadioButton3 cumulative mass, CheckBox1 components
 //   Panel4                 mass budget: Edit5 disk mass, Edit8 halo mass within R (caption Label9),
 //                          Edit7 / Shape2 disk share and bar, Edit6 / Shape1 halo share and bar
+//   FitPanel               fit quality, below the specified controls:
+//     ResidualStrip1       residuals of the observed points, radius 0 under the chart's radius 0
+//     FitQualityLabel      χ²/N of the total curve
+//     MondCheckBox         adds the MOND curve of the disk alone (velocity mode only)
+//     MondFitLabel         its χ²/N while it is drawn
+//     BestFitButton        "Beste Anpassung": the best fit for the checked halo model
 //   Panel8                 INFO screen: Image8 text, Label18 credit line, Button9 "Zurück"
 //   Panel7                 Bilder screen: Image7 collage, Button8 "Zurück"
 //   Panel9                 Daten screen: Image9 text, Button11 "Zurück"
+//
+// The chart's context menu and Ctrl+C copy the chart with its curves to the clipboard.
 //
 // The five chart pictures Image2 .. Image6 (NGC 3198, 6503, 2403, 2903, mass chart) are never
 // shown themselves; the window holds them as images, charts_[0] .. charts_[4].
@@ -76,7 +88,9 @@ private:
     void RadioButton3Click();
     void GalaxyClick(const GalaxyProfile& galaxy);
     void Button1Click();
-    void FitExample(PresetKind kind, QRadioButton* haloModel);
+    // Sets the sliders like a fit example: one recompute at the end.
+    void ApplyFit(QRadioButton* haloModel, const SliderPositions& positions);
+    void BestFitButtonClick();
     void Button4Click();
     void Button5Click();
     void Button7Click();
@@ -86,6 +100,10 @@ private:
     void FormActivate();
 
     void SetSliders(const SliderPositions& positions);
+    void ShowFit();
+    void ShowReadOut(QPoint plotPixel);
+    void CopyChart();
+    const std::vector<CurveSamples>& DrawnSamples();
     void ShowChart(int number);
     void ShowNotices();
     void ReadDecimalSeparator();
@@ -98,6 +116,17 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     ModelState state_;
     RecordingSurface curves_;
+    // What the last DrawCurves drew from, for the read-out; none after "Löschen". Its samples
+    // are computed on the first read-out.
+    struct DrawnModel {
+        ModelState state;
+        CurveMode mode;
+        bool showComponents;
+        bool mond;
+    };
+    std::optional<DrawnModel> drawn_;
+    std::optional<std::vector<CurveSamples>> samples_;
+    QPoint hover_;
     std::array<QImage, chartpicture::Last - chartpicture::First + 1> charts_;
     std::string separator_;
     bool activated_ = false;

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ReadOut.h"
+
+#include "Constants.h"
+#include "NumberFormat.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int NearPixels = 4;    // how far from a marker's centre it still counts as hit
+constexpr int Digits = 7;        // significant digits at most; the decimals decide
+constexpr int RadiusDecimals = 2;
+constexpr int ValueDecimals = 1;
+constexpr long double MetresPerSecondPerKmS = 1000;
+
+QString Number(long double value, int decimals, std::string_view separator)
+{
+    return QString::fromStdString(FormatFixed(value, Digits, decimals, separator));
+}
+
+QString CurveName(std::string_view name)
+{
+    if (name == "disk")
+        return QStringLiteral("Scheibe");
+    if (name == "halo")
+        return QStringLiteral("Halo");
+    if (name == "mond")
+        return QStringLiteral("MOND");
+    return QStringLiteral("Gesamt");
+}
+
+}  // namespace
+
+const ObservedPoint* ObservedPointNear(std::span<const ObservedPoint> points, QPoint plotPixel)
+{
+    const QPoint picture = plotPixel + QPoint(plot::OriginX, plot::OriginY);
+    const ObservedPoint* nearest = nullptr;
+    int best = NearPixels + 1;
+    for (const ObservedPoint& p : points) {
+        const int distance = std::max(std::abs(p.column - picture.x()), std::abs(p.row - picture.y()));
+        if (distance < best) {
+            best = distance;
+            nearest = &p;
+        }
+    }
+    return nearest;
+}
+
+QString ReadOutHtml(int column, const std::vector<CurveSamples>& curves, CurveMode mode,
+                    const ObservedPoint* point, std::string_view separator)
+{
+    const long double radius = static_cast<long double>(column) * plot::ParsecsPerColumn / 1000;
+    QString html = QStringLiteral("<b>r = %1 kpc</b>").arg(Number(radius, RadiusDecimals, separator));
+
+    QString rows;
+    for (const CurveSamples& curve : curves) {
+        const int k = column - curve.first;
+        if (k < 0 || k >= static_cast<int>(curve.values.size()))
+            continue;
+        const long double value = curve.values[static_cast<std::size_t>(k)];
+        const QString shown =
+            mode == CurveMode::Velocity
+                ? Number(value / MetresPerSecondPerKmS, ValueDecimals, separator) + QStringLiteral(" km/s")
+                : Number(value / constants::BillionSolarMasses, ValueDecimals, separator) +
+                      QStringLiteral(" Mrd. Sonnenmassen");
+        rows += QStringLiteral("<tr><td><span style=\"color:#%1;\">\u25A0</span> %2&nbsp;&nbsp;</td>"
+                               "<td align=\"right\">%3</td></tr>")
+                    .arg(curve.pen.rgb, 6, 16, QLatin1Char('0'))
+                    .arg(CurveName(curve.name), shown);
+    }
+    if (!rows.isEmpty())
+        html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">%1</table>").arg(rows);
+
+    if (point) {
+        QString value = Number(point->velocity, ValueDecimals, separator);
+        if (point->error)
+            value += QStringLiteral(" \u00B1 ") + Number(*point->error, ValueDecimals, separator);
+        html += QStringLiteral("<div>Messpunkt bei %1 kpc: <b>%2 km/s</b></div>")
+                    .arg(Number(point->radius, RadiusDecimals, separator), value);
+    }
+    return html;
+}
