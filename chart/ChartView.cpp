@@ -5,8 +5,23 @@
 #include <QPen>
 #include <QPolygon>
 
+namespace {
+
+// Qt's own AVX code (image fills and copies) leaves the upper halves of the AVX registers in
+// use; until they are cleared, its SSE code, the stroker of wide pens among it, runs several
+// times slower.
+[[gnu::target("avx")]] void ClearUpperHalves()
+{
+    __builtin_ia32_vzeroupper();
+}
+
+}  // namespace
+
 void PaintCurves(QPainter& painter, const RecordingSurface& curves)
 {
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        ClearUpperHalves();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipRect(QRect(0, 0, plot::Width, plot::Height), Qt::IntersectClip);

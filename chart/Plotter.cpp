@@ -7,6 +7,8 @@
 #include "Mond.h"
 #include "Rounding.h"
 
+#include <array>
+
 namespace {
 
 CurveSamples MakeCurve(std::string_view name, Pen pen, int first)
@@ -24,16 +26,24 @@ std::vector<CurveSamples> VelocityCurves(const ModelState& s, bool showComponent
     CurveSamples haloCurve = MakeCurve("halo", {1, Blue}, 1);
     CurveSamples totalCurve = MakeCurve("total", {2, Black}, 1);
     CurveSamples mondCurve = MakeCurve("mond", {2, Green}, 1);
+    std::array<long double, plot::LastSample> radii;
+    for (int i = 1; i <= plot::LastSample; ++i)
+        radii[i - 1] = SampleRadius(i);
+    // The disk velocity and the halo mass are evaluated once per column for all curves.
+    std::array<long double, plot::LastSample> diskVelocities{};
+    if (disk)
+        DiskVelocities(s, radii, diskVelocities);
+    const bool haloMass = halo && (showComponents || disk);
     for (int i = 1; i <= plot::LastSample; ++i) {
-        const long double r = SampleRadius(i);
-        // The disk velocity is evaluated once per column for the disk and the total curve.
-        const long double vd = disk ? DiskVelocity(s, r) : 0;
+        const long double r = radii[i - 1];
+        const long double vd = diskVelocities[i - 1];
+        const long double mh = haloMass ? HaloMassWithin(s, r) : 0;
         if (disk && showComponents)
             diskCurve.values.push_back(vd);
         if (halo && showComponents)
-            haloCurve.values.push_back(HaloVelocity(s, r));
+            haloCurve.values.push_back(HaloVelocityFromMass(r, mh));
         if (disk && halo)
-            totalCurve.values.push_back(TotalVelocityFromDisk(s, r, vd));
+            totalCurve.values.push_back(TotalVelocityFromMasses(r, vd, mh));
         if (disk && mond)
             mondCurve.values.push_back(MondVelocityFromDisk(r, vd));
     }

@@ -4,6 +4,8 @@
 #include "Bessel.h"
 #include "Constants.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace constants;
@@ -20,13 +22,43 @@ long double DiskMassWithin(const ModelState& s, long double r)
     return (aD - e * (r + aD)) * ((TwoPi * s.Sigma0) * aD);
 }
 
+namespace {
+
+// The Bessel argument y = r/(2aD), rounded to double.
+double DiskArgument(const ModelState& s, long double r)
+{
+    return static_cast<double>(r / (s.DiskScale * 2));
+}
+
+long double DiskVelocityFromTerm(const ModelState& s, double y, long double term)
+{
+    const long double yl = y;
+    return std::sqrt(term * (((FourPiG * s.Sigma0) * s.DiskScale) * (yl * yl)));
+}
+
+// Radii per batch of Bessel terms; a plot's 626 columns take a few.
+constexpr std::size_t Batch = 128;
+
+}  // namespace
+
 long double DiskVelocity(const ModelState& s, long double r)
 {
-    const long double aD = s.DiskScale;
-    const double y = static_cast<double>(r / (aD * 2));
-    const long double yl = y;
-    const long double term = bessel::DiskBesselTerm(y);
-    return std::sqrt(term * (((FourPiG * s.Sigma0) * aD) * (yl * yl)));
+    const double y = DiskArgument(s, r);
+    return DiskVelocityFromTerm(s, y, bessel::DiskBesselTerm(y));
+}
+
+void DiskVelocities(const ModelState& s, std::span<const long double> r, std::span<long double> v)
+{
+    std::array<double, Batch> y;
+    std::array<long double, Batch> terms;
+    for (std::size_t first = 0; first < r.size(); first += Batch) {
+        const std::size_t count = std::min(Batch, r.size() - first);
+        for (std::size_t k = 0; k < count; ++k)
+            y[k] = DiskArgument(s, r[first + k]);
+        bessel::DiskBesselTerms(std::span(y).first(count), std::span(terms).first(count));
+        for (std::size_t k = 0; k < count; ++k)
+            v[first + k] = DiskVelocityFromTerm(s, y[k], terms[k]);
+    }
 }
 
 long double HaloMassWithin(const ModelState& s, long double r)
@@ -43,15 +75,25 @@ long double HaloMassWithin(const ModelState& s, long double r)
     return (l - r / (r + aH)) * ((((FourPi * rho0) * aH) * aH) * aH);
 }
 
+long double HaloVelocityFromMass(long double r, long double haloMass)
+{
+    return std::sqrt(haloMass * G / r);
+}
+
 long double HaloVelocity(const ModelState& s, long double r)
 {
-    return std::sqrt(HaloMassWithin(s, r) * G / r);
+    return HaloVelocityFromMass(r, HaloMassWithin(s, r));
+}
+
+long double TotalVelocityFromMasses(long double r, long double diskVelocity, long double haloMass)
+{
+    const long double md = diskVelocity * diskVelocity * r / G;
+    return std::sqrt((md + haloMass) * G / r);
 }
 
 long double TotalVelocityFromDisk(const ModelState& s, long double r, long double diskVelocity)
 {
-    const long double md = diskVelocity * diskVelocity * r / G;
-    return std::sqrt((md + HaloMassWithin(s, r)) * G / r);
+    return TotalVelocityFromMasses(r, diskVelocity, HaloMassWithin(s, r));
 }
 
 long double TotalVelocity(const ModelState& s, long double r)

@@ -3,6 +3,8 @@
 
 #include "ModelState.h"
 
+#include <span>
+
 // Enclosed masses (kg) and circular velocities (m/s) of a thin exponential disk and a
 // spherical halo, for a radius r > 0 in metres. They read Sigma0, DiskScale, HaloDensity,
 // HaloScale and IsothermalHalo, and are defined for aD > 0 and aH > 0 (the isothermal
@@ -17,6 +19,10 @@ long double DiskMassWithin(const ModelState& s, long double r);
 // v(r) = sqrt(4πG·Σ0·aD·y²·(I0(y)K0(y) − I1(y)K1(y))), y = r/(2aD) rounded to double.
 long double DiskVelocity(const ModelState& s, long double r);
 
+// DiskVelocity at every radius of r into v (of the same size), bit for bit, with the Bessel
+// functions of several radii evaluated side by side.
+void DiskVelocities(const ModelState& s, std::span<const long double> r, std::span<long double> v);
+
 // Isothermal: M(r) = 4π·ρ0·aH²·(r − aH·arctan(r/aH));
 // NFW: M(r) = 4π·ρ0·aH³·(ln((r + aH)/aH) − r/(r + aH)). Exactly 0 when ρ0 = 0.
 long double HaloMassWithin(const ModelState& s, long double r);
@@ -24,11 +30,17 @@ long double HaloMassWithin(const ModelState& s, long double r);
 // v(r) = sqrt(M_halo(r)·G/r).
 long double HaloVelocity(const ModelState& s, long double r);
 
+// The same for a halo mass the caller has already computed at r.
+long double HaloVelocityFromMass(long double r, long double haloMass);
+
 // v(r) = sqrt((vd²·r/G + M_halo(r))·G/r), with vd the disk velocity.
 long double TotalVelocity(const ModelState& s, long double r);
 
 // The same, for a disk velocity the caller has already computed at r.
 long double TotalVelocityFromDisk(const ModelState& s, long double r, long double diskVelocity);
+
+// The same for the disk velocity and the halo mass the caller has already computed at r.
+long double TotalVelocityFromMasses(long double r, long double diskVelocity, long double haloMass);
 
 // M(r) = M_disk(r) + M_halo(r).
 long double TotalMassWithin(const ModelState& s, long double r);

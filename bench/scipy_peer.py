@@ -1,0 +1,86 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The velocity curves of NGC 3198's isothermal example as a Python user would compute them.
+
+numpy and scipy.special, vectorised over the 626 plot columns, in double precision: the disk,
+halo and total velocity with their plot rows. Prints the time of one such recompute and, given
+the C++ benchmark's JSON output, how many times faster the C++ model is.
+"""
+
+import argparse
+import json
+import timeit
+
+import numpy as np
+import scipy
+from scipy import special
+
+PARSEC = 3.0856778e16  # m
+G = 6.674e-11  # m³ kg⁻¹ s⁻²
+FOUR_PI_G = 8.386795748023312e-10
+FOUR_PI = 12.566370614359172
+VELOCITY_SCALE = 0.00238  # pixels per m/s
+ZERO_ROW = 474
+COLUMNS = 626
+PARSECS_PER_COLUMN = 50
+
+# Slider positions of the isothermal example: Σ0, aD, ρ0, aH.
+SIGMA0 = 138 / 100  # kg/m²
+DISK_SCALE = (39 / 200 + 1) * 2200 * PARSEC  # m
+HALO_DENSITY = (-233 / 1000 + 1) * 1.01e-21  # kg/m³
+HALO_SCALE = (105 / 500 + 1) * 5300 * PARSEC  # m
+
+# The C++ benchmark of the same work, and the peer's name in the comparison.
+CPP_BENCHMARK = "BM_ModelRecompute/NGC 3198/isothermal"
+
+
+def curves(r):
+    y = r / (2 * DISK_SCALE)
+    term = special.i0(y) * special.k0(y) - special.i1(y) * special.k1(y)
+    disk = np.sqrt(term * FOUR_PI_G * SIGMA0 * DISK_SCALE * y * y)
+    halo_mass = FOUR_PI * HALO_DENSITY * HALO_SCALE**2 * (r - HALO_SCALE * np.arctan(r / HALO_SCALE))
+    halo = np.sqrt(halo_mass * G / r)
+    total = np.sqrt((disk * disk * r / G + halo_mass) * G / r)
+    return [ZERO_ROW - np.rint(v * VELOCITY_SCALE).astype(np.int64) for v in (disk, halo, total)]
+
+
+def seconds_per_call(function, repeats=7):
+    timer = timeit.Timer(function)
+    number, _ = timer.autorange()
+    return min(timer.repeat(repeat=repeats, number=number)) / number
+
+
+def cpp_microseconds(path):
+    """CPU time of the C++ benchmark: the median of its repetitions, or its only run."""
+    with open(path, encoding="utf-8") as file:
+        report = json.load(file)
+    unit_factor = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+    runs = [entry for entry in report["benchmarks"] if entry["run_name"] == CPP_BENCHMARK]
+    medians = [entry for entry in runs if entry.get("aggregate_name") == "median"]
+    for entry in medians or runs:
+        return entry["cpu_time"] * unit_factor[entry["time_unit"]]
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--cpp-json", help="Google Benchmark JSON output of rotationskurven-bench")
+    args = parser.parse_args()
+
+    r = PARSECS_PER_COLUMN * np.arange(1, COLUMNS + 1) * PARSEC
+    rows = curves(r)
+    print(f"scipy {scipy.__version__}, numpy {np.__version__}; rows at columns 1, 100, 626:")
+    for name, curve in zip(("disk", "halo", "total"), rows):
+        print(f"  {name:5} {curve[0]} {curve[99]} {curve[-1]}")
+
+    peer = seconds_per_call(lambda: curves(r)) * 1e6
+    print(f"scipy peer, three velocity curves of {COLUMNS} samples: {peer:.1f} us")
+    cpp = cpp_microseconds(args.cpp_json) if args.cpp_json else None
+    if cpp is None:
+        print(f"No C++ result for {CPP_BENCHMARK} to compare with.")
+    else:
+        print(f"C++ model, the same curves and the mass budget:     {cpp:.1f} us")
+        print(f"C++ is {peer / cpp:.2f} times as fast as the scipy peer")
+
+
+if __name__ == "__main__":
+    main()
