@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds, and runs every test: once plainly, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: once plainly, then the window under
+# Valgrind memcheck, then every test under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,6 +12,7 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+bash scripts/memcheck.sh build
 
 bash scripts/build.sh build-sanitize -DROTATIONSKURVEN_SANITIZE=ON
 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
