@@ -7,6 +7,7 @@
 //   MONKEY_TRACE    when set, each action is printed before it runs, to find one that crashes
 #include "ChartPicture.h"
 #include "Domain.h"
+#include "Fit.h"
 #include "Look.h"
 #include "ModelUpdate.h"
 #include "Plotter.h"
@@ -54,14 +55,14 @@ struct ButtonWeight {
     const char* name;
     double weight;
 };
-constexpr std::array<ButtonWeight, 11> Buttons{{
+constexpr std::array<ButtonWeight, 12> Buttons{{
     {"Button1", 10}, {"Button2", 1}, {"Button3", 10}, {"Button4", 8}, {"Button5", 3},
     {"Button6", 10}, {"Button7", 2}, {"Button8", 10}, {"Button9", 10}, {"Button10", 3},
-    {"Button11", 10},
+    {"Button11", 10}, {"BestFitButton", 3},
 }};
 const QStringList Choices{"RadioButton1", "RadioButton3", "RadioButton4", "RadioButton5",
                           "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
-                          "CheckBox1"};
+                          "CheckBox1", "MondCheckBox"};
 const QStringList Overlays{"Panel7", "Panel8", "Panel9"};
 
 unsigned long long EnvNumber(const char* name, unsigned long long fallback)
@@ -93,7 +94,7 @@ struct Fresh {
 // value. The intermediate recomputes of Start and of drags pass positions that are drawn as
 // targets of other actions, so they are covered too.
 Fresh Compute(const SliderPositions& positions, bool isothermal, const GalaxyProfile& galaxy,
-              CurveMode mode, bool components, std::string_view separator)
+              CurveMode mode, bool components, bool mond, std::string_view separator)
 {
     Fresh fresh;
     fresh.state.VelocityScale = galaxy.VelocityScale;
@@ -101,7 +102,7 @@ Fresh Compute(const SliderPositions& positions, bool isothermal, const GalaxyPro
     std::feclearexcept(FE_ALL_EXCEPT);
     fresh.texts = UpdateModel(fresh.state, positions, isothermal, galaxy, separator);
     fresh.notices = Notices(fresh.state);
-    DrawCurves(fresh.state, galaxy, mode, components, separator, fresh.curves, budget);
+    DrawCurves(fresh.state, galaxy, mode, components, separator, fresh.curves, budget, mond);
     fresh.bars = BarWidths(fresh.state);
     fresh.raised = std::fetestexcept(FloatingPointErrors);
     return fresh;
@@ -493,6 +494,8 @@ private:
         const GalaxyProfile* galaxy = CheckedGalaxy();
         if (!galaxy)
             return {0, false, false, {"not exactly one galaxy is checked"}};
+        if (name == "BestFitButton")
+            return ClickBestFit(*galaxy);
         const int number = QStringView(name).mid(6).toInt();
         PresetKind preset = PresetKind::Start;
         QString focus;  // the control that must have the keyboard focus afterwards, if one must
@@ -544,6 +547,22 @@ private:
             if (!Checked(haloModel))
                 outcome.problems << QString("after %1 %2 is not checked").arg(name, haloModel);
         }
+        return outcome;
+    }
+
+    // Like a fit example: the fitted positions, the halo model kept, one recompute.
+    Outcome ClickBestFit(const GalaxyProfile& galaxy)
+    {
+        Outcome outcome;
+        outcome.recomputes = 1;
+        const bool isothermal = Checked("RadioButton4");
+        const SliderPositions fitted = BestFit(galaxy, isothermal).positions;
+        Log("Beste Anpassung (BestFitButton)");
+        QAbstractButton* button = Control<QAbstractButton>("BestFitButton");
+        QTest::mouseClick(button, Qt::LeftButton, {}, HitPoint(button));
+        ExpectPositions(fitted, "BestFitButton", outcome.problems);
+        if (Checked("RadioButton4") != isothermal)
+            outcome.problems << "the best fit changed the halo model";
         return outcome;
     }
 
@@ -604,6 +623,8 @@ private:
             problems << QString("CheckBox1 is %1 with %2 curves")
                             .arg(Control("CheckBox1")->isEnabled() ? "enabled" : "disabled",
                                  Checked("RadioButton1") ? "velocity" : "mass");
+        if (Control("MondCheckBox")->isEnabled() != Checked("RadioButton1"))
+            problems << "MondCheckBox is not enabled exactly with velocity curves";
         if (Control<QLabel>("Label9")->text() != Q(galaxy->darkMatterLabel))
             problems << "Label9 shows " + Control<QLabel>("Label9")->text();
         for (const QString& panel : Overlays) {
@@ -618,8 +639,10 @@ private:
         if (shown.convertToFormat(expectedChart.format()) != expectedChart)
             problems << QString("Image1 does not show chart %1").arg(chart);
 
+        const bool mond = mode == CurveMode::Velocity && Checked("MondCheckBox");
         const Fresh fresh = Compute(Positions(), Checked("RadioButton4"), *galaxy, mode,
-                                    Control<QCheckBox>("CheckBox1")->isChecked(), recomputedWith_);
+                                    Control<QCheckBox>("CheckBox1")->isChecked(), mond,
+                                    recomputedWith_);
         if (fresh.raised)
             problems << "the model code raised floating-point flags: " + FlagNames(fresh.raised);
 
