@@ -22,4 +22,10 @@ long double DiskBesselTerm(double y)
     return p - q;
 }
 
+void DiskBesselTerms(std::span<const double> y, std::span<long double> terms)
+{
+    for (std::size_t k = 0; k < y.size(); ++k)
+        terms[k] = DiskBesselTerm(y[k]);
+}
+
 }  // namespace bessel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartView.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
@@ -27,17 +29,24 @@ void PaintCurves(QPainter& painter, const RecordingSurface& curves)
     painter.setClipRect(QRect(0, 0, plot::Width, plot::Height), Qt::IntersectClip);
     QPoint current;
     QPolygon line;
+    int width = 1;
+    // A wide pen is the thin line swept by a square of its width (up and to the left, as a
+    // plain wide pen lies): the same rows, without the toolkit's slow general stroker.
     const auto flush = [&] {
-        if (line.size() > 1)
-            painter.drawPolyline(line);
+        if (line.size() > 1) {
+            for (int dy = 0; dy < width; ++dy) {
+                for (int dx = 0; dx < width; ++dx)
+                    painter.drawPolyline(line.translated(-dx, -dy));
+            }
+        }
         line.clear();
     };
     for (const PlotOp& op : curves.ops()) {
         switch (op.kind) {
         case PlotOp::Kind::SetPen:
             flush();
-            painter.setPen(QPen(QColor::fromRgb(op.pen.rgb), op.pen.width, Qt::SolidLine,
-                                Qt::RoundCap, Qt::RoundJoin));
+            width = std::max(op.pen.width, 1);
+            painter.setPen(QPen(QColor::fromRgb(op.pen.rgb), 1));
             break;
         case PlotOp::Kind::MoveTo:
             flush();
