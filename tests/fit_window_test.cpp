@@ -10,6 +10,7 @@
 #include "Parameters.h"
 #include "ResidualStrip.h"
 #include "Unit1.h"
+#include "WindowControls.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -57,10 +58,7 @@ private:
     template <typename T = QWidget>
     T* control(const QString& name) const
     {
-        T* widget = form->findChild<T*>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return FindControl<T>(*form, name);
     }
     QString label(const QString& name) const { return control<QLabel>(name)->text(); }
     ResidualStrip* strip() const { return control<ResidualStrip>("ResidualStrip1"); }
@@ -71,13 +69,7 @@ private:
                 control<QScrollBar>("ScrollBar3")->value(), control<QScrollBar>("ScrollBar4")->value()};
     }
 
-    void click(const QString& name)
-    {
-        auto* button = control<QAbstractButton>(name);
-        const QPoint at = qobject_cast<QPushButton*>(button) ? button->rect().center()
-                                                             : QPoint(6, button->height() / 2);
-        QTest::mouseClick(button, Qt::LeftButton, {}, at);
-    }
+    void click(const QString& name) { ClickLikeUser(control<QAbstractButton>(name)); }
     void clickAll(const QStringList& names)
     {
         for (const QString& name : names)

@@ -13,6 +13,7 @@
 #include "Plotter.h"
 #include "RecordingSurface.h"
 #include "Unit1.h"
+#include "WindowControls.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -248,10 +249,7 @@ private:
     template <typename T = QWidget>
     T* Control(const QString& name) const
     {
-        T* widget = form_->findChild<T*>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return FindControl<T>(*form_, name);
     }
     QScrollBar* Slider(int k) const { return Control<QScrollBar>(QString("ScrollBar%1").arg(k)); }
     QAbstractButton* Choice(const QString& name) const { return Control<QAbstractButton>(name); }

@@ -2,6 +2,7 @@
 // Drives the main window through its controls, offscreen, and reads back what it shows.
 #include "ChartPicture.h"
 #include "Unit1.h"
+#include "WindowControls.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -50,24 +51,12 @@ private:
     template <typename T = QWidget>
     T* control(const QString& name) const
     {
-        T* widget = form->findChild<T*>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return FindControl<T>(*form, name);
     }
     QString text(const QString& edit) const { return control<QLineEdit>(edit)->text(); }
     int wipes() const { return form->Curves().wipes(); }
 
-    // Clicks like a user: a push button in its middle, a radio button or check box on its
-    // indicator.
-    void click(const QString& name)
-    {
-        auto* button = control<QAbstractButton>(name);
-        const QPoint at = qobject_cast<QPushButton*>(button)
-                              ? button->rect().center()
-                              : QPoint(6, button->height() / 2);
-        QTest::mouseClick(button, Qt::LeftButton, {}, at);
-    }
+    void click(const QString& name) { ClickLikeUser(control<QAbstractButton>(name)); }
     void clickAll(const QStringList& names)
     {
         for (const QString& name : names)
