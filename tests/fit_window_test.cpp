@@ -94,7 +94,7 @@ private slots:
 
     void cleanup() { form.reset(); }
 
-    // Within the designed client area, clear of every specified control, and the residuals'
+    // Within the designed client area, clear of every original control, and the residuals'
     // radius 0 right under the chart's.
     void panelLayout()
     {

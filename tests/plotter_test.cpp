@@ -157,7 +157,7 @@ TEST(Plotter, MondCurveComesLastAndOnlyInVelocityMode)
     EXPECT_EQ(curves[1].pen, (Pen{2, Green}));
     const long double r = SampleRadius(300);
     EXPECT_EQ(curves[1].rows[299], 474 - Round(MondVelocity(s, r) * galaxy.VelocityScale));
-    // The specified curves are unchanged by it.
+    // The disk, halo and total curves are unchanged by it.
     EXPECT_EQ(curves[0], ComputeCurves(s, CurveMode::Velocity, false)[0]);
     for (const Curve& curve : ComputeCurves(s, CurveMode::Mass, true, true))
         EXPECT_NE(curve.name, "mond");

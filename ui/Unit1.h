@@ -43,7 +43,7 @@ class QRadioButton;
 //   Panel6                 RadioButton1 velocity / RadioButton3 cumulative mass, CheckBox1 components
 //   Panel4                 mass budget: Edit5 disk mass, Edit8 halo mass within R (caption Label9),
 //                          Edit7 / Shape2 disk share and bar, Edit6 / Shape1 halo share and bar
-//   FitPanel               fit quality, below the specified controls:
+//   FitPanel               fit quality, below the classroom controls:
 //     ResidualStrip1       residuals of the observed points, radius 0 under the chart's radius 0
 //     FitQualityLabel      χ²/N of the total curve
 //     MondCheckBox         adds the MOND curve of the disk alone (velocity mode only)
