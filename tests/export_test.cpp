@@ -119,6 +119,8 @@ struct BadCall {
     const char* mentions;
 };
 
+void PrintTo(const BadCall& call, std::ostream* os) { *os << call.name; }
+
 class ExportErrors : public testing::TestWithParam<BadCall> {};
 
 TEST_P(ExportErrors, ExplainAndWriteNothing)
