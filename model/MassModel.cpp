@@ -91,14 +91,9 @@ long double TotalVelocityFromMasses(long double r, long double diskVelocity, lon
     return std::sqrt((md + haloMass) * G / r);
 }
 
-long double TotalVelocityFromDisk(const ModelState& s, long double r, long double diskVelocity)
-{
-    return TotalVelocityFromMasses(r, diskVelocity, HaloMassWithin(s, r));
-}
-
 long double TotalVelocity(const ModelState& s, long double r)
 {
-    return TotalVelocityFromDisk(s, r, DiskVelocity(s, r));
+    return TotalVelocityFromMasses(r, DiskVelocity(s, r), HaloMassWithin(s, r));
 }
 
 long double TotalMassWithin(const ModelState& s, long double r)

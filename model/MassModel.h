@@ -36,9 +36,6 @@ long double HaloVelocityFromMass(long double r, long double haloMass);
 // v(r) = sqrt((vd²·r/G + M_halo(r))·G/r), with vd the disk velocity.
 long double TotalVelocity(const ModelState& s, long double r);
 
-// The same, for a disk velocity the caller has already computed at r.
-long double TotalVelocityFromDisk(const ModelState& s, long double r, long double diskVelocity);
-
 // The same for the disk velocity and the halo mass the caller has already computed at r.
 long double TotalVelocityFromMasses(long double r, long double diskVelocity, long double haloMass);
 
