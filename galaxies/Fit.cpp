@@ -4,8 +4,8 @@
 #include "Constants.h"
 #include "Domain.h"
 #include "MassModel.h"
-#include "NumberFormat.h"
 #include "Mond.h"
+#include "NumberFormat.h"
 #include "ObservedData.h"
 #include "Parameters.h"
 
@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -25,6 +27,8 @@ constexpr std::array<double, 4> VariableScale{50, 50, 300, 300};
 constexpr double DifferenceStep = 1e-4;
 constexpr int MaxIterations = 200;
 
+enum class FittedCurve { Total, Mond };
+
 ModelState StateAt(const std::array<long double, 4>& p, bool isothermal)
 {
     ModelState s;
@@ -32,44 +36,69 @@ ModelState StateAt(const std::array<long double, 4>& p, bool isothermal)
     return s;
 }
 
+// The first `free` sliders vary; the others stay at the positions of `fixed`.
 struct Problem {
     const GalaxyProfile* galaxy;
     bool isothermal;
+    FittedCurve curve;
+    int free;
+    SliderPositions fixed;
     std::vector<const ObservedPoint*> points;
 };
+
+long double CurveVelocity(const Problem& problem, const ModelState& s, long double r)
+{
+    return problem.curve == FittedCurve::Total ? TotalVelocity(s, r) : MondVelocity(s, r);
+}
+
+std::array<long double, 4> AllPositions(const Problem& problem, const alglib::real_1d_array& x)
+{
+    std::array<long double, 4> p{static_cast<long double>(problem.fixed.p1), static_cast<long double>(problem.fixed.p2),
+                                 static_cast<long double>(problem.fixed.p3), static_cast<long double>(problem.fixed.p4)};
+    for (int k = 0; k < problem.free; ++k)
+        p[static_cast<std::size_t>(k)] = x[k];
+    return p;
+}
 
 void Residuals(const alglib::real_1d_array& x, alglib::real_1d_array& f, void* context)
 {
     const Problem& problem = *static_cast<const Problem*>(context);
-    const ModelState s = StateAt({x[0], x[1], x[2], x[3]}, problem.isothermal);
+    const ModelState s = StateAt(AllPositions(problem, x), problem.isothermal);
     for (std::size_t k = 0; k < problem.points.size(); ++k) {
         const ObservedPoint& p = *problem.points[k];
-        const long double v = TotalVelocity(s, p.radius * constants::Kiloparsec) / 1000;
+        const long double v = CurveVelocity(problem, s, p.radius * constants::Kiloparsec) / 1000;
         f[static_cast<alglib::ae_int_t>(k)] = static_cast<double>((p.velocity - v) / *p.error);
     }
 }
 
-double IntegerChi2(const GalaxyProfile& galaxy, const SliderPositions& p, bool isothermal)
+std::optional<FitQuality> IntegerFit(const Problem& problem, const SliderPositions& p)
 {
     ModelState s;
-    ApplyParameters(s, ParametersFromPositions(p.p1, p.p2, p.p3, p.p4, isothermal));
-    const std::optional<FitQuality> fit = TotalVelocityFit(s, galaxy);
+    ApplyParameters(s, ParametersFromPositions(p.p1, p.p2, p.p3, p.p4, problem.isothermal));
+    return problem.curve == FittedCurve::Total ? TotalVelocityFit(s, *problem.galaxy)
+                                               : MondFit(s, *problem.galaxy);
+}
+
+double IntegerChi2(const Problem& problem, const SliderPositions& p)
+{
+    const std::optional<FitQuality> fit = IntegerFit(problem, p);
     return fit ? fit->chi2 : INFINITY;
 }
 
-// The continuous optimum reached from one start.
+// The continuous optimum of the free sliders reached from one start.
 std::array<double, 4> Minimise(const Problem& problem, const SliderPositions& start)
 {
+    const auto n = static_cast<alglib::ae_int_t>(problem.free);
     alglib::real_1d_array x, lower, upper, scale;
     const double initial[] = {double(start.p1), double(start.p2), double(start.p3), double(start.p4)};
-    x.setcontent(4, initial);
-    lower.setcontent(4, LowerBound.data());
-    upper.setcontent(4, UpperBound.data());
-    scale.setcontent(4, VariableScale.data());
+    x.setcontent(n, initial);
+    lower.setcontent(n, LowerBound.data());
+    upper.setcontent(n, UpperBound.data());
+    scale.setcontent(n, VariableScale.data());
     try {
         alglib::minlmstate state;
         alglib::minlmreport report;
-        alglib::minlmcreatev(4, static_cast<alglib::ae_int_t>(problem.points.size()), x,
+        alglib::minlmcreatev(n, static_cast<alglib::ae_int_t>(problem.points.size()), x,
                              DifferenceStep, state);
         alglib::minlmsetbc(state, lower, upper);
         alglib::minlmsetscale(state, scale);
@@ -79,7 +108,51 @@ std::array<double, 4> Minimise(const Problem& problem, const SliderPositions& st
     } catch (const alglib::ap_error&) {
         // The optimiser gave up; the start itself stays a candidate.
     }
-    return {x[0], x[1], x[2], x[3]};
+    std::array<double, 4> optimum{initial[0], initial[1], initial[2], initial[3]};
+    for (int k = 0; k < problem.free; ++k)
+        optimum[static_cast<std::size_t>(k)] = x[k];
+    return optimum;
+}
+
+SliderPositions WithFixed(const Problem& problem, const std::array<int, 4>& p)
+{
+    std::array<int, 4> all{problem.fixed.p1, problem.fixed.p2, problem.fixed.p3, problem.fixed.p4};
+    for (int k = 0; k < problem.free; ++k)
+        all[static_cast<std::size_t>(k)] = p[static_cast<std::size_t>(k)];
+    return {all[0], all[1], all[2], all[3]};
+}
+
+// The integer neighbour with the lowest χ² of the continuous optima reached from each start;
+// `best` holds a candidate to beat.
+BestFitResult Solve(Problem problem, std::initializer_list<SliderPositions> starts, SliderPositions best)
+{
+    for (const ObservedPoint& p : ObservedPoints(*problem.galaxy)) {
+        if (p.error)
+            problem.points.push_back(&p);
+    }
+    double bestChi2 = IntegerChi2(problem, best);
+    for (const SliderPositions& start : starts) {
+        const std::array<double, 4> optimum = Minimise(problem, start);
+        // Every integer neighbour of the continuous optimum, within the bounds.
+        for (int corner = 0; corner < 1 << problem.free; ++corner) {
+            std::array<int, 4> p{};
+            for (std::size_t k = 0; k < static_cast<std::size_t>(problem.free); ++k) {
+                const double value = (corner >> k & 1) ? std::ceil(optimum[k]) : std::floor(optimum[k]);
+                p[k] = static_cast<int>(std::clamp(value, LowerBound[k], UpperBound[k]));
+            }
+            const SliderPositions candidate = WithFixed(problem, p);
+            const double chi2 = IntegerChi2(problem, candidate);
+            if (chi2 < bestChi2) {
+                bestChi2 = chi2;
+                best = candidate;
+            }
+        }
+    }
+    BestFitResult result{best, *IntegerFit(problem, best), {}};
+    const int p[] = {best.p1, best.p2, best.p3, best.p4};
+    for (std::size_t k = 0; k < static_cast<std::size_t>(problem.free); ++k)
+        result.atBound[k] = p[k] == LowerBound[k] || p[k] == UpperBound[k];
+    return result;
 }
 
 }  // namespace
@@ -114,45 +187,43 @@ std::optional<FitQuality> MondFit(const ModelState& s, const GalaxyProfile& gala
     return Chi2(ObservedPoints(galaxy), [&](long double r) { return MondVelocity(s, r); });
 }
 
-std::string FitText(const std::optional<FitQuality>& fit, std::string_view separator)
+std::optional<double> ReducedChi2(const FitQuality& fit, int freeParameters)
 {
-    if (!fit)
-        return std::string("χ²/N = ") + UndefinedText;
-    return "χ²/N = " + FormatFixed(fit->reducedChi2, 6, 2, separator) + " (" +
-           std::to_string(fit->points) + " Messpunkte)";
+    if (freeParameters == 0)
+        return fit.reducedChi2;
+    const int dof = fit.points - freeParameters;
+    if (dof <= 0)
+        return std::nullopt;
+    return fit.chi2 / dof;
+}
+
+std::string FitText(const std::optional<FitQuality>& fit, std::string_view separator,
+                    int freeParameters)
+{
+    const std::string name =
+        freeParameters ? "χ²/(N−" + std::to_string(freeParameters) + ") = " : std::string("χ²/N = ");
+    const std::optional<double> reduced = fit ? ReducedChi2(*fit, freeParameters) : std::nullopt;
+    if (!reduced)
+        return name + UndefinedText;
+    return name + FormatFixed(*reduced, 6, 2, separator) + " (" + std::to_string(fit->points) +
+           " Messpunkte)";
 }
 
 BestFitResult BestFit(const GalaxyProfile& galaxy, bool isothermal)
 {
-    Problem problem{&galaxy, isothermal, {}};
-    for (const ObservedPoint& p : ObservedPoints(galaxy)) {
-        if (p.error)
-            problem.points.push_back(&p);
-    }
     const SliderPositions own = isothermal ? galaxy.isothermalExample : galaxy.nfwExample;
     const SliderPositions other = isothermal ? galaxy.nfwExample : galaxy.isothermalExample;
     const SliderPositions middle{galaxy.startPreset.p1, galaxy.startPreset.p2, 0, 500};
+    return Solve({&galaxy, isothermal, FittedCurve::Total, BestFitParameters, own, {}},
+                 {own, other, middle}, own);
+}
 
-    SliderPositions best = own;
-    double bestChi2 = IntegerChi2(galaxy, own, isothermal);
-    for (const SliderPositions& start : {own, other, middle}) {
-        const std::array<double, 4> optimum = Minimise(problem, start);
-        // Every integer neighbour of the continuous optimum, within the bounds.
-        for (int corner = 0; corner < 16; ++corner) {
-            int p[4];
-            for (int k = 0; k < 4; ++k) {
-                const double value = (corner >> k & 1) ? std::ceil(optimum[k]) : std::floor(optimum[k]);
-                p[k] = static_cast<int>(std::clamp(value, LowerBound[k], UpperBound[k]));
-            }
-            const SliderPositions candidate{p[0], p[1], p[2], p[3]};
-            const double chi2 = IntegerChi2(galaxy, candidate, isothermal);
-            if (chi2 < bestChi2) {
-                bestChi2 = chi2;
-                best = candidate;
-            }
-        }
-    }
-    ModelState s;
-    ApplyParameters(s, ParametersFromPositions(best.p1, best.p2, best.p3, best.p4, isothermal));
-    return {best, *TotalVelocityFit(s, galaxy)};
+BestFitResult MondBestFit(const GalaxyProfile& galaxy, const SliderPositions& current)
+{
+    const auto disk = [&](const SliderPositions& p) {
+        return SliderPositions{p.p1, p.p2, current.p3, current.p4};
+    };
+    const SliderPositions start = disk(galaxy.startPreset);
+    return Solve({&galaxy, true, FittedCurve::Mond, MondFitParameters, current, {}},
+                 {start, disk(galaxy.nfwExample), disk(current)}, start);
 }

@@ -5,6 +5,7 @@
 #include "ModelState.h"
 #include "ObservedData.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -29,15 +30,32 @@ std::optional<FitQuality> TotalVelocityFit(const ModelState& s, const GalaxyProf
 // The MOND curve from the disk alone; none where the disk cannot be computed.
 std::optional<FitQuality> MondFit(const ModelState& s, const GalaxyProfile& galaxy);
 
-// "χ²/N = 1,84 (28 Messpunkte)", or "χ²/N = –" without a fit.
-std::string FitText(const std::optional<FitQuality>& fit, std::string_view separator);
+// Parameters a fit sets free: the four sliders of "Beste Anpassung", the two disk sliders of
+// the MOND fit.
+inline constexpr int BestFitParameters = 4;
+inline constexpr int MondFitParameters = 2;
+
+// χ²/(N − k) for k > 0 parameters fitted to the points, none when N ≤ k; χ²/N for k = 0.
+std::optional<double> ReducedChi2(const FitQuality& fit, int freeParameters);
+
+// With no parameter fitted "χ²/N = 1,84 (28 Messpunkte)"; after a fit of k parameters
+// "χ²/(N−4) = 2,15 (28 Messpunkte)"; "χ²/N = –" without a fit.
+std::string FitText(const std::optional<FitQuality>& fit, std::string_view separator,
+                    int freeParameters = 0);
 
 struct BestFitResult {
     SliderPositions positions;
     FitQuality quality;
+    // Sliders the fit left at the end of the range it may use: the optimum may lie beyond.
+    std::array<bool, 4> atBound;
+    bool AtBound() const { return atBound[0] || atBound[1] || atBound[2] || atBound[3]; }
 };
 
 // Weighted least squares over the four sliders within the positions the model can compute,
 // for the given halo profile; the result is the integer neighbour of the continuous optimum
 // with the lowest χ².
 BestFitResult BestFit(const GalaxyProfile& galaxy, bool isothermal);
+
+// The same for MOND with a0 fixed: Σ0 and aD (ScrollBar1, ScrollBar2) are fitted, the halo
+// sliders keep the positions of `current`, since MOND has no halo.
+BestFitResult MondBestFit(const GalaxyProfile& galaxy, const SliderPositions& current);

@@ -46,9 +46,22 @@ TEST(Chi2, TextUsesTheSeparatorAndCountsThePoints)
     EXPECT_EQ(FitText(std::nullopt, ","), "χ²/N = –");
 }
 
+// After a fit the text divides by the degrees of freedom N − k and says so.
+TEST(Chi2, TextAfterAFitDividesByTheDegreesOfFreedom)
+{
+    EXPECT_EQ(FitText(FitQuality{28, 51.52, 1.84}, ",", 4), "χ²/(N−4) = 2,15 (28 Messpunkte)");
+    EXPECT_EQ(FitText(FitQuality{31, 29.0, 29.0 / 31}, ".", 2), "χ²/(N−2) = 1.00 (31 Messpunkte)");
+    EXPECT_EQ(FitText(FitQuality{2, 3.0, 1.5}, ",", 2), "χ²/(N−2) = –");
+    EXPECT_EQ(FitText(std::nullopt, ",", 4), "χ²/(N−4) = –");
+    EXPECT_DOUBLE_EQ(*ReducedChi2(FitQuality{28, 51.52, 1.84}, 0), 51.52 / 28);
+    EXPECT_DOUBLE_EQ(*ReducedChi2(FitQuality{5, 10.0, 2.0}, 4), 10.0);
+    EXPECT_FALSE(ReducedChi2(FitQuality{4, 10.0, 2.5}, 4));
+}
+
 struct BestFitCase {
     int galaxy;
     bool isothermal;
+    bool haloDensityAtBound;  // ScrollBar3 at the end of its range
 };
 
 class BestFitTable : public testing::TestWithParam<BestFitCase> {};
@@ -73,11 +86,47 @@ TEST_P(BestFitTable, IsNoWorseThanTheBuiltInExampleAndWithinTheSliders)
     // The reported quality is that of the integer positions.
     ApplyParameters(s, ParametersFromPositions(p[0], p[1], p[2], p[3], isothermal));
     EXPECT_DOUBLE_EQ(TotalVelocityFit(s, galaxy)->chi2, best.quality.chi2);
+    // Two isothermal fits want a denser halo than ScrollBar3 reaches, and say so.
+    EXPECT_EQ(best.atBound[2], GetParam().haloDensityAtBound);
+    EXPECT_EQ(best.atBound[2], best.positions.p3 == SliderRanges[2].maximum);
+    EXPECT_EQ(best.AtBound(), best.atBound[2]);
 }
 
 INSTANTIATE_TEST_SUITE_P(GalaxiesAndProfiles, BestFitTable, testing::Values(
-    BestFitCase{0, true}, BestFitCase{0, false}, BestFitCase{1, true}, BestFitCase{1, false},
-    BestFitCase{2, true}, BestFitCase{2, false}, BestFitCase{3, true}, BestFitCase{3, false}));
+    BestFitCase{0, true, false}, BestFitCase{0, false, false}, BestFitCase{1, true, true},
+    BestFitCase{1, false, false}, BestFitCase{2, true, false}, BestFitCase{2, false, false},
+    BestFitCase{3, true, true}, BestFitCase{3, false, false}));
+
+class MondFitTable : public testing::TestWithParam<int> {};
+
+// The disk fitted under MOND beats the disk of every built-in preset, keeps the halo sliders,
+// and no integer neighbour of its Σ0 and aD does better.
+TEST_P(MondFitTable, IsTheBestDiskOfItsNeighbourhood)
+{
+    const GalaxyProfile& galaxy = Galaxies()[static_cast<std::size_t>(GetParam())];
+    const SliderPositions current = galaxy.nfwExample;
+    const BestFitResult best = MondBestFit(galaxy, current);
+    EXPECT_EQ(best.positions.p3, current.p3);
+    EXPECT_EQ(best.positions.p4, current.p4);
+    EXPECT_FALSE(best.atBound[2] || best.atBound[3]);
+    const auto mondChi2 = [&](int p1, int p2) {
+        ModelState s;
+        ApplyParameters(s, ParametersFromPositions(p1, p2, current.p3, current.p4, true));
+        return MondFit(s, galaxy)->chi2;
+    };
+    EXPECT_DOUBLE_EQ(mondChi2(best.positions.p1, best.positions.p2), best.quality.chi2);
+    for (const SliderPositions& preset : {galaxy.startPreset, galaxy.nfwExample})
+        EXPECT_LE(best.quality.chi2, mondChi2(preset.p1, preset.p2));
+    for (const auto& [d1, d2] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int p1 = best.positions.p1 + d1;
+        const int p2 = best.positions.p2 + d2;
+        if (p1 >= SliderRanges[0].minimum && p1 <= SliderRanges[0].maximum) {
+            EXPECT_GE(mondChi2(p1, p2), best.quality.chi2) << p1 << ", " << p2;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Galaxies, MondFitTable, testing::Range(0, 4));
 
 TEST(Mond, PointMassReachesTheDeepMondLimitFarOut)
 {

@@ -150,16 +150,24 @@ private slots:
         QVERIFY(strip()->Total().empty());
     }
 
-    // "Löschen" takes the residuals with the curves; the texts stay; a recompute restores them.
-    void clearKeepsTheTextsAndDropsTheResiduals()
+    // "Löschen" takes the residuals and the χ² texts with the curves; the parameter and budget
+    // texts stay; a recompute restores them.
+    void clearDropsTheResidualsAndTheirTexts()
     {
-        click("Button3");
+        clickAll({"Button3", "MondCheckBox"});
         const QString text = label("FitQualityLabel");
+        const QString mondText = label("MondFitLabel");
+        const QString disk = control<QLineEdit>("Edit1")->text();
+        QVERIFY(!text.isEmpty() && !mondText.isEmpty());
         click("Button4");
-        QCOMPARE(label("FitQualityLabel"), text);
+        QVERIFY(label("FitQualityLabel").isEmpty());
+        QVERIFY(label("MondFitLabel").isEmpty());
+        QCOMPARE(control<QLineEdit>("Edit1")->text(), disk);
         QVERIFY(strip()->Total().empty());
+        QVERIFY(strip()->Mond().empty());
         click("CheckBox1");
         QCOMPARE(label("FitQualityLabel"), text);
+        QCOMPARE(label("MondFitLabel"), mondText);
         QVERIFY(!strip()->Total().empty());
     }
 
@@ -188,7 +196,122 @@ private slots:
         QVERIFY(sliders() == best.positions);
         const std::optional<FitQuality> shown = TotalVelocityFit(form->State(), g);
         QVERIFY(shown->chi2 <= exampleChi2);
-        QCOMPARE(label("FitQualityLabel"), Shown(FitText(shown, ",")));
+        QCOMPARE(label("FitQualityLabel"), Shown(FitText(shown, ",", BestFitParameters)));
+    }
+
+    // The χ² of a fit counts its free parameters while the sliders stand where it put them,
+    // and names a slider it left at the end of its range.
+    void statisticsFollowTheLastFit_data()
+    {
+        QTest::addColumn<QString>("galaxy");
+        QTest::addColumn<QString>("fit");
+        QTest::addColumn<int>("parameters");
+        QTest::addColumn<QString>("bound");
+        QTest::addRow("3198 best fit") << "NGC 3198" << "BestFitButton" << BestFitParameters << "";
+        QTest::addRow("6503 best fit at ρ0's end")
+            << "NGC 6503" << "BestFitButton" << BestFitParameters << "am Rand des Reglers: ρ0";
+        QTest::addRow("2903 best fit at ρ0's end")
+            << "NGC 2903" << "BestFitButton" << BestFitParameters << "am Rand des Reglers: ρ0";
+        QTest::addRow("2403 MOND fit") << "NGC 2403" << "MondFitButton" << MondFitParameters << "";
+    }
+
+    void statisticsFollowTheLastFit()
+    {
+        QFETCH(QString, galaxy);
+        QFETCH(QString, fit);
+        QFETCH(int, parameters);
+        QFETCH(QString, bound);
+        const GalaxyProfile& g = Galaxy(qPrintable(galaxy));
+        if (!control<QRadioButton>(Shown(g.radioButton))->isChecked())
+            click(Shown(g.radioButton));
+        click("Button3");
+        const bool mond = fit == "MondFitButton";
+        const char* fitLabel = mond ? "MondFitLabel" : "FitQualityLabel";
+        const char* boundLabel = mond ? "MondBoundLabel" : "FitBoundLabel";
+        const auto quality = [&] {
+            return mond ? MondFit(form->State(), g) : TotalVelocityFit(form->State(), g);
+        };
+        click(fit);
+        QCOMPARE(label(fitLabel), Shown(FitText(quality(), ",", parameters)));
+        QVERIFY(label(fitLabel).startsWith(QString("χ²/(N−%1) = ").arg(parameters)));
+        QCOMPARE(label(boundLabel), bound);
+
+        // By hand one step away it is a hand setting again; back at the fit, a fit again.
+        auto* disk = control<QScrollBar>("ScrollBar1");
+        disk->setValue(disk->value() - 1);
+        QCOMPARE(label(fitLabel), Shown(FitText(quality(), ",")));
+        QVERIFY(label(boundLabel).isEmpty());
+        disk->setValue(disk->value() + 1);
+        QCOMPARE(label(fitLabel), Shown(FitText(quality(), ",", parameters)));
+        // Another fit example is no fit of the user's.
+        click("Button6");
+        QVERIFY(label(fitLabel).startsWith("χ²/N = "));
+        QVERIFY(label(boundLabel).isEmpty());
+    }
+
+    // Like a fit example: the disk sliders set in one recompute, the halo sliders and profile
+    // kept, and the MOND curve shown with its statistics.
+    void mondFit()
+    {
+        const GalaxyProfile& g = Galaxy("NGC 3198");
+        click("Button6");
+        const SliderPositions before = sliders();
+        const int wipesBefore = wipes();
+        click("MondFitButton");
+        QCOMPARE(wipes() - wipesBefore, 1);
+        QVERIFY(!form->State().PresetActive);
+        QVERIFY(control<QCheckBox>("MondCheckBox")->isChecked());
+        QVERIFY(control<QRadioButton>("RadioButton5")->isChecked());
+        const BestFitResult best = MondBestFit(g, before);
+        QVERIFY(sliders() == best.positions);
+        QCOMPARE(sliders().p3, before.p3);
+        QCOMPARE(sliders().p4, before.p4);
+        QVERIFY(HasPen(form->Curves(), MondPen));
+        QCOMPARE(static_cast<int>(strip()->Mond().size()), best.quality.points);
+        QCOMPARE(label("MondFitLabel"), Shown(FitText(best.quality, ",", MondFitParameters)));
+        // The dark-matter curve's disk was not fitted with it.
+        QVERIFY(label("FitQualityLabel").startsWith("χ²/N = "));
+
+        click("RadioButton3");
+        QVERIFY(!control("MondFitButton")->isEnabled());
+        click("RadioButton1");
+        QVERIFY(control("MondFitButton")->isEnabled());
+    }
+
+    // INFO and Bilder hide the fit panel, so that no fit moves the sliders unseen; Daten
+    // leaves the right-hand column and the panel in use.
+    void screensCoverTheFitPanel_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<bool>("covered");
+        QTest::addRow("INFO") << "Button5" << "Button9" << true;
+        QTest::addRow("Bilder") << "Button7" << "Button8" << true;
+        QTest::addRow("Daten") << "Button10" << "Button11" << false;
+    }
+
+    void screensCoverTheFitPanel()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, back);
+        QFETCH(bool, covered);
+        auto* panel = control("FitPanel");
+        click("Button3");
+        click(open);
+        QCOMPARE(panel->isVisible(), !covered);
+        const QPoint button = control("BestFitButton")->mapTo(form.get(), QPoint(5, 5));
+        QCOMPARE(form->childAt(button) == control("BestFitButton"), !covered);
+        if (covered) {
+            // From one covering screen to the other, and from there to Daten.
+            click(open == "Button5" ? "Button7" : "Button5");
+            QVERIFY(!panel->isVisible());
+            click("Button10");
+            QVERIFY(panel->isVisible());
+            click(open);
+            QVERIFY(!panel->isVisible());
+        }
+        click(back);
+        QVERIFY(panel->isVisible());
     }
 
     void mondCurve()

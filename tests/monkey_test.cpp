@@ -56,10 +56,10 @@ struct ButtonWeight {
     const char* name;
     double weight;
 };
-constexpr std::array<ButtonWeight, 12> Buttons{{
+constexpr std::array<ButtonWeight, 13> Buttons{{
     {"Button1", 10}, {"Button2", 1}, {"Button3", 10}, {"Button4", 8}, {"Button5", 3},
     {"Button6", 10}, {"Button7", 2}, {"Button8", 10}, {"Button9", 10}, {"Button10", 3},
-    {"Button11", 10}, {"BestFitButton", 3},
+    {"Button11", 10}, {"BestFitButton", 3}, {"MondFitButton", 3},
 }};
 const QStringList Choices{"RadioButton1", "RadioButton3", "RadioButton4", "RadioButton5",
                           "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
@@ -494,6 +494,8 @@ private:
             return {0, false, false, {"not exactly one galaxy is checked"}};
         if (name == "BestFitButton")
             return ClickBestFit(*galaxy);
+        if (name == "MondFitButton")
+            return ClickMondFit(*galaxy);
         const int number = QStringView(name).mid(6).toInt();
         PresetKind preset = PresetKind::Start;
         QString focus;  // the control that must have the keyboard focus afterwards, if one must
@@ -561,6 +563,26 @@ private:
         ExpectPositions(fitted, "BestFitButton", outcome.problems);
         if (Checked("RadioButton4") != isothermal)
             outcome.problems << "the best fit changed the halo model";
+        return outcome;
+    }
+
+    // The disk fitted under MOND, the halo sliders and model kept, the MOND curve on; one
+    // recompute, none in mass mode, where the button is disabled.
+    Outcome ClickMondFit(const GalaxyProfile& galaxy)
+    {
+        Outcome outcome;
+        QAbstractButton* button = Control<QAbstractButton>("MondFitButton");
+        const bool enabled = button->isEnabled();
+        const bool isothermal = Checked("RadioButton4");
+        const SliderPositions expected = enabled ? MondBestFit(galaxy, Positions()).positions : Positions();
+        outcome.recomputes = enabled ? 1 : 0;
+        Log(QString("MOND anpassen (MondFitButton)%1").arg(enabled ? "" : ", disabled"));
+        QTest::mouseClick(button, Qt::LeftButton, {}, HitPoint(button));
+        ExpectPositions(expected, "MondFitButton", outcome.problems);
+        if (Checked("RadioButton4") != isothermal)
+            outcome.problems << "the MOND fit changed the halo model";
+        if (enabled && !Checked("MondCheckBox"))
+            outcome.problems << "after the MOND fit MondCheckBox is not checked";
         return outcome;
     }
 

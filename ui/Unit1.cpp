@@ -43,6 +43,23 @@ QString ToQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The parameters of ScrollBar1 .. ScrollBar4 as the information screen names them.
+const std::array<QString, 4> SliderSymbols{QStringLiteral("Σ0"), QStringLiteral("aD"),
+                                           QStringLiteral("ρ0"), QStringLiteral("aH")};
+
+// "am Rand des Reglers: ρ0", or nothing when the fit stopped inside every range.
+QString BoundText(const std::array<bool, 4>& atBound)
+{
+    QStringList sliders;
+    for (std::size_t k = 0; k < atBound.size(); ++k) {
+        if (atBound[k])
+            sliders << SliderSymbols[k];
+    }
+    if (sliders.isEmpty())
+        return {};
+    return QStringLiteral("am Rand des Reglers: ") + sliders.join(QStringLiteral(", "));
+}
+
 // Runs `action` when `button` becomes checked, whether by the user or by the program;
 // checking a button that is already checked changes nothing and runs nothing.
 template <typename Action>
@@ -139,12 +156,19 @@ void TForm1::ConnectActions()
     connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(ui->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(ui->Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
-    connect(ui->Button9, &QPushButton::clicked, ui->Panel8, &QWidget::hide);
+    connect(ui->Button9, &QPushButton::clicked, this, [this] {
+        ui->Panel8->hide();
+        CoverFitPanel();
+    });
     connect(ui->Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
     connect(ui->Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
 
     connect(ui->BestFitButton, &QPushButton::clicked, this, &TForm1::BestFitButtonClick);
-    connect(ui->MondCheckBox, &QCheckBox::toggled, this, &TForm1::Recompute);
+    connect(ui->MondFitButton, &QPushButton::clicked, this, &TForm1::MondFitButtonClick);
+    connect(ui->MondCheckBox, &QCheckBox::toggled, this, [this] {
+        if (!state_.PresetActive)
+            Recompute();
+    });
     connect(ui->PaintBox1, &PaintBox::Hovered, this, &TForm1::ShowReadOut);
     connect(ui->PaintBox1, &PaintBox::Left, ui->ReadOutLabel, &QWidget::hide);
     auto* copy = new QAction(QStringLiteral("Diagramm kopieren"), ui->PaintBox1);
@@ -208,6 +232,7 @@ void TForm1::RadioButton1Click()
 {
     ui->CheckBox1->setEnabled(true);
     ui->MondCheckBox->setEnabled(true);
+    ui->MondFitButton->setEnabled(true);
     ShowChart(CurrentGalaxy().velocityChart);
     Recompute();
 }
@@ -217,6 +242,7 @@ void TForm1::RadioButton3Click()
     ShowChart(MassChart);
     ui->CheckBox1->setEnabled(false);
     ui->MondCheckBox->setEnabled(false);
+    ui->MondFitButton->setEnabled(false);
     Recompute();
 }
 
@@ -250,11 +276,26 @@ void TForm1::ApplyFit(QRadioButton* haloModel, const SliderPositions& positions)
 void TForm1::BestFitButtonClick()
 {
     const bool isothermal = ui->RadioButton4->isChecked();
-    ApplyFit(isothermal ? ui->RadioButton4 : ui->RadioButton5,
-             BestFit(CurrentGalaxy(), isothermal).positions);
+    const BestFitResult fit = BestFit(CurrentGalaxy(), isothermal);
+    bestFit_ = FitRecord{&CurrentGalaxy(), fit.positions, isothermal, fit.atBound};
+    ApplyFit(isothermal ? ui->RadioButton4 : ui->RadioButton5, fit.positions);
 }
 
-// Like the curves and bars, the residuals go; the texts stay.
+// Like a fit example, with the MOND curve switched on to show what was fitted.
+void TForm1::MondFitButtonClick()
+{
+    const BestFitResult fit = MondBestFit(CurrentGalaxy(),
+                                          {ui->ScrollBar1->value(), ui->ScrollBar2->value(),
+                                           ui->ScrollBar3->value(), ui->ScrollBar4->value()});
+    mondFit_ = FitRecord{&CurrentGalaxy(), fit.positions, ui->RadioButton4->isChecked(), fit.atBound};
+    state_.PresetActive = true;
+    ui->MondCheckBox->setChecked(true);
+    SetSliders(fit.positions);
+    Recompute();
+    state_.PresetActive = false;
+}
+
+// Like the curves and bars, the residuals and the χ² texts go; the other texts stay.
 void TForm1::Button4Click()
 {
     curves_.Wipe();
@@ -262,7 +303,7 @@ void TForm1::Button4Click()
     samples_.reset();
     ui->PaintBox1->update();
     SetBarWidths({ClearedBarWidth, ClearedBarWidth});
-    ui->ResidualStrip1->Clear();
+    ClearFit();
     if (ui->ReadOutLabel->isVisible())
         ShowReadOut(hover_);
 }
@@ -272,6 +313,7 @@ void TForm1::Button5Click()
     ui->Panel8->show();
     ui->Panel9->hide();
     ui->Panel7->hide();
+    CoverFitPanel();
     ui->Button9->setFocus();
 }
 
@@ -285,6 +327,7 @@ void TForm1::Button7Click()
         collageDrawn_ = true;
     }
     ui->Panel7->show();
+    CoverFitPanel();
     ui->Button8->setFocus();
 }
 
@@ -293,12 +336,14 @@ void TForm1::Button10Click()
     ui->Panel8->hide();
     ui->Panel7->hide();
     ui->Panel9->show();
+    CoverFitPanel();
     ui->Button11->setFocus();
 }
 
 void TForm1::Button8Click()
 {
     ui->Panel7->hide();
+    CoverFitPanel();
     ui->Button1->setFocus();
     QCoreApplication::processEvents();
     Recompute();
@@ -309,6 +354,12 @@ void TForm1::Button11Click()
     ui->Panel9->hide();
     ui->Panel8->hide();
     ui->Panel7->hide();
+    CoverFitPanel();
+}
+
+void TForm1::CoverFitPanel()
+{
+    ui->FitPanel->setHidden(!ui->Panel8->isHidden() || !ui->Panel7->isHidden());
 }
 
 void TForm1::FormActivate()
@@ -329,23 +380,45 @@ void TForm1::SetSliders(const SliderPositions& positions)
 void TForm1::ShowFit()
 {
     const GalaxyProfile& galaxy = CurrentGalaxy();
+    const SliderPositions sliders{ui->ScrollBar1->value(), ui->ScrollBar2->value(),
+                                  ui->ScrollBar3->value(), ui->ScrollBar4->value()};
+    const bool isothermal = ui->RadioButton4->isChecked();
     const std::span<const ObservedPoint> points = ObservedPoints(galaxy);
+
+    const bool bestFitShown = bestFit_ && bestFit_->galaxy == &galaxy &&
+                              bestFit_->positions == sliders && bestFit_->isothermal == isothermal;
     const std::optional<FitQuality> fit = TotalVelocityFit(state_, galaxy);
-    ui->FitQualityLabel->setText(ToQString(FitText(fit, separator_)));
+    ui->FitQualityLabel->setText(
+        ToQString(FitText(fit, separator_, bestFitShown ? BestFitParameters : 0)));
+    ui->FitBoundLabel->setText(bestFitShown ? BoundText(bestFit_->atBound) : QString());
     std::vector<Residual> total;
     if (fit)
         total = Residuals(points, [this](long double r) { return TotalVelocity(state_, r); });
 
     std::vector<Residual> mond;
     QString mondText;
+    QString mondBound;
     if (drawn_ && drawn_->mond) {
+        const bool mondFitShown = mondFit_ && mondFit_->galaxy == &galaxy &&
+                                  mondFit_->positions.p1 == sliders.p1 &&
+                                  mondFit_->positions.p2 == sliders.p2;
         const std::optional<FitQuality> mondFit = MondFit(state_, galaxy);
-        mondText = ToQString(FitText(mondFit, separator_));
+        mondText = ToQString(FitText(mondFit, separator_, mondFitShown ? MondFitParameters : 0));
+        if (mondFitShown)
+            mondBound = BoundText(mondFit_->atBound);
         if (mondFit)
             mond = Residuals(points, [this](long double r) { return MondVelocity(state_, r); });
     }
     ui->MondFitLabel->setText(mondText);
+    ui->MondBoundLabel->setText(mondBound);
     ui->ResidualStrip1->SetResiduals(std::move(total), std::move(mond));
+}
+
+void TForm1::ClearFit()
+{
+    for (QLabel* label : {ui->FitQualityLabel, ui->FitBoundLabel, ui->MondFitLabel, ui->MondBoundLabel})
+        label->clear();
+    ui->ResidualStrip1->Clear();
 }
 
 const std::vector<CurveSamples>& TForm1::DrawnSamples()

@@ -45,10 +45,13 @@ class QRadioButton;
 //                          Edit7 / Shape2 disk share and bar, Edit6 / Shape1 halo share and bar
 //   FitPanel               fit quality, below the classroom controls:
 //     ResidualStrip1       residuals of the observed points, radius 0 under the chart's radius 0
-//     FitQualityLabel      χ²/N of the total curve
+//     FitQualityLabel      χ²/N of the total curve, χ²/(N−4) while the sliders stand at the best fit
+//     FitBoundLabel        the sliders that best fit left at the end of their range
 //     MondCheckBox         adds the MOND curve of the disk alone (velocity mode only)
-//     MondFitLabel         its χ²/N while it is drawn
+//     MondFitLabel         its χ²/N while it is drawn, χ²/(N−2) while the disk is MOND's own fit
+//     MondBoundLabel       the disk sliders that MOND fit left at the end of their range
 //     BestFitButton        "Beste Anpassung": the best fit for the checked halo model
+//     MondFitButton        "MOND anpassen": the disk fitted under MOND (velocity mode only)
 //   Panel8                 INFO screen: Image8 text, Label18 credit line, Button9 "Zurück"
 //   Panel7                 Bilder screen: Image7 collage, Button8 "Zurück"
 //   Panel9                 Daten screen: Image9 text, Button11 "Zurück"
@@ -91,6 +94,7 @@ private:
     // Sets the sliders like a fit example: one recompute at the end.
     void ApplyFit(QRadioButton* haloModel, const SliderPositions& positions);
     void BestFitButtonClick();
+    void MondFitButtonClick();
     void Button4Click();
     void Button5Click();
     void Button7Click();
@@ -98,9 +102,12 @@ private:
     void Button8Click();
     void Button11Click();
     void FormActivate();
+    // While INFO or Bilder covers the window, the fit panel is hidden with it.
+    void CoverFitPanel();
 
     void SetSliders(const SliderPositions& positions);
     void ShowFit();
+    void ClearFit();
     void ShowReadOut(QPoint plotPixel);
     void CopyChart();
     const std::vector<CurveSamples>& DrawnSamples();
@@ -126,6 +133,16 @@ private:
     };
     std::optional<DrawnModel> drawn_;
     std::optional<std::vector<CurveSamples>> samples_;
+    // The last fit of each kind: its statistics count the fitted parameters for as long as the
+    // sliders it set stand where it put them.
+    struct FitRecord {
+        const GalaxyProfile* galaxy;
+        SliderPositions positions;
+        bool isothermal;
+        std::array<bool, 4> atBound;
+    };
+    std::optional<FitRecord> bestFit_;
+    std::optional<FitRecord> mondFit_;
     QPoint hover_;
     std::array<QImage, chartpicture::Last - chartpicture::First + 1> charts_;
     std::string separator_;
