@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The general mass model of a galaxy from data, in double precision: baryonic components
+// tabulated as signed velocities at the observed radii (gas, stellar disk, bulge, the latter
+// two for a mass-to-light ratio of 1), scaled by Υ, plus a halo from the profile table, or
+// MOND from the baryons alone. The conventions are those of the SPARC database, F. Lelli,
+// S. S. McGaugh & J. M. Schombert 2016, AJ 152, 157:
+//   V_bar² = Vgas·|Vgas| + Υ_disk·Vdisk·|Vdisk| + Υ_bulge·Vbul·|Vbul|
+//   V_model = √max(0, V_bar² + V_halo²)
+//   MOND: g_bar = max(0, V_bar²)/R, g = ν(g_bar/a0)·g_bar, V = √(g·R)
+// Every function is pure and may run on any thread.
+
+#include "HaloProfiles.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+// One observed radius with its mass model.
+struct RotationPoint {
+    double radius;        // R, kpc
+    double velocity;      // Vobs, km/s
+    double error;         // errV, km/s, > 0
+    double gas;           // Vgas, km/s, negative where the gas pulls outward
+    double disk;          // Vdisk at Υ = 1, km/s
+    double bulge;         // Vbul at Υ = 1, km/s
+    double surfaceDisk;   // L☉/pc² at 3.6 µm
+    double surfaceBulge;  // L☉/pc² at 3.6 µm
+};
+
+struct GalaxyData {
+    std::string name;                  // as in the file name: "NGC3198"
+    double distance = 0;               // Mpc
+    std::vector<RotationPoint> points;  // radii strictly increasing
+
+    bool HasBulge() const;
+};
+
+// ν of MOND: simple ν(y) = ½ + √(¼ + 1/y); RAR ν(y) = 1/(1 − e^(−√y)), the radial acceleration
+// relation of S. S. McGaugh, F. Lelli & J. M. Schombert 2016, PRL 117, 201101.
+enum class Interpolation { Simple, Rar };
+
+double Nu(Interpolation function, double y);
+
+namespace mond_defaults {
+inline constexpr double A0 = 1.2e-10;  // m/s², McGaugh, Lelli & Schombert 2016
+}
+
+// Mass-to-light ratios at 3.6 µm, McGaugh & Schombert 2014 (AJ 148, 77), as SPARC uses them.
+inline constexpr double DefaultUpsilonDisk = 0.5;
+inline constexpr double DefaultUpsilonBulge = 0.7;
+
+// Everything that sets the model of one galaxy.
+struct MassModel {
+    double upsilonDisk = DefaultUpsilonDisk;
+    double upsilonBulge = DefaultUpsilonBulge;
+    HaloParameters halo;
+    Interpolation interpolation = Interpolation::Rar;
+    double a0 = mond_defaults::A0;  // m/s²
+};
+
+// V_bar² at one point, (km/s)², signed.
+double BaryonsSquared(const RotationPoint& p, double upsilonDisk, double upsilonBulge);
+
+// MOND's V² in (km/s)² from V_bar² at r (kpc).
+double MondSquared(double baryonsSquared, double r, Interpolation function, double a0);
+
+// √|v²| with the sign of v²: a component that pulls outward shows as a negative velocity.
+double SignedVelocity(double squared);
+
+// Every curve of the model, km/s, at the radii of `radius`. gas, disk, bulge and baryons are
+// signed (see SignedVelocity); halo, total and mond are not negative.
+struct CurveSet {
+    std::vector<double> radius, gas, disk, bulge, baryons, halo, total, mond;
+};
+
+// At the observed radii, exactly from the file's values.
+CurveSet CurvesAtPoints(const GalaxyData& galaxy, const MassModel& model);
+
+// At any radii ≥ 0 up to the last observed one: the signed squares of gas, disk and bulge
+// are interpolated by MonotoneCubic through the observed points and through 0 at R = 0 (every
+// component's V² vanishes at the centre); halo and MOND follow from them. Beyond the last
+// observed radius the baryons are unknown: every curve but the halo is NaN there.
+CurveSet CurvesAt(const GalaxyData& galaxy, const MassModel& model, std::span<const double> radii);
+
+enum class Prediction { DarkMatter, Mond };
+
+// χ² = Σ ((Vobs − V)/errV)² over every point, V the total (dark matter) or the MOND velocity.
+double Chi2(const GalaxyData& galaxy, const MassModel& model, Prediction prediction);
+
+// A point of the radial acceleration relation, m/s².
+struct AccelerationPoint {
+    double baryonic;  // g_bar = V_bar²/R
+    double observed;  // g_obs = Vobs²/R
+};
+
+// Every point with V_bar² > 0 (a logarithmic plot cannot show the others).
+std::vector<AccelerationPoint> Accelerations(const GalaxyData& galaxy, double upsilonDisk,
+                                             double upsilonBulge);

@@ -1,0 +1,8 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+rk_gtest(galaxy_model_test galaxy_model_test.cpp)
+target_include_directories(galaxy_model_test PRIVATE ${ALGLIB_INCLUDE_DIRS})
+target_link_libraries(galaxy_model_test PRIVATE model ${ALGLIB_LIB})
+
+rk_gtest(rotmod_test rotmod_test.cpp)
+target_link_libraries(rotmod_test PRIVATE galaxies)
+
