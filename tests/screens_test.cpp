@@ -143,6 +143,7 @@ void ScreensTest::textsContainTheirContent_data()
 
     const QString info = MarkedDocument(*Document(InfoHtml()));
     const QString daten = MarkedDocument(*Document(DatenHtml()));
+    const QString mond = MarkedDocument(*Document(MondHtml()));
     const QString credit = CreditLine();
     const struct {
         const char* name;
@@ -162,6 +163,7 @@ void ScreensTest::textsContainTheirContent_data()
         {"Bessel functions", info,
          u"I_{0}, I_{1} sind modifizierte Besselfunktionen erster Art, K_{0}, K_{1} zweiter Art"},
         {"spherical halo", info, u"kugelsymmetrischer Halo"},
+        {"pseudo-isothermal sphere", info, u"„pseudo-isotherme Kugel“"},
         {"isothermal density", info, u"ρ_{Halo}(r) = ρ_{0}/(1 + (r/a_{H})^{2})"},
         {"isothermal mass", info, u"M_{Halo}(r) = 4π ρ_{0} a_{H}^{2} (r − a_{H} arctan(r/a_{H}))"},
         {"NFW density", info, u"ρ_{Halo}(r) = ρ_{0H}/((r/a_{H})(1 + r/a_{H})^{2})"},
@@ -169,6 +171,22 @@ void ScreensTest::textsContainTheirContent_data()
          u"M_{Halo}(r) = 4π ρ_{0H} a_{H}^{3} (ln((r + a_{H})/a_{H}) − r/(r + a_{H}))"},
         {"halo velocity", info, u"v_{Halo}(r) = √(G M_{Halo}(r)/r)"},
         {"total velocity", info, u"v_{ges}(r) = √(v_{Disk}(r)^{2} + v_{Halo}(r)^{2})"},
+        {"MOND heading", mond, u"MOND: Modifizierte Newtonsche Dynamik"},
+        {"Milgrom 1983", mond, u"Mordehai Milgrom schlug 1983 vor"},
+        {"MOND law", mond, u"g = ν(g_{N}/a_{0}) g_{N}"},
+        {"simple ν", mond, u"ν(x) = ½ + √(¼ + 1/x)"},
+        {"a0", mond, u"a_{0} = 1,2·10^{−10} m/s²"},
+        {"baryonic Tully-Fisher", mond, u"baryonische Tully-Fisher-Relation"},
+        {"deep MOND velocity", mond, u"v^{4} = G M_{b} a_{0}"},
+        {"radial acceleration relation", mond, u"radiale Beschleunigungsrelation"},
+        {"clusters", mond, u"Galaxienhaufen"},
+        {"Bullet Cluster", mond, u"Bullet-Cluster"},
+        {"Clowe et al. 2006", mond, u"D. Clowe u. a. (2006), ApJ 648, L109"},
+        {"cosmic microwave background", mond, u"kosmische Hintergrundstrahlung"},
+        {"fair: gas", mond, u"Sterne und Gas"},
+        {"fair: free disk", mond, u"„MOND anpassen“"},
+        {"fair: degrees of freedom", mond, u"χ²/(N − k)"},
+        {"SPARC gas source", mond, u"F. Lelli, S. S. McGaugh, J. M. Schombert (2016), AJ 152, 157"},
         {"Daten heading", daten, u"Datenquelle"},
         {"publication", daten, u"Veröffentlichung aus dem Jahr 2023"},
         {"observations", daten, u"Radiobeobachtungen aus dem Jahr 1987"},
@@ -202,6 +220,7 @@ void ScreensTest::textsFitTheirPictures_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addRow("INFO") << InfoHtml() << screentext::InfoWidth << screentext::InfoHeight;
+    QTest::addRow("INFO, MOND page") << MondHtml() << screentext::InfoWidth << screentext::InfoHeight;
     QTest::addRow("Daten") << DatenHtml() << screentext::DatenWidth << screentext::DatenHeight;
 }
 

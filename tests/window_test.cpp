@@ -471,6 +471,25 @@ private slots:
             QVERIFY2(!daten.intersects(control(panel)->geometry()), panel);
     }
 
+    // INFO turns to its MOND page and back, and opens on the model page again.
+    void infoTurnsToTheMondPage()
+    {
+        auto* page = control<QTextBrowser>("Image8");
+        auto* turn = control<QPushButton>("InfoPageButton");
+        click("Button5");
+        QVERIFY(page->toPlainText().contains("Rotationskurven von Galaxien"));
+        click("InfoPageButton");
+        QVERIFY(page->toPlainText().contains("MOND: Modifizierte Newtonsche Dynamik"));
+        QCOMPARE(turn->text(), QString("← Modell"));
+        QCOMPARE(wipes(), 0);
+        clickAll({"Button9", "Button5"});
+        QVERIFY(page->toPlainText().contains("Rotationskurven von Galaxien"));
+        QCOMPARE(turn->text(), QString("MOND →"));
+        click("InfoPageButton");
+        click("InfoPageButton");
+        QVERIFY(page->toPlainText().contains("Rotationskurven von Galaxien"));
+    }
+
     // The curves are retained: closing a screen shows the chart with the current curves.
     void datenThenStartShowsStartsCurves()
     {

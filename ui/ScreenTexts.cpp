@@ -21,6 +21,11 @@ const std::pair<const char16_t*, const char16_t*> Symbols[] = {
     {u"{vDisk}", u"<i>v</i><sub>Disk</sub>"},
     {u"{vHalo}", u"<i>v</i><sub>Halo</sub>"},
     {u"{vges}", u"<i>v</i><sub>ges</sub>"},
+    {u"{gN}", u"<i>g</i><sub>N</sub>"},
+    {u"{a0}", u"<i>a</i><sub>0</sub>"},
+    {u"{Mb}", u"<i>M</i><sub>b</sub>"},
+    {u"{g}", u"<i>g</i>"},
+    {u"{x}", u"<i>x</i>"},
     {u"{I0}", u"<i>I</i><sub>0</sub>"},
     {u"{I1}", u"<i>I</i><sub>1</sub>"},
     {u"{K0}", u"<i>K</i><sub>0</sub>"},
@@ -136,7 +141,8 @@ QString InfoRightColumn()
             "Kepler."))
         + Section(QStringLiteral("Dichte und Masse des Halos"))
         + Paragraph(QStringLiteral(
-            "<b>Isotherme Kugel</b> mit der zentralen Dichte {p0} und der Skalenlänge {aH}:"))
+            "<b>Isotherme Kugel</b> (in der Literatur „pseudo-isotherme Kugel“) mit der "
+            "zentralen Dichte {p0} und der Skalenlänge {aH}:"))
         + Formula(QStringLiteral(
             "{pHalo}({r}) = {p0}&#8202;/&#8202;(1 + ({r}&#8202;/&#8202;{aH})<sup>2</sup>)"))
         + Formula(QStringLiteral(
@@ -169,6 +175,85 @@ QString InfoRightColumn()
         + Paragraph(QStringLiteral(
             "Stellen Sie die vier Größen {S0}, {aD}, {p0} und {aH} so ein, dass {vges} durch "
             "die Messpunkte verläuft."));
+}
+
+QString MondLeftColumn()
+{
+    return Section(QStringLiteral("Eine andere Erklärung"))
+        + Paragraph(QStringLiteral(
+            "Mordehai Milgrom schlug 1983 vor, die flachen Rotationskurven ohne Dunkle Materie zu "
+            "erklären: Nicht Masse fehlt, sondern das Gravitationsgesetz Newtons gilt nicht mehr, "
+            "wenn die Beschleunigung sehr klein wird. Unterhalb von etwa "
+            "{a0}&nbsp;=&nbsp;1,2·10<sup>−10</sup>&nbsp;m/s², einem Hundertmilliardstel der "
+            "Fallbeschleunigung auf der Erde, zieht die sichtbare Materie stärker als nach "
+            "Newton: <b>Modifizierte Newtonsche Dynamik (MOND)</b>. Aus der Beschleunigung "
+            "{gN}&nbsp;=&nbsp;{v}<sub>N</sub><sup>2</sup>/{r}, die Scheibe und Gas nach Newton "
+            "hätten, wird"))
+        + Formula(QStringLiteral(
+            "{g} = ν({gN}&#8202;/&#8202;{a0})&#8201;{gN},&nbsp;&nbsp; "
+            "ν({x}) = ½ + √(¼ + 1/{x}),&nbsp;&nbsp; {v}({r}) = √({g}&#8201;{r})"))
+        + Paragraph(QStringLiteral(
+            "Bei großen Beschleunigungen ist ν&nbsp;≈&nbsp;1 (Newton), bei kleinen wird "
+            "{g}&nbsp;=&nbsp;√({gN}&#8201;{a0}). Das Programm nimmt diese „einfache“ "
+            "Übergangsfunktion ν (Famaey und Binney 2005)."))
+        + Section(QStringLiteral("Was MOND vorhersagt"))
+        + Paragraph(QStringLiteral(
+            "Weit außen, wo fast die ganze sichtbare (baryonische) Masse {Mb} innen liegt, "
+            "folgt"))
+        + Formula(QStringLiteral("{v}<sup>4</sup> = {G}&#8201;{Mb}&#8201;{a0}"))
+        + Paragraph(QStringLiteral(
+            "Die Rotationskurve wird flach, und ihre Höhe hängt allein von der Masse der Sterne "
+            "und des Gases ab: die <b>baryonische Tully-Fisher-Relation</b>, die die Messungen "
+            "über fünf Zehnerpotenzen der Masse zeigen (McGaugh u. a. 2000). Allgemeiner folgt in "
+            "jedem Radius die gemessene Beschleunigung allein aus der der sichtbaren Materie: die "
+            "<b>radiale Beschleunigungsrelation</b>, gefunden in 153 Galaxien der "
+            "SPARC-Datenbank (McGaugh, Lelli und Schombert 2016). MOND hat sie vorhergesagt; mit "
+            "Dunkler Materie muss sie aus der Entstehung der Galaxien folgen."));
+}
+
+QString MondRightColumn()
+{
+    return Section(QStringLiteral("Wo MOND Schwierigkeiten hat"))
+        + Paragraph(QStringLiteral(
+            "<b>Galaxienhaufen:</b> Auch mit MOND fehlt dort noch etwa das Doppelte der "
+            "sichtbaren Masse (Sanders 2003)."))
+        + Paragraph(QStringLiteral(
+            "<b>Der Bullet-Cluster</b>, zwei Haufen, die einander durchquert haben: Der "
+            "Gravitationslinseneffekt zeigt die meiste Masse bei den Galaxien, nicht beim heißen "
+            "Gas, das den größten Teil der sichtbaren Masse ausmacht und beim Zusammenstoß "
+            "gebremst wurde (Clowe u. a. 2006)."))
+        + Paragraph(QStringLiteral(
+            "<b>Die kosmische Hintergrundstrahlung:</b> Die Höhen ihrer akustischen Maxima "
+            "verlangen gut fünfmal so viel Materie, die nicht mit Licht wechselwirkt, wie "
+            "gewöhnliche (Planck 2018)."))
+        + Section(QStringLiteral("Ein fairer Vergleich"))
+        + Paragraph(QStringLiteral(
+            "Die Scheiben der Beispiele sind für ein Modell mit Halo gewählt; mit ihnen muss MOND "
+            "verlieren. Fair wird der Vergleich erst, wenn MOND dieselbe sichtbare Materie "
+            "bekommt, Sterne <i>und</i> Gas: Das Gas (neutraler Wasserstoff HI und Helium) reicht "
+            "weit über die Sternscheibe hinaus und trägt außen viel zur Masse bei („Gas (HI)“). "
+            "MOND muss seine Scheibe selbst anpassen dürfen („MOND anpassen“), wie „Beste "
+            "Anpassung“ Scheibe und Halo anpasst. Und verglichen wird χ²/(N − k): MOND hat "
+            "k&nbsp;=&nbsp;2 freie Parameter, das Modell mit Halo k&nbsp;=&nbsp;4."))
+        + Section(QStringLiteral("Literatur"))
+        + Paragraph(QStringLiteral(
+            "<span style=\"font-size:13px;\">M. Milgrom (1983), ApJ 270, 365 · B. Famaey, "
+            "J. Binney (2005), MNRAS 363, 603 · S. S. McGaugh, J. M. Schombert, G. D. Bothun, "
+            "W. J. G. de Blok (2000), ApJ 533, L99 · S. S. McGaugh, F. Lelli, J. M. Schombert "
+            "(2016), Phys. Rev. Lett. 117, 201101 · R. H. Sanders (2003), MNRAS 342, 901 · "
+            "D. Clowe u. a. (2006), ApJ 648, L109 · Planck Collaboration (2020), A&amp;A 641, A6 "
+            "· Gas: F. Lelli, S. S. McGaugh, J. M. Schombert (2016), AJ 152, 157</span>"));
+}
+
+QString TwoColumns(const QString& left, const QString& right)
+{
+    return QStringLiteral(
+               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+               "<td width=\"50%\" valign=\"top\" style=\"padding-right:16px;\">%1</td>"
+               "<td width=\"50%\" valign=\"top\" "
+               "style=\"padding-left:16px; border-left:1px solid #9aa9b8;\">%2</td>"
+               "</tr></table>")
+        .arg(left, right);
 }
 
 QString Reference(const QString& text)
@@ -214,14 +299,15 @@ QString ParameterTable()
 
 QString InfoHtml()
 {
-    const QString columns = QStringLiteral(
-        "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
-        "<td width=\"50%\" valign=\"top\" style=\"padding-right:16px;\">%1</td>"
-        "<td width=\"50%\" valign=\"top\" "
-        "style=\"padding-left:16px; border-left:1px solid #9aa9b8;\">%2</td>"
-        "</tr></table>")
-        .arg(InfoLeftColumn(), InfoRightColumn());
-    return Page(Typeset(Title(QStringLiteral("Rotationskurven von Galaxien")) + columns),
+    return Page(Typeset(Title(QStringLiteral("Rotationskurven von Galaxien")) +
+                        TwoColumns(InfoLeftColumn(), InfoRightColumn())),
+                InfoBodyPixels);
+}
+
+QString MondHtml()
+{
+    return Page(Typeset(Title(QStringLiteral("MOND: Modifizierte Newtonsche Dynamik")) +
+                        TwoColumns(MondLeftColumn(), MondRightColumn())),
                 InfoBodyPixels);
 }
 

@@ -16,6 +16,11 @@ inline constexpr int DatenHeight = 661;  // px
 // "Rotationskurven von Galaxien".
 QString InfoHtml();
 
+// The second page of INFO: MOND, what it predicts, where it struggles and what a fair
+// comparison with the dark-matter model needs, headed "MOND: Modifizierte Newtonsche Dynamik".
+// It fits the INFO box too.
+QString MondHtml();
+
 // Daten: where the observed velocities come from, the literature and the parameter table of the
 // four galaxies, headed "Datenquelle".
 QString DatenHtml();

@@ -102,7 +102,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
         bars[k]->setValue(range.startPosition);
     }
 
-    ui->Image8->setHtml(InfoHtml());
+    ShowInfoPage(false);
     ui->Image9->setHtml(DatenHtml());
     ui->Label18->setText(CreditLine());
     ui->Label18->adjustSize();
@@ -156,6 +156,7 @@ void TForm1::ConnectActions()
     connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(ui->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(ui->Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    connect(ui->InfoPageButton, &QPushButton::clicked, this, [this] { ShowInfoPage(!infoMondPage_); });
     connect(ui->Button9, &QPushButton::clicked, this, [this] {
         ui->Panel8->hide();
         CoverFitPanel();
@@ -308,13 +309,23 @@ void TForm1::Button4Click()
         ShowReadOut(hover_);
 }
 
+// INFO opens on its first page, the model.
 void TForm1::Button5Click()
 {
+    if (infoMondPage_)
+        ShowInfoPage(false);
     ui->Panel8->show();
     ui->Panel9->hide();
     ui->Panel7->hide();
     CoverFitPanel();
     ui->Button9->setFocus();
+}
+
+void TForm1::ShowInfoPage(bool mond)
+{
+    infoMondPage_ = mond;
+    ui->Image8->setHtml(mond ? MondHtml() : InfoHtml());
+    ui->InfoPageButton->setText(mond ? QStringLiteral("← Modell") : QStringLiteral("MOND →"));
 }
 
 void TForm1::Button7Click()

@@ -52,7 +52,8 @@ class QRadioButton;
 //     MondBoundLabel       the disk sliders that MOND fit left at the end of their range
 //     BestFitButton        "Beste Anpassung": the best fit for the checked halo model
 //     MondFitButton        "MOND anpassen": the disk fitted under MOND (velocity mode only)
-//   Panel8                 INFO screen: Image8 text, Label18 credit line, Button9 "Zurück"
+//   Panel8                 INFO screen: Image8 text, Label18 credit line, Button9 "Zurück",
+//                          InfoPageButton turning between the model page and the MOND page
 //   Panel7                 Bilder screen: Image7 collage, Button8 "Zurück"
 //   Panel9                 Daten screen: Image9 text, Button11 "Zurück"
 //
@@ -97,6 +98,7 @@ private:
     void MondFitButtonClick();
     void Button4Click();
     void Button5Click();
+    void ShowInfoPage(bool mond);
     void Button7Click();
     void Button10Click();
     void Button8Click();
@@ -148,4 +150,5 @@ private:
     std::string separator_;
     bool activated_ = false;
     bool collageDrawn_ = false;
+    bool infoMondPage_ = false;
 };
