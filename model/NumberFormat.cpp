@@ -2,10 +2,9 @@
 #include "NumberFormat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -24,12 +23,16 @@ Decimal ToDecimal(long double value)
     d.negative = std::signbit(value);
     if (value == 0 || !std::isfinite(value))
         return d;
+    // to_chars, unlike printf, ignores the C library's locale, whose decimal point may be
+    // several bytes long ("\u066B" in ps_AF).
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", SignificantDigits - 1, std::fabs(value));
+    char* end = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
+                              std::chars_format::scientific, SignificantDigits - 1).ptr;
+    *end = '\0';
     // buffer is "d.ddddde±x"
-    const char* e = std::strchr(buffer, 'e');
+    char* e = std::find(buffer, end, 'e');
     d.digits.push_back(buffer[0]);
-    d.digits.append(buffer + 2, static_cast<std::size_t>(e - (buffer + 2)));
+    d.digits.append(buffer + 2, e);
     d.exponent = std::atoi(e + 1) + 1;
     while (!d.digits.empty() && d.digits.back() == '0')
         d.digits.pop_back();

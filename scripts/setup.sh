@@ -14,6 +14,7 @@ packages=(
   python3 python3-numpy python3-scipy
   dpkg-dev file
   desktop-file-utils appstream librsvg2-bin
+  locales-all
 )
 
 missing=()

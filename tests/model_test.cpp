@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 
 using constants::Kiloparsec;
@@ -29,7 +30,7 @@ TEST_P(FixedLayout, GivesTheExpectedText)
     EXPECT_EQ(FormatFixed(c.value, c.P, c.D, ","), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, FixedLayout, testing::Values(
+const FormatCase FixedExamples[] = {
     FormatCase{1.38L, 3, 2, "1,38"}, FormatCase{4.3L, 3, 2, "4,30"},
     FormatCase{0.01L, 3, 2, "0,01"}, FormatCase{2.629L, 5, 2, "2,63"},
     FormatCase{1.485L, 5, 2, "1,49"}, FormatCase{-0.44L, 5, 2, "-0,44"},
@@ -39,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, FixedLayout, testing::Values(
     FormatCase{1048.3L, 3, 1, "1,05E3"}, FormatCase{999.5L, 3, 1, "1E3"},
     FormatCase{0.0L, 3, 1, "0,0"}, FormatCase{-0.0L, 5, 2, "0,00"},
     FormatCase{0.005L, 3, 2, "0,01"}, FormatCase{99.96L, 3, 1, "100,0"},
-    FormatCase{-1234.5L, 3, 1, "-1,23E3"}, FormatCase{12345.0L, 5, 2, "12345,00"}));
+    FormatCase{-1234.5L, 3, 1, "-1,23E3"}, FormatCase{12345.0L, 5, 2, "12345,00"}};
+
+INSTANTIATE_TEST_SUITE_P(Examples, FixedLayout, testing::ValuesIn(FixedExamples));
 
 class ExponentLayout : public testing::TestWithParam<FormatCase> {};
 
@@ -49,11 +52,13 @@ TEST_P(ExponentLayout, GivesTheExpectedText)
     EXPECT_EQ(FormatExponent(c.value, c.P, c.D, ","), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExponentLayout, testing::Values(
+const FormatCase ExponentExamples[] = {
     FormatCase{7.7467e-22L, 3, 2, "7,75E-22"}, FormatCase{1.01e-21L, 3, 2, "1,01E-21"},
     FormatCase{0.0L, 3, 2, "0,00E+00"}, FormatCase{3.535e-21L, 3, 2, "3,54E-21"},
     FormatCase{9.995e-22L, 3, 2, "1,00E-21"}, FormatCase{123456.0L, 3, 2, "1,23E+05"},
-    FormatCase{-2.5e-3L, 3, 2, "-2,50E-03"}, FormatCase{1e100L, 3, 2, "1,00E+100"}));
+    FormatCase{-2.5e-3L, 3, 2, "-2,50E-03"}, FormatCase{1e100L, 3, 2, "1,00E+100"}};
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExponentLayout, testing::ValuesIn(ExponentExamples));
 
 TEST(NumberLayouts, UseTheGivenSeparatorAndNoThousandsSeparator)
 {
@@ -61,6 +66,33 @@ TEST(NumberLayouts, UseTheGivenSeparatorAndNoThousandsSeparator)
     EXPECT_EQ(FormatFixed(12345.0L, 5, 1, "\u066B"), "12345\u066B0");
     EXPECT_EQ(FormatExponent(7.7467e-22L, 3, 2, "."), "7.75E-22");
 }
+
+// The C library's locale must not reach the digits: ps_AF's decimal point is two bytes,
+// fr_FR and tr_TR use a comma, de_CH groups with "’".
+class LayoutsUnderCLocale : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        if (!std::setlocale(LC_ALL, GetParam()))
+            GTEST_SKIP() << "locale " << GetParam() << " is not installed (Debian: locales-all)";
+    }
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_P(LayoutsUnderCLocale, GiveTheSameTexts)
+{
+    for (const FormatCase& c : FixedExamples)
+        EXPECT_EQ(FormatFixed(c.value, c.P, c.D, ","), c.expected);
+    for (const FormatCase& c : ExponentExamples)
+        EXPECT_EQ(FormatExponent(c.value, c.P, c.D, ","), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LayoutsUnderCLocale,
+                         testing::Values("ps_AF.UTF-8", "ar_EG.UTF-8", "de_CH.UTF-8", "fr_FR.UTF-8",
+                                         "tr_TR.UTF-8"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 5);
+                         });
 
 TEST(Round, HalvesGoToTheEvenNeighbour)
 {

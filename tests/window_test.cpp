@@ -7,7 +7,9 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <clocale>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -40,6 +42,24 @@ Rows RowsAtColumns(const DrawnCurve& curve)
     return rows;
 }
 
+// The C library's locale for all categories while it lives, as a window under that locale
+// has it.
+class CLocale {
+public:
+    explicit CLocale(const char* name) : saved_(std::setlocale(LC_ALL, nullptr))
+    {
+        installed_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~CLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
+    CLocale(const CLocale&) = delete;
+    CLocale& operator=(const CLocale&) = delete;
+    bool installed() const { return installed_; }
+
+private:
+    std::string saved_;
+    bool installed_ = false;
+};
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -69,6 +89,16 @@ private:
     static QImage chart(int number)
     {
         return DrawChartPicture(number).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The number texts after NGC 3198's isothermal example.
+    QStringList isothermalExampleTexts()
+    {
+        click("Button3");
+        QStringList texts;
+        for (int k = 1; k <= 8; ++k)
+            texts << text(QString("Edit%1").arg(k));
+        return texts << control<QLabel>("FitQualityLabel")->text();
     }
 
 private slots:
@@ -424,6 +454,55 @@ private slots:
         click("Button1");
         QCOMPARE(text("Edit1"), QString("1.38"));
         QCOMPARE(text("Edit5"), QString("28.7"));
+    }
+
+    // Every number keeps its digits whatever the C library's locale says; only the separator
+    // changes, to the one of the window's locale.
+    void numbersInLocales_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("separator");
+        QTest::addRow("ps_AF") << "ps_AF" << "\u066B";
+        QTest::addRow("ar_EG") << "ar_EG" << "\u066B";
+        QTest::addRow("de_CH") << "de_CH" << ".";
+        QTest::addRow("fr_FR") << "fr_FR" << ",";
+        QTest::addRow("tr_TR") << "tr_TR" << ",";
+    }
+
+    void numbersInLocales()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, separator);
+        const QStringList german = isothermalExampleTexts();
+        const QByteArray cName = (name + ".UTF-8").toLatin1();
+        const CLocale cLocale(cName.constData());
+        if (!cLocale.installed())
+            QSKIP(qPrintable(name + " is not installed (Debian: locales-all)"));
+        form->setLocale(QLocale(name));
+        QStringList expected = german;
+        expected.replaceInStrings(",", separator);
+        QCOMPARE(isothermalExampleTexts(), expected);
+    }
+
+    void numbersInEveryInstalledLocale()
+    {
+        const QStringList german = isothermalExampleTexts();
+        QProcess list;
+        list.start("locale", {"-a"});
+        QVERIFY(list.waitForFinished());
+        const QStringList names = QString::fromLatin1(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        if (names.size() < 100)
+            QSKIP("fewer than 100 locales installed (Debian: locales-all)");
+        for (const QString& name : names) {
+            const QByteArray cName = name.toLatin1();
+            const CLocale cLocale(cName.constData());
+            QVERIFY2(cLocale.installed(), cName.constData());
+            const QLocale locale(name);
+            form->setLocale(locale);
+            QStringList expected = german;
+            expected.replaceInStrings(",", locale.decimalPoint());
+            QCOMPARE(isothermalExampleTexts(), expected);
+        }
     }
 
     void infoScreens_data()
