@@ -5,19 +5,13 @@
 #include "ChartView.h"
 #include "Constants.h"
 #include "Domain.h"
+#include "OutputSet.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 ExportData ComputeExport(const ExportOptions& o)
 {
@@ -99,8 +93,16 @@ std::string Number(long double value, const std::string& separator)
     return text;
 }
 
-std::string Render(const ExportData& d)
+std::string PngBytes(const ExportData& d)
 {
+    // The chart's fonts need a GUI application, but no display: Qt sees neither the tool's
+    // arguments nor the platform the environment asks for.
+    char name[] = "rotationskurven-export";
+    char option[] = "-platform";
+    char platform[] = "offscreen";
+    char* argv[] = {name, option, platform, nullptr};
+    int argc = 3;
+    QGuiApplication application(argc, argv);
     QImage picture = DrawChartPicture(d.mode == CurveMode::Velocity ? d.galaxy->velocityChart : MassChart);
     QImage chart = ChartWithCurves(picture, d.drawing);
     QByteArray bytes;
@@ -108,51 +110,6 @@ std::string Render(const ExportData& d)
     buffer.open(QIODevice::WriteOnly);
     chart.save(&buffer, "PNG");
     return bytes.toStdString();
-}
-
-struct PendingFile {
-    std::filesystem::path target;
-    std::filesystem::path temporary;
-};
-
-bool WriteTemporary(const std::string& name, const std::string& content, PendingFile& pending,
-                    std::string& error)
-{
-    const std::filesystem::path target(name);
-    std::error_code ec;
-    if (std::filesystem::is_directory(target, ec)) {
-        error = "\"" + name + "\" ist ein Verzeichnis, keine Datei";
-        return false;
-    }
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        error = "\"" + name + "\" kann nicht geschrieben werden: " + std::strerror(errno);
-        return false;
-    }
-    pending = {target, pattern};
-    // mkstemp creates the file for its owner only; an export is an ordinary file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    std::size_t written = 0;
-    while (written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = "\"" + name + "\" kann nicht geschrieben werden: " + std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0) {
-        error = "\"" + name + "\" kann nicht geschrieben werden: " + std::strerror(errno);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -241,53 +198,16 @@ std::string SummaryText(const ExportData& d, const std::string& separator)
     return out.str();
 }
 
-bool WriteOutputs(const ExportOptions& o, const ExportData& d, int argc, char** argv, std::string& error)
+bool WriteOutputs(const ExportOptions& o, const ExportData& d, std::string& error)
 {
-    std::vector<std::pair<std::string, std::string>> outputs;  // name, content
-    if (!o.json.empty())
-        outputs.emplace_back(o.json, JsonText(d));
-    if (!o.csv.empty())
-        outputs.emplace_back(o.csv, CsvText(d, o.separator));
-    if (!o.png.empty()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication application(argc, argv);  // the chart's fonts need it
-        outputs.emplace_back(o.png, Render(d));
-    }
-    if (outputs.empty()) {
-        std::cout << SummaryText(d, o.separator);
-        return true;
-    }
-
-    std::vector<PendingFile> pending;
-    bool ok = true;
-    for (const auto& [name, content] : outputs) {
-        if (name == "-")
-            continue;
-        PendingFile file;
-        ok = WriteTemporary(name, content, file, error);
-        if (!file.temporary.empty())
-            pending.push_back(file);
-        if (!ok)
-            break;
-    }
-    for (const PendingFile& file : pending) {
-        std::error_code ec;
-        if (ok) {
-            std::filesystem::rename(file.temporary, file.target, ec);
-            if (ec) {
-                ok = false;
-                error = "\"" + file.target.string() + "\" kann nicht geschrieben werden: " + ec.message();
-            }
-        }
-        if (!ok)
-            std::filesystem::remove(file.temporary, ec);
-    }
-    if (!ok)
+    OutputSet outputs;
+    if (!o.json.empty() && !outputs.Add(o.json, JsonText(d), error))
         return false;
-    for (const auto& [name, content] : outputs) {
-        if (name == "-")
-            std::cout << content;
-    }
-    return true;
+    if (!o.csv.empty() && !outputs.Add(o.csv, CsvText(d, o.separator), error))
+        return false;
+    if (!o.png.empty() && !outputs.Add(o.png, PngBytes(d), error))
+        return false;
+    if (o.json.empty() && o.csv.empty() && o.png.empty() && !outputs.Add("-", SummaryText(d, o.separator), error))
+        return false;
+    return outputs.Write(error);
 }

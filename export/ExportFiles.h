@@ -33,7 +33,6 @@ std::string JsonText(const ExportData& data);
 std::string CsvText(const ExportData& data, const std::string& separator);
 std::string SummaryText(const ExportData& data, const std::string& separator);
 
-// Writes every requested output, each through a temporary file that is renamed only when all
-// were written, or the summary to standard output when none was requested.
-bool WriteOutputs(const ExportOptions& options, const ExportData& data, int argc, char** argv,
-                  std::string& error);
+// Writes every requested output, all or nothing, or the summary to standard output when none
+// was requested.
+bool WriteOutputs(const ExportOptions& options, const ExportData& data, std::string& error);

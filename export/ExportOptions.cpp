@@ -23,6 +23,7 @@ const char* const UsageText =
     "  --csv DATEI|-               Radius (kpc) und jede Kurve (km/s oder Mrd. Sonnenmassen)\n"
     "  --png DATEI                 das Diagramm mit den Kurven als Bild\n"
     "  --help                      diese Hilfe\n"
+    "Ein Wert, der mit -- beginnt, wird mit = angehängt: --json=--datei.json\n"
     "Ohne --json, --csv und --png wird eine Zusammenfassung ausgegeben.\n";
 
 namespace {
@@ -64,6 +65,32 @@ std::string ParsePositions(std::string_view text, SliderPositions& out)
     return {};
 }
 
+// One character (a whole UTF-8 sequence) that cannot be read as part of a number, end a CSV
+// field or a JSON string, or break a line. The CSV field separator adapts to it (";" after a
+// comma, "," otherwise), so it never equals it.
+bool SuitableSeparator(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || text.size() != length)
+        return false;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80)
+            return false;
+        code = code << 6 | (next & 0x3F);
+    }
+    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};  // shorter would be overlong
+    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return false;
+    if (code < 0x20 || (code >= 0x7F && code <= 0x9F))
+        return false;
+    return std::u32string_view(U"0123456789+-Ee\"'").find(code) == std::u32string_view::npos;
+}
+
 template <typename T, std::size_t N>
 std::optional<T> Choose(std::string_view text, const std::pair<std::string_view, T> (&choices)[N])
 {
@@ -93,13 +120,20 @@ ParseResult ParseOptions(int argc, char** argv)
         return result;
     };
     for (int k = 1; k < argc; ++k) {
-        const std::string_view option = argv[k];
-        if (option == "--help" || option == "-h") {
-            o.help = true;
-            continue;
+        std::string_view option = argv[k];
+        std::optional<std::string_view> attached;  // --option=value
+        if (const std::size_t equals = option.find('='); option.starts_with("--") && equals != option.npos) {
+            attached = option.substr(equals + 1);
+            option = option.substr(0, equals);
         }
-        if (option == "--components" || option == "--mond" || option == "--best-fit") {
-            (option == "--components" ? o.components : option == "--mond" ? o.mond : o.bestFit) = true;
+        static const std::string_view flags[] = {"--help", "-h", "--components", "--mond", "--best-fit"};
+        if (std::find(std::begin(flags), std::end(flags), option) != std::end(flags)) {
+            if (attached)
+                return fail(std::string(option) + " nimmt keinen Wert");
+            (option == "--components" ? o.components
+             : option == "--mond"     ? o.mond
+             : option == "--best-fit" ? o.bestFit
+                                      : o.help) = true;
             continue;
         }
         static const std::string_view withValue[] = {"--galaxy", "--preset", "--positions", "--halo",
@@ -107,9 +141,14 @@ ParseResult ParseOptions(int argc, char** argv)
                                                      "--csv", "--png"};
         if (std::find(std::begin(withValue), std::end(withValue), option) == std::end(withValue))
             return fail("unbekannte Option \"" + std::string(option) + "\" (siehe --help)");
-        if (k + 1 >= argc)
+        if (!attached && k + 1 >= argc)
             return fail(std::string(option) + " braucht einen Wert");
-        const std::string_view value = argv[++k];
+        const std::string_view value = attached ? *attached : std::string_view(argv[++k]);
+        // Most likely a forgotten value: "--csv --components" is no request for a file of that name.
+        if (!attached && value.starts_with("--"))
+            return fail(std::string(option) + " braucht einen Wert, nicht die Option \"" + std::string(value) +
+                        "\"; ein Wert, der mit -- beginnt, wird als " + std::string(option) + "=" +
+                        std::string(value) + " geschrieben");
         if (option == "--galaxy") {
             o.galaxy = FindGalaxy(value);
             if (!o.galaxy)
@@ -136,8 +175,10 @@ ParseResult ParseOptions(int argc, char** argv)
                 return fail("unbekannte Kurvenart \"" + std::string(value) + "\"; möglich: velocity, mass");
             o.mode = *mode;
         } else if (option == "--decimal-separator") {
-            if (value.empty() || value.size() > 4 || value.find_first_of("0123456789-+Ee\n") != std::string_view::npos)
-                return fail("ungeeignetes Dezimaltrennzeichen \"" + std::string(value) + "\"");
+            if (!SuitableSeparator(value))
+                return fail("ungeeignetes Dezimaltrennzeichen \"" + std::string(value) +
+                            "\": ein Zeichen, keine Ziffer, kein Vorzeichen, kein E, kein Anführungszeichen "
+                            "und kein Steuerzeichen");
             o.separator = value;
         } else {
             if (value.empty())

@@ -3,30 +3,48 @@
 // worksheets and scripts.
 #include "ExportFiles.h"
 #include "ExportOptions.h"
+#include "OutputSet.h"
 
+#include <cerrno>
 #include <clocale>
-#include <cstdio>
+#include <csignal>
+#include <fcntl.h>
 #include <iostream>
+#include <unistd.h>
+
+namespace {
+
+int Fail(const std::string& message)
+{
+    std::cerr << "rotationskurven-export: " << message << "\n";
+    return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    // A standard stream closed by the caller stays unwritable, rather than becoming the
+    // first file this program opens.
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF)
+            ::open("/dev/null", O_RDONLY);
+    }
+    std::signal(SIGPIPE, SIG_IGN);  // a reader gone early is a write error like any other
     std::setlocale(LC_ALL, "");
     const ParseResult parsed = ParseOptions(argc, argv);
-    if (!parsed.error.empty()) {
-        std::cerr << "rotationskurven-export: " << parsed.error << "\n"
-                  << "Aufruf: rotationskurven-export --help\n";
-        return 2;
-    }
+    if (!parsed.error.empty())
+        return Fail(parsed.error + "\nAufruf: rotationskurven-export --help");
+    std::string error;
     if (parsed.options.help) {
-        std::cout << UsageText;
+        OutputSet usage;
+        if (!usage.Add("-", UsageText, error) || !usage.Write(error))
+            return Fail(error);
         return 0;
     }
     std::setlocale(LC_NUMERIC, "C");  // our own formatting must not follow the locale
     const ExportData data = ComputeExport(parsed.options);
-    std::string error;
-    if (!WriteOutputs(parsed.options, data, argc, argv, error)) {
-        std::cerr << "rotationskurven-export: " << error << "\n";
-        return 2;
-    }
+    if (!WriteOutputs(parsed.options, data, error))
+        return Fail(error);
     return 0;
 }

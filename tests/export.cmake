@@ -3,3 +3,6 @@ rk_gtest(export_test export_test.cpp)
 target_link_libraries(export_test PRIVATE Qt6::Gui)
 target_compile_definitions(export_test PRIVATE EXPORT_TOOL="$<TARGET_FILE:rotationskurven-export>")
 add_dependencies(export_test rotationskurven-export)
+
+rk_gtest(output_set_test output_set_test.cpp)
+target_link_libraries(output_set_test PRIVATE exporter)

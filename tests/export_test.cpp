@@ -11,6 +11,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
 namespace {
 
 struct ToolRun {
@@ -19,13 +28,82 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun Export(const QStringList& arguments)
+ToolRun Export(const QStringList& arguments, const QString& folder = {},
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(EXPORT_TOOL), arguments);
     process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(),
-            QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void Write(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(contents), contents.size());
+}
+
+struct stat Stat(const QString& path)
+{
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+// How the tool's standard output is set up: a full device, closed, a pipe whose reader is gone.
+enum class BrokenOutput { Full, Closed, ReaderGone };
+
+// Runs the tool with its standard output broken; returns the exit status (-1 for a signal)
+// and what it wrote to standard error.
+std::pair<int, QString> ExportInto(BrokenOutput output, const QStringList& arguments)
+{
+    std::vector<QByteArray> storage{QByteArray(EXPORT_TOOL)};
+    for (const QString& argument : arguments)
+        storage.push_back(argument.toUtf8());
+    std::vector<char*> argv;
+    for (QByteArray& argument : storage)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int errors[2];
+    int pipeEnds[2];
+    if (::pipe(errors) != 0 || ::pipe(pipeEnds) != 0)
+        return {-2, "no pipe"};
+    ::close(pipeEnds[0]);
+    const int full = ::open("/dev/full", O_WRONLY);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+    if (output == BrokenOutput::Closed)
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+    else
+        posix_spawn_file_actions_adddup2(&actions, output == BrokenOutput::Full ? full : pipeEnds[1],
+                                         STDOUT_FILENO);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(errors[1]);
+    ::close(pipeEnds[1]);
+    ::close(full);
+    QByteArray message;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(errors[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, n);
+    ::close(errors[0]);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid)
+        return {-2, "not started"};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, QString::fromUtf8(message)};
 }
 
 TEST(ExportTool, JsonOfTheIsothermalExample)
@@ -147,11 +225,202 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"option", {"--colour", "red"}, "--colour"},
         BadCall{"missing value", {"--json"}, "--json"},
         BadCall{"directory", {"--json", "@"}, "Verzeichnis"},
-        BadCall{"unwritable", {"--csv", "@a.csv", "--json", "@no/such/dir/a.json"}, "a.json"}),
+        BadCall{"unwritable", {"--csv", "@a.csv", "--json", "@no/such/dir/a.json"}, "a.json"},
+        BadCall{"option as file name", {"--csv", "--components"}, "--csv=--components"},
+        BadCall{"help as file name", {"--json", "--help"}, "--json=--help"},
+        BadCall{"value of a flag", {"--mond=yes", "--json", "@a.json"}, "--mond"},
+        BadCall{"same file twice", {"--json", "@same", "--csv", "@same"}, "same"},
+        BadCall{"same file by another name", {"--json", "@same", "--csv", "@./same"}, "same"},
+        BadCall{"name too long", {"--json", "@" + QString(256, 'n')}, "nnnn"},
+        BadCall{"two separators", {"--decimal-separator", ",,", "--csv", "@a.csv"}, "Dezimaltrennzeichen"},
+        BadCall{"letter and comma", {"--decimal-separator", "a,", "--csv", "@a.csv"}, "Dezimaltrennzeichen"},
+        BadCall{"carriage return", {"--decimal-separator", "\r", "--csv", "@a.csv"}, "Dezimaltrennzeichen"},
+        BadCall{"quote", {"--decimal-separator", "\"", "--csv", "@a.csv"}, "Dezimaltrennzeichen"},
+        BadCall{"exponent letter", {"--decimal-separator", "e", "--csv", "@a.csv"}, "Dezimaltrennzeichen"},
+        BadCall{"C1 control", {"--decimal-separator", "\u0085", "--csv", "@a.csv"}, "Dezimaltrennzeichen"},
+        BadCall{"empty separator", {"--decimal-separator=", "--csv", "@a.csv"}, "Dezimaltrennzeichen"}),
     [](const testing::TestParamInfo<BadCall>& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+TEST(ExportTool, SeparatorThatIsNotUtf8IsRefused)
+{
+    // QProcess would pass the argument as UTF-8; the shell passes the bare byte 0xFF.
+    QTemporaryDir dir;
+    QProcess shell;
+    shell.setWorkingDirectory(dir.path());
+    shell.start("/bin/sh", {"-c", "\"$0\" --decimal-separator \"$(printf '\\377')\" --json out.json",
+                            EXPORT_TOOL});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.exitCode(), 2);
+    EXPECT_TRUE(shell.readAllStandardError().contains("Dezimaltrennzeichen"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.json")));
+}
+
+TEST(ExportTool, WideSeparatorGivesValidJsonAndCsv)
+{
+    const ToolRun json = Export({"--preset", "isothermal", "--decimal-separator", "\u066B", "--json", "-"});
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    QJsonParseError parseError;
+    const QJsonObject texts = QJsonDocument::fromJson(json.out, &parseError).object()["texts"].toObject();
+    ASSERT_EQ(parseError.error, QJsonParseError::NoError);
+    EXPECT_EQ(texts["Edit1"].toString(), "1\u066B38");
+    const ToolRun csv = Export({"--decimal-separator", "\u066B", "--csv", "-"});
+    const QList<QByteArray> lines = csv.out.split('\n');
+    EXPECT_EQ(lines[1].split(',').first(), "0\u066B05");
+}
+
+TEST(ExportTool, AttachedValueMayStartWithDashes)
+{
+    QTemporaryDir dir;
+    const ToolRun run = Export({"--json=--x", "--galaxy=2903"}, dir.path());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(Contents(dir.filePath("--x"))).object()["galaxy"].toString(), "NGC 2903");
+}
+
+// Qt must neither read the tool's arguments nor need a display for the picture.
+class ExportPlatforms : public testing::TestWithParam<const char*> {};
+
+TEST_P(ExportPlatforms, PictureWithoutDisplay)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", GetParam());
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    const ToolRun run = Export({"--json", "-platform", "--png", "chart.png"}, dir.path(), environment);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(QImage(dir.filePath("chart.png")).size(), QSize(700, 520));
+    EXPECT_EQ(QJsonDocument::fromJson(Contents(dir.filePath("-platform"))).object()["galaxy"].toString(), "NGC 3198");
+}
+
+INSTANTIATE_TEST_SUITE_P(Environment, ExportPlatforms, testing::Values("xcb", "wayland", "nonsense"));
+
+class ExportBrokenOutput : public testing::TestWithParam<std::pair<BrokenOutput, QStringList>> {};
+
+void PrintTo(const ExportBrokenOutput::ParamType& param, std::ostream* os)
+{
+    *os << static_cast<int>(param.first) << ": " << param.second.join(' ').toStdString();
+}
+
+std::string BrokenOutputName(const testing::TestParamInfo<ExportBrokenOutput::ParamType>& info)
+{
+    static const char* const outputs[] = {"full", "closed", "reader_gone"};
+    const QStringList& arguments = info.param.second;
+    return std::string(outputs[static_cast<int>(info.param.first)]) + "_" +
+           (arguments.isEmpty() ? std::string("summary") : arguments.first().mid(2).toStdString());
+}
+
+TEST_P(ExportBrokenOutput, IsAnErrorWithAMessage)
+{
+    const auto& [output, arguments] = GetParam();
+    const auto [status, message] = ExportInto(output, arguments);
+    EXPECT_EQ(status, 2);
+    EXPECT_TRUE(message.contains("kann nicht geschrieben werden")) << message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, ExportBrokenOutput,
+    testing::Values(std::pair{BrokenOutput::Full, QStringList{"--json", "-"}},
+                    std::pair{BrokenOutput::Full, QStringList{"--csv", "/dev/stdout"}},
+                    std::pair{BrokenOutput::Full, QStringList{}},
+                    std::pair{BrokenOutput::Full, QStringList{"--help"}},
+                    std::pair{BrokenOutput::Closed, QStringList{"--json", "-"}},
+                    std::pair{BrokenOutput::Closed, QStringList{}},
+                    std::pair{BrokenOutput::ReaderGone, QStringList{"--csv", "-"}},
+                    std::pair{BrokenOutput::ReaderGone, QStringList{"--help"}}),
+    BrokenOutputName);
+
+TEST(ExportTargets, DevicesFifosAndStandardOutputAreWrittenInPlace)
+{
+    ASSERT_EQ(Export({"--json", "/dev/null"}).status, 0);
+    EXPECT_TRUE(S_ISCHR(Stat("/dev/null").st_mode));
+
+    const ToolRun run = Export({"--csv", "/dev/stdout"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.count('\n'), 627);
+
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QByteArray received;
+    std::thread reader([&] { received = Contents(fifo); });
+    const ToolRun intoFifo = Export({"--csv", fifo});
+    reader.join();
+    EXPECT_EQ(intoFifo.status, 0) << intoFifo.err.toStdString();
+    EXPECT_EQ(received.count('\n'), 627);
+    EXPECT_TRUE(S_ISFIFO(Stat(fifo).st_mode));
+}
+
+TEST(ExportTargets, ReplacedFilesKeepModeOwnerAndLinks)
+{
+    QTemporaryDir dir;
+    const QString secret = dir.filePath("secret.json");
+    Write(secret, "old");
+    ::chmod(QFile::encodeName(secret).constData(), 0640);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(secret).constData(), 1, 1), 0);
+    }
+    const QString target = dir.filePath("target.csv");
+    const QString link = dir.filePath("link.csv");
+    Write(target, "old");
+    ASSERT_TRUE(QFile::link("target.csv", link));
+    const QString first = dir.filePath("first.png");
+    const QString second = dir.filePath("second.png");
+    Write(first, "old");
+    ASSERT_EQ(::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
+
+    const ToolRun run = Export({"--json", secret, "--csv", link, "--png", first});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(Contents(secret).startsWith("{"));
+    EXPECT_EQ(Stat(secret).st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(Stat(secret).st_uid, 1u);
+        EXPECT_EQ(Stat(secret).st_gid, 1u);
+    }
+    EXPECT_TRUE(S_ISLNK(Stat(link).st_mode));
+    EXPECT_TRUE(Contents(target).startsWith("radius_kpc"));
+    EXPECT_EQ(Stat(first).st_nlink, 2u);
+    EXPECT_EQ(QImage(second).size(), QSize(700, 520));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 5);
+}
+
+TEST(ExportTargets, ReadOnlyFileIsRefusedAndNothingWritten)
+{
+    QTemporaryDir dir;
+    const QString locked = dir.filePath("locked.json");
+    Write(locked, "old");
+    ::chmod(QFile::encodeName(locked).constData(), 0444);
+    const ToolRun run = Export({"--csv", dir.filePath("a.csv"), "--json", locked});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains("locked.json")) << run.err.toStdString();
+    EXPECT_EQ(Contents(locked), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(ExportTargets, LongestFileNameTheSystemAllows)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QString(255, 'n'));
+    const ToolRun run = Export({"--json", name});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(Contents(name).startsWith("{"));
+}
+
+// A failing in-place output after the renames: the files replaced get their old contents back.
+TEST(ExportTargets, FailureAfterTheRenamesRestoresTheFiles)
+{
+    QTemporaryDir dir;
+    const QString json = dir.filePath("a.json");
+    Write(json, "old");
+    const ToolRun run = Export({"--json", json, "--png", dir.filePath("new.png"), "--csv", "/dev/full"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains("/dev/full")) << run.err.toStdString();
+    EXPECT_EQ(Contents(json), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
 
 }  // namespace
