@@ -207,7 +207,7 @@ TEST_P(ExportErrors, ExplainAndWriteNothing)
     QTemporaryDir dir;
     QStringList arguments = c.arguments;
     arguments.replaceInStrings("@", dir.path() + "/");
-    const ToolRun run = Export(arguments);
+    const ToolRun run = Export(arguments, dir.path());
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.err.contains(c.mentions)) << run.err.toStdString();
