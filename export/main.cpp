@@ -4,6 +4,7 @@
 #include "ExportFiles.h"
 #include "ExportOptions.h"
 #include "OutputSet.h"
+#include "SparcExport.h"
 
 #include <cerrno>
 #include <clocale>
@@ -32,13 +33,15 @@ int main(int argc, char** argv)
     }
     std::signal(SIGPIPE, SIG_IGN);  // a reader gone early is a write error like any other
     std::setlocale(LC_ALL, "");
+    if (WantsSparc(argc, argv))
+        return RunSparcExport(argc, argv);
     const ParseResult parsed = ParseOptions(argc, argv);
     if (!parsed.error.empty())
         return Fail(parsed.error + "\nAufruf: rotationskurven-export --help");
     std::string error;
     if (parsed.options.help) {
         OutputSet usage;
-        if (!usage.Add("-", UsageText, error) || !usage.Write(error))
+        if (!usage.Add("-", std::string(UsageText) + SparcUsageText, error) || !usage.Write(error))
             return Fail(error);
         return 0;
     }

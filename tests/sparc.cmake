@@ -6,3 +6,5 @@ target_link_libraries(galaxy_model_test PRIVATE model ${ALGLIB_LIB})
 rk_gtest(rotmod_test rotmod_test.cpp)
 target_link_libraries(rotmod_test PRIVATE galaxies)
 
+rk_gtest(galaxy_fit_test galaxy_fit_test.cpp)
+target_link_libraries(galaxy_fit_test PRIVATE galaxies)

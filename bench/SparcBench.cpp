@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The general mass model of the SPARC galaxies: one recompute of a galaxy's curves, one fit,
+// and every galaxy's fits in a row.
+#include "GalaxyFit.h"
+#include "SparcCatalogue.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+const GalaxyData& Ngc3198() { return *FindByName(SparcCatalogue().galaxies, "NGC3198"); }
+
+// The curves at the observed radii and at 600 radii between, as a window draws them.
+void BM_SparcRecompute(benchmark::State& state)
+{
+    const GalaxyData& g = Ngc3198();
+    MassModel m;
+    m.halo = {HaloKind::Einasto, 0.003, 12.0, 0.17};
+    std::vector<double> radii(600);
+    for (std::size_t k = 0; k < radii.size(); ++k)
+        radii[k] = g.points.back().radius * static_cast<double>(k) / (radii.size() - 1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CurvesAtPoints(g, m));
+        benchmark::DoNotOptimize(CurvesAt(g, m, radii));
+        benchmark::DoNotOptimize(Chi2(g, m, Prediction::DarkMatter));
+    }
+}
+BENCHMARK(BM_SparcRecompute)->Unit(benchmark::kMicrosecond);
+
+void BM_SparcFit(benchmark::State& state, HaloKind kind)
+{
+    MassModel m;
+    m.halo.kind = kind;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FitDarkMatter(Ngc3198(), m));
+}
+BENCHMARK_CAPTURE(BM_SparcFit, isothermal, HaloKind::PseudoIsothermal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SparcFit, nfw, HaloKind::Nfw)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SparcFit, burkert, HaloKind::Burkert)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SparcFit, einasto, HaloKind::Einasto)->Unit(benchmark::kMillisecond);
+
+void BM_SparcMondFit(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FitMond(Ngc3198(), MassModel{}));
+}
+BENCHMARK(BM_SparcMondFit)->Unit(benchmark::kMillisecond);
+
+// All 175 galaxies, an NFW and a MOND fit each, on one core.
+void BM_SparcAllFits(benchmark::State& state)
+{
+    MassModel m;
+    m.halo.kind = HaloKind::Nfw;
+    for (auto _ : state) {
+        for (const GalaxyData& g : SparcCatalogue().galaxies) {
+            benchmark::DoNotOptimize(FitDarkMatter(g, m));
+            benchmark::DoNotOptimize(FitMond(g, m));
+        }
+    }
+}
+BENCHMARK(BM_SparcAllFits)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,610 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SparcExport.h"
+
+#include "Cosmology.h"
+#include "ExportOptions.h"
+#include "OutputSet.h"
+#include "SparcCatalogue.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <string_view>
+#include <thread>
+#include <unistd.h>
+
+const char* const SparcUsageText =
+    "\nGalaxien aus Massenmodell-Dateien (SPARC: Lelli, McGaugh & Schombert 2016, AJ 152, 157):\n"
+    "  --sparc NAME|all            eine der 175 SPARC-Galaxien (\"NGC3198\" oder \"NGC 3198\"), oder alle\n"
+    "  --rotmod DATEI              eine eigene Datei im SPARC-Format (Rad Vobs errV Vgas Vdisk Vbul SBdisk SBbul)\n"
+    "  --halo isothermal|nfw|burkert|einasto|none   Halo-Profil (Vorgabe: isothermal)\n"
+    "  --upsilon-disk X            Masse-Leuchtkraft-Verhältnis der Scheibe, 0.1 .. 1.5 (Vorgabe: 0.5)\n"
+    "  --upsilon-bulge X           dasselbe für den Bulge, 0.1 .. 1.5 (Vorgabe: 0.7)\n"
+    "  --halo-density X            Dichte des Halos in Sonnenmassen/pc³, 1e-5 .. 10 (Vorgabe: 0.01)\n"
+    "  --halo-scale X              Skalenradius des Halos in kpc, 0.1 .. 300 (Vorgabe: 5)\n"
+    "  --einasto-alpha X           Formparameter des Einasto-Profils, 0.05 .. 1 (Vorgabe: 0.17)\n"
+    "  --interpolation simple|rar  Interpolationsfunktion von MOND (Vorgabe: rar)\n"
+    "  --a0 X                      Beschleunigungsskala von MOND in m/s², 2e-11 .. 5e-10 (Vorgabe: 1.2e-10)\n"
+    "  --best-fit                  Dunkle Materie anpassen: Υ und Halo\n"
+    "  --mond-fit                  MOND anpassen: Υ (die MOND-Kurve zeigt dann diese Anpassung)\n"
+    "  --json DATEI|-              Messpunkte, Kurven an den Messradien, Parameter und Anpassungen\n"
+    "  --csv DATEI|-               Kurven an den Messradien; mit --sparc all eine Zeile je Galaxie\n"
+    "  --decimal-separator SEP     Dezimaltrennzeichen der CSV-Datei und der Zusammenfassung\n";
+
+namespace {
+
+std::optional<double> ParseDouble(std::string_view text)
+{
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string Plain(double value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", value);
+    return buffer;
+}
+
+// A number in JSON: shortest text that reads back the same double; null for NaN.
+std::string JsonNumber(double value)
+{
+    if (!std::isfinite(value))
+        return "null";
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string Localised(double value, const std::string& separator, const char* format = "%.6g")
+{
+    if (!std::isfinite(value))
+        return "";
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    std::string text = buffer;
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, separator);
+    return text;
+}
+
+std::string JsonString(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+            out += buffer;
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+bool Uses(const GalaxyData& g, const MassModel& m, FitParameter p, bool mond)
+{
+    switch (p) {
+    case FitParameter::UpsilonDisk: return true;
+    case FitParameter::UpsilonBulge: return g.HasBulge();
+    case FitParameter::HaloDensity:
+    case FitParameter::HaloScale: return !mond && m.halo.kind != HaloKind::None;
+    case FitParameter::EinastoAlpha: return !mond && Info(m.halo.kind).hasAlpha;
+    case FitParameter::A0: return mond;
+    }
+    return false;
+}
+
+// {"upsilon_disk": …, …, "einasto_alpha": …}, null where the galaxy or model has no such part.
+std::string JsonParameters(const GalaxyData& g, const MassModel& m, bool mond)
+{
+    std::string out = "{";
+    for (const FitParameterInfo& p : FitParameters()) {
+        if (p.parameter == FitParameter::A0)
+            continue;
+        out += (out.size() > 1 ? ", " : "") + JsonString(p.key) + ": " +
+               (Uses(g, m, p.parameter, mond) ? JsonNumber(ValueOf(m, p.parameter)) : "null");
+    }
+    return out + "}";
+}
+
+std::string JsonFit(const GalaxyData& g, const FitResult& f, bool mond)
+{
+    std::string out = "{\"chi2\": " + JsonNumber(f.chi2) + ", \"dof\": " + std::to_string(f.dof) +
+                      ", \"reduced_chi2\": " + JsonNumber(f.reducedChi2) + ", \"free\": [";
+    for (std::size_t k = 0; k < f.free.size(); ++k)
+        out += (k ? ", " : "") + JsonString(Info(f.free[k]).key);
+    out += "], \"errors\": {";
+    for (std::size_t k = 0; k < f.free.size(); ++k)
+        out += (k ? ", " : "") + JsonString(Info(f.free[k]).key) + ": " + JsonNumber(f.errors[k]);
+    out += "}, \"at_bound\": [";
+    for (std::size_t k = 0; k < f.atBound.size(); ++k)
+        out += (k ? ", " : "") + JsonString(Info(f.atBound[k]).key);
+    return out + "], \"parameters\": " + JsonParameters(g, f.model, mond) + "}";
+}
+
+std::string JsonArray(const std::vector<double>& values)
+{
+    std::string out = "[";
+    for (std::size_t k = 0; k < values.size(); ++k)
+        out += (k ? ", " : "") + JsonNumber(values[k]);
+    return out + "]";
+}
+
+const char* InterpolationKeyword(Interpolation f) { return f == Interpolation::Simple ? "simple" : "rar"; }
+
+}  // namespace
+
+bool WantsSparc(int argc, char** argv)
+{
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view a = argv[k];
+        if (a == "--sparc" || a == "--rotmod" || a.starts_with("--sparc=") || a.starts_with("--rotmod="))
+            return true;
+    }
+    return false;
+}
+
+SparcParse ParseSparcOptions(int argc, char** argv)
+{
+    SparcParse result;
+    SparcOptions& o = result.options;
+    const auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    struct Number {
+        std::string_view option;
+        FitParameter parameter;
+    };
+    static const Number numbers[] = {
+        {"--upsilon-disk", FitParameter::UpsilonDisk},   {"--upsilon-bulge", FitParameter::UpsilonBulge},
+        {"--halo-density", FitParameter::HaloDensity},   {"--halo-scale", FitParameter::HaloScale},
+        {"--einasto-alpha", FitParameter::EinastoAlpha}, {"--a0", FitParameter::A0}};
+    static const std::string_view texts[] = {"--sparc", "--rotmod", "--halo", "--interpolation",
+                                             "--json", "--csv", "--decimal-separator"};
+    for (int k = 1; k < argc; ++k) {
+        std::string_view option = argv[k];
+        std::optional<std::string_view> value;  // --option=value
+        if (const std::size_t equals = option.find('='); option.starts_with("--") && equals != std::string_view::npos) {
+            value = option.substr(equals + 1);
+            option = option.substr(0, equals);
+        }
+        if (option == "--help" || option == "-h" || option == "--best-fit" || option == "--mond-fit") {
+            if (value)
+                return fail(std::string(option) + " nimmt keinen Wert");
+            (option == "--best-fit" ? o.bestFit : option == "--mond-fit" ? o.mondFit : o.help) = true;
+            continue;
+        }
+        const Number* number = nullptr;
+        for (const Number& n : numbers) {
+            if (n.option == option)
+                number = &n;
+        }
+        if (!number && std::find(std::begin(texts), std::end(texts), option) == std::end(texts))
+            return fail("unbekannte Option \"" + std::string(option) + "\" für Galaxien aus Dateien (siehe --help)");
+        if (!value) {
+            if (k + 1 >= argc)
+                return fail(std::string(option) + " braucht einen Wert");
+            value = argv[++k];
+            // Most likely a forgotten value, as with the classroom options.
+            if (value->starts_with("--"))
+                return fail(std::string(option) + " braucht einen Wert, nicht die Option \"" + std::string(*value) +
+                            "\"; ein Wert, der mit -- beginnt, wird als " + std::string(option) + "=" +
+                            std::string(*value) + " geschrieben");
+        }
+        if (number) {
+            const FitParameterInfo& p = Info(number->parameter);
+            const std::optional<double> x = ParseDouble(*value);
+            if (!x || *x < p.minimum || *x > p.maximum)
+                return fail(std::string(option) + " \"" + std::string(*value) + "\" liegt nicht in " +
+                            Plain(p.minimum) + " .. " + Plain(p.maximum));
+            SetValue(o.model, number->parameter, *x);
+        } else if (option == "--sparc") {
+            o.sparc = *value;
+        } else if (option == "--rotmod") {
+            o.rotmod = *value;
+        } else if (option == "--halo") {
+            const std::optional<HaloKind> kind = HaloKindFromKeyword(*value);
+            if (!kind)
+                return fail("unbekanntes Halo-Profil \"" + std::string(*value) +
+                            "\"; möglich: isothermal, nfw, burkert, einasto, none");
+            o.model.halo.kind = *kind;
+        } else if (option == "--interpolation") {
+            if (*value != "simple" && *value != "rar")
+                return fail("unbekannte Interpolationsfunktion \"" + std::string(*value) + "\"; möglich: simple, rar");
+            o.model.interpolation = *value == "simple" ? Interpolation::Simple : Interpolation::Rar;
+        } else if (option == "--decimal-separator") {
+            if (value->empty() || value->size() > 4 || value->find_first_of("0123456789-+Ee\n") != std::string_view::npos)
+                return fail("ungeeignetes Dezimaltrennzeichen \"" + std::string(*value) + "\"");
+            o.separator = *value;
+        } else {
+            if (value->empty())
+                return fail(std::string(option) + " braucht einen Dateinamen");
+            (option == "--json" ? o.json : o.csv) = *value;
+        }
+    }
+    if (o.help)
+        return result;
+    if (!o.sparc.empty() == !o.rotmod.empty())
+        return fail("entweder --sparc oder --rotmod angeben, nicht beide");
+    if (o.sparc == "all") {
+        if (!o.bestFit && !o.mondFit)
+            return fail("--sparc all braucht --best-fit oder --mond-fit");
+        if (!o.json.empty())
+            return fail("--sparc all schreibt eine Tabelle mit --csv, kein JSON");
+    }
+    if (o.separator.empty()) {
+        const char* point = std::localeconv()->decimal_point;
+        o.separator = point && *point ? point : ".";
+    }
+    return result;
+}
+
+std::string FailureText(const std::filesystem::path& file, const RotmodFailure& f)
+{
+    std::string where = "\"" + file.string() + "\"";
+    if (f.line > 0)
+        where += ", Zeile " + std::to_string(f.line);
+    if (f.column > 0)
+        where += ", Spalte " + std::to_string(f.column) + " (" + std::string(RotmodColumns[f.column - 1]) + ")";
+    std::string what;
+    switch (f.error) {
+    case RotmodError::CannotOpen: what = "kann nicht gelesen werden"; break;
+    case RotmodError::TooLarge:
+        what = "ist größer als " + std::to_string(MaxRotmodBytes / 1024) + " KiB, keine Massenmodell-Datei";
+        break;
+    case RotmodError::NoDistance: what = "enthält keine Zeile \"# Distance = … Mpc\""; break;
+    case RotmodError::BadDistance: what = "die Entfernung ist keine positive Zahl in Mpc"; break;
+    case RotmodError::WrongColumnCount:
+        what = std::to_string(f.found) + " Werte statt " + std::to_string(RotmodColumnCount);
+        break;
+    case RotmodError::NotANumber: what = "keine Zahl"; break;
+    case RotmodError::NotFinite: what = "keine endliche Zahl"; break;
+    case RotmodError::ErrorNotPositive: what = "der Fehler muss größer als 0 sein"; break;
+    case RotmodError::RadiusNotPositive: what = "der Radius muss größer als 0 sein"; break;
+    case RotmodError::RadiiNotIncreasing: what = "der Radius ist nicht größer als in der Zeile davor"; break;
+    case RotmodError::NoDataRows: what = "enthält keine Messpunkte"; break;
+    }
+    return where + ": " + what;
+}
+
+GalaxyExport ComputeGalaxy(const GalaxyData& galaxy, const SparcOptions& o)
+{
+    GalaxyExport e{galaxy, o.model, std::nullopt, std::nullopt, {}};
+    if (o.bestFit) {
+        e.fit = FitDarkMatter(galaxy, o.model);
+        e.model = e.fit->model;
+    }
+    if (o.mondFit)
+        e.mondFit = FitMond(galaxy, o.model);
+    e.curves = CurvesAtPoints(galaxy, e.model);
+    if (e.mondFit)
+        e.curves.mond = CurvesAtPoints(galaxy, e.mondFit->model).mond;
+    return e;
+}
+
+std::string GalaxyJson(const GalaxyExport& e)
+{
+    const GalaxyData& g = e.galaxy;
+    const bool bulge = g.HasBulge();
+    const bool halo = e.model.halo.kind != HaloKind::None;
+    std::ostringstream out;
+    out << "{\n  \"galaxy\": " << JsonString(g.name) << ",\n";
+    out << "  \"distance_mpc\": " << JsonNumber(g.distance) << ",\n";
+    out << "  \"halo\": " << JsonString(Info(e.model.halo.kind).keyword) << ",\n";
+    out << "  \"points\": " << g.points.size() << ",\n";
+    out << "  \"parameters\": " << JsonParameters(g, e.model, false) << ",\n";
+    out << "  \"observed\": [";
+    for (std::size_t k = 0; k < g.points.size(); ++k) {
+        const RotationPoint& p = g.points[k];
+        out << (k ? "," : "") << "\n    {\"radius_kpc\": " << JsonNumber(p.radius) << ", \"velocity\": "
+            << JsonNumber(p.velocity) << ", \"error\": " << JsonNumber(p.error) << "}";
+    }
+    out << "\n  ],\n";
+    const CurveSet& c = e.curves;
+    out << "  \"curves\": {\n    \"radius_kpc\": " << JsonArray(c.radius) << ",\n    \"gas\": "
+        << JsonArray(c.gas) << ",\n    \"disk\": " << JsonArray(c.disk) << ",\n    \"bulge\": "
+        << (bulge ? JsonArray(c.bulge) : "null") << ",\n    \"halo\": " << (halo ? JsonArray(c.halo) : "null")
+        << ",\n    \"total\": " << JsonArray(c.total) << ",\n    \"mond\": " << JsonArray(c.mond) << "\n  }";
+    if (e.fit)
+        out << ",\n  \"fit\": " << JsonFit(g, *e.fit, false);
+    if (e.mondFit)
+        out << ",\n  \"mond_fit\": " << JsonFit(g, *e.mondFit, true);
+    out << "\n}\n";
+    return out.str();
+}
+
+std::string GalaxyCsv(const GalaxyExport& e, const std::string& separator)
+{
+    const char delimiter = separator == "," ? ';' : ',';
+    std::ostringstream out;
+    out << "radius_kpc" << delimiter << "velocity_km_s" << delimiter << "error_km_s" << delimiter
+        << "gas_km_s" << delimiter << "disk_km_s" << delimiter << "bulge_km_s" << delimiter << "halo_km_s"
+        << delimiter << "total_km_s" << delimiter << "mond_km_s\n";
+    const CurveSet& c = e.curves;
+    for (std::size_t k = 0; k < c.radius.size(); ++k) {
+        const RotationPoint& p = e.galaxy.points[k];
+        for (const double v : {c.radius[k], p.velocity, p.error, c.gas[k], c.disk[k], c.bulge[k], c.halo[k],
+                               c.total[k]})
+            out << Localised(v, separator) << delimiter;
+        out << Localised(c.mond[k], separator) << '\n';
+    }
+    return out.str();
+}
+
+namespace {
+
+std::string SummaryParameters(const GalaxyData& g, const MassModel& m, bool mond,
+                              const FitResult* fit, const std::string& separator)
+{
+    static const std::pair<FitParameter, const char*> labels[] = {
+        {FitParameter::UpsilonDisk, "Υ Scheibe"},
+        {FitParameter::UpsilonBulge, "Υ Bulge"},
+        {FitParameter::HaloDensity, "Halodichte (Sonnenmassen/pc³)"},
+        {FitParameter::HaloScale, "Skalenradius (kpc)"},
+        {FitParameter::EinastoAlpha, "Einasto-α"},
+        {FitParameter::A0, "a0 (m/s²)"}};
+    std::string out;
+    for (const auto& [parameter, label] : labels) {
+        if (!Uses(g, m, parameter, mond))
+            continue;
+        out += "  " + std::string(label) + " = " + Localised(ValueOf(m, parameter), separator, "%.4g");
+        if (fit) {
+            const auto it = std::find(fit->free.begin(), fit->free.end(), parameter);
+            if (it != fit->free.end()) {
+                const double sigma = fit->errors[static_cast<std::size_t>(it - fit->free.begin())];
+                out += " ± " + (std::isfinite(sigma) ? Localised(sigma, separator, "%.2g") : "?");
+                if (std::find(fit->atBound.begin(), fit->atBound.end(), parameter) != fit->atBound.end())
+                    out += "  (am Rand des Bereichs)";
+            }
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+std::string SummaryFit(const FitResult& f, const std::string& separator)
+{
+    std::string out = "  χ² = " + Localised(f.chi2, separator, "%.2f");
+    if (f.free.empty())
+        return out + ", χ²/N = " + Localised(f.chi2 / f.points, separator, "%.2f") + "\n";
+    return out + ", N − k = " + std::to_string(f.dof) + " (k = " + std::to_string(f.free.size()) +
+           "), χ²/(N − k) = " + (std::isfinite(f.reducedChi2) ? Localised(f.reducedChi2, separator, "%.2f") : "–") +
+           "\n";
+}
+
+// A setting's χ² as a fit with nothing free.
+FitResult Unfitted(const GalaxyData& g, const MassModel& m, Prediction prediction)
+{
+    FitResult r;
+    r.model = m;
+    r.chi2 = Chi2(g, m, prediction);
+    r.points = r.dof = static_cast<int>(g.points.size());
+    r.reducedChi2 = r.chi2 / r.points;
+    return r;
+}
+
+}  // namespace
+
+std::string GalaxySummary(const GalaxyExport& e, const std::string& separator)
+{
+    const GalaxyData& g = e.galaxy;
+    std::string out = g.name + ", " + Localised(g.distance, separator, "%.3g") + " Mpc, " +
+                      std::to_string(g.points.size()) + " Messpunkte, Halo: " +
+                      std::string(Info(e.model.halo.kind).keyword) + "\n";
+    const FitResult dm = e.fit ? *e.fit : Unfitted(g, e.model, Prediction::DarkMatter);
+    out += e.fit ? "Dunkle Materie angepasst:\n" : "Dunkle Materie:\n";
+    out += SummaryParameters(g, dm.model, false, e.fit ? &dm : nullptr, separator);
+    out += SummaryFit(dm, separator);
+    if (const std::optional<NfwVirial> v = NfwVirialQuantities(dm.model.halo)) {
+        out += "  c200 = " + Localised(v->c200, separator, "%.3g") + ", V200 = " +
+               Localised(v->v200, separator, "%.4g") + " km/s (H0 = 73 km/s/Mpc); ΛCDM erwartet c200 = " +
+               Localised(v->expectedC200, separator, "%.3g") + " ± 0" + separator +
+               "11 dex (Dutton & Macciò 2014)\n";
+    }
+    const FitResult mond = e.mondFit ? *e.mondFit : Unfitted(g, e.model, Prediction::Mond);
+    out += std::string(e.mondFit ? "MOND angepasst" : "MOND") + " (" +
+           InterpolationKeyword(mond.model.interpolation) + "):\n";
+    out += SummaryParameters(g, mond.model, true, e.mondFit ? &mond : nullptr, separator);
+    out += SummaryFit(mond, separator);
+    out += "Daten: SPARC, Lelli, McGaugh & Schombert 2016, AJ 152, 157\n";
+    return out;
+}
+
+namespace {
+
+// "[#####.....] 87/175" on a terminal, redrawn in place.
+class Progress {
+public:
+    explicit Progress(std::size_t total) : total_(total), shown_(::isatty(STDERR_FILENO) == 1) {}
+
+    void Step()
+    {
+        const std::size_t done = ++done_;
+        if (!shown_)
+            return;
+        constexpr std::size_t Width = 40;
+        const std::size_t filled = done * Width / total_;
+        std::lock_guard lock(mutex_);
+        std::cerr << "\r[" << std::string(filled, '#') << std::string(Width - filled, '.') << "] " << done
+                  << "/" << total_ << (done == total_ ? "\n" : "") << std::flush;
+    }
+
+private:
+    std::size_t total_;
+    bool shown_;
+    std::atomic<std::size_t> done_{0};
+    std::mutex mutex_;
+};
+
+double Median(std::vector<double> values)
+{
+    std::erase_if(values, [](double v) { return !std::isfinite(v); });
+    if (values.empty())
+        return NAN;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+std::vector<GalaxyExport> FitAll(const std::vector<GalaxyData>& galaxies, const SparcOptions& options)
+{
+    std::vector<GalaxyExport> all(galaxies.size());
+    std::atomic<std::size_t> next{0};
+    Progress progress(galaxies.size());
+    const auto work = [&] {
+        for (std::size_t k; (k = next++) < galaxies.size();) {
+            all[k] = ComputeGalaxy(galaxies[k], options);
+            progress.Step();
+        }
+    };
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    std::vector<std::thread> threads;
+    for (unsigned k = 1; k < cores; ++k)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads)
+        t.join();
+    return all;
+}
+
+namespace {
+
+// The parameters a table shows for each fit; a0 is held, so not among MOND's.
+std::vector<FitParameter> Columns(bool mond)
+{
+    if (mond)
+        return {FitParameter::UpsilonDisk, FitParameter::UpsilonBulge};
+    return {FitParameter::UpsilonDisk, FitParameter::UpsilonBulge, FitParameter::HaloDensity,
+            FitParameter::HaloScale, FitParameter::EinastoAlpha};
+}
+
+}  // namespace
+
+std::string CatalogueCsv(const std::vector<GalaxyExport>& all, const SparcOptions& o)
+{
+    const std::string delimiter(1, o.separator == "," ? ';' : ',');
+    const auto header = [&](const std::string& prefix, bool mond) {
+        std::string out;
+        for (const FitParameter p : Columns(mond))
+            out += delimiter + prefix + std::string(Info(p).key);
+        return out + delimiter + prefix + "chi2" + delimiter + prefix + "dof" + delimiter + prefix + "reduced_chi2";
+    };
+    const auto row = [&](const GalaxyData& g, const FitResult& f, bool mond) {
+        std::string out;
+        for (const FitParameter p : Columns(mond))
+            out += delimiter + (Uses(g, f.model, p, mond) ? Localised(ValueOf(f.model, p), o.separator) : "");
+        return out + delimiter + Localised(f.chi2, o.separator) + delimiter + std::to_string(f.dof) + delimiter +
+               Localised(f.reducedChi2, o.separator);
+    };
+    std::string out = "galaxy" + delimiter + "points";
+    if (o.bestFit)
+        out += header("", false);
+    if (o.mondFit)
+        out += header("mond_", true);
+    out += '\n';
+    for (const GalaxyExport& e : all) {
+        out += e.galaxy.name + delimiter + std::to_string(e.galaxy.points.size());
+        if (e.fit)
+            out += row(e.galaxy, *e.fit, false);
+        if (e.mondFit)
+            out += row(e.galaxy, *e.mondFit, true);
+        out += '\n';
+    }
+    return out;
+}
+
+std::string CatalogueSummary(const std::vector<GalaxyExport>& all, const SparcOptions& o)
+{
+    std::vector<double> dm, mond;
+    for (const GalaxyExport& e : all) {
+        if (e.fit)
+            dm.push_back(e.fit->reducedChi2);
+        if (e.mondFit)
+            mond.push_back(e.mondFit->reducedChi2);
+    }
+    std::string out = std::to_string(all.size()) + " Galaxien, Median von χ²/(N − k):\n";
+    if (o.bestFit)
+        out += "  Dunkle Materie (" + std::string(Info(o.model.halo.kind).keyword) + "): " +
+               Localised(Median(dm), o.separator, "%.2f") + "\n";
+    if (o.mondFit)
+        out += "  MOND (" + std::string(InterpolationKeyword(o.model.interpolation)) + "): " +
+               Localised(Median(mond), o.separator, "%.2f") + "\n";
+    return out;
+}
+
+int RunSparcExport(int argc, char** argv)
+{
+    const SparcParse parsed = ParseSparcOptions(argc, argv);
+    const auto fail = [](const std::string& message) {
+        std::cerr << "rotationskurven-export: " << message << "\n";
+        return 2;
+    };
+    if (!parsed.error.empty()) {
+        fail(parsed.error);
+        std::cerr << "Aufruf: rotationskurven-export --help\n";
+        return 2;
+    }
+    const SparcOptions& o = parsed.options;
+    std::string error;
+    if (o.help) {
+        OutputSet usage;
+        if (!usage.Add("-", std::string(UsageText) + SparcUsageText, error) || !usage.Write(error))
+            return fail(error);
+        return 0;
+    }
+    std::setlocale(LC_NUMERIC, "C");  // our own formatting must not follow the locale
+
+    std::vector<GalaxyData> chosen;
+    if (!o.rotmod.empty()) {
+        RotmodResult read = ReadRotmod(o.rotmod);
+        if (read.failure)
+            return fail(FailureText(o.rotmod, *read.failure));
+        chosen.push_back(std::move(*read.galaxy));
+    } else {
+        const CatalogueLoad& catalogue = SparcCatalogue();
+        if (catalogue.failure)
+            return fail("SPARC-Daten: " + FailureText(catalogue.failedFile, *catalogue.failure));
+        if (o.sparc == "all") {
+            chosen = catalogue.galaxies;
+        } else if (const GalaxyData* g = FindByName(catalogue.galaxies, o.sparc)) {
+            chosen.push_back(*g);
+        } else {
+            return fail("unbekannte SPARC-Galaxie \"" + o.sparc + "\" (Namen wie NGC3198, \"NGC 3198\", DDO154, UGC02885)");
+        }
+    }
+
+    OutputSet outputs;
+    if (o.sparc == "all") {
+        const std::vector<GalaxyExport> all = FitAll(chosen, o);
+        const std::string table = o.csv.empty() ? CatalogueSummary(all, o) : CatalogueCsv(all, o);
+        if (!outputs.Add(o.csv.empty() ? "-" : o.csv, table, error))
+            return fail(error);
+    } else {
+        const GalaxyExport e = ComputeGalaxy(chosen.front(), o);
+        if (!o.json.empty() && !outputs.Add(o.json, GalaxyJson(e), error))
+            return fail(error);
+        if (!o.csv.empty() && !outputs.Add(o.csv, GalaxyCsv(e, o.separator), error))
+            return fail(error);
+        if (o.json.empty() && o.csv.empty() && !outputs.Add("-", GalaxySummary(e, o.separator), error))
+            return fail(error);
+    }
+    if (!outputs.Write(error))
+        return fail(error);
+    return 0;
+}

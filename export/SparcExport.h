@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The export tool for galaxies from mass-model files: one SPARC galaxy (--sparc NAME) or a
+// teacher's file (--rotmod FILE) with its curves and fits as JSON, CSV or a summary, or every
+// SPARC galaxy's fits as one CSV table (--sparc all).
+
+#include "GalaxyFit.h"
+#include "Rotmod.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SparcOptions {
+    std::string sparc;   // a galaxy's name, or "all"
+    std::string rotmod;  // a file instead
+    MassModel model;     // as set by the options, defaults otherwise
+    bool bestFit = false;
+    bool mondFit = false;
+    std::string separator;  // decimal separator; from the locale when empty
+    std::string json;       // file name, "-" for standard output
+    std::string csv;
+    bool help = false;
+};
+
+// True when the arguments ask for a galaxy from a mass-model file.
+bool WantsSparc(int argc, char** argv);
+
+struct SparcParse {
+    SparcOptions options;
+    std::string error;  // empty when the arguments are sound
+};
+
+SparcParse ParseSparcOptions(int argc, char** argv);
+
+extern const char* const SparcUsageText;
+
+// "„x.dat“, Zeile 5, Spalte 3 (errV): …" in German, for a file that could not be read.
+std::string FailureText(const std::filesystem::path& file, const RotmodFailure& failure);
+
+// One galaxy's model and fits as exported.
+struct GalaxyExport {
+    GalaxyData galaxy;
+    MassModel model;                   // the curves' model: the dark-matter fit's when asked
+    std::optional<FitResult> fit;      // "Dunkle Materie anpassen"
+    std::optional<FitResult> mondFit;  // "MOND anpassen"
+    CurveSet curves;                   // at the observed radii; mond from the MOND fit when asked
+};
+
+GalaxyExport ComputeGalaxy(const GalaxyData& galaxy, const SparcOptions& options);
+
+std::string GalaxyJson(const GalaxyExport& e);
+std::string GalaxyCsv(const GalaxyExport& e, const std::string& separator);
+std::string GalaxySummary(const GalaxyExport& e, const std::string& separator);
+
+// Every galaxy's fits, on all cores; progress goes to standard error when it is a terminal.
+std::vector<GalaxyExport> FitAll(const std::vector<GalaxyData>& galaxies, const SparcOptions& options);
+std::string CatalogueCsv(const std::vector<GalaxyExport>& all, const SparcOptions& options);
+std::string CatalogueSummary(const std::vector<GalaxyExport>& all, const SparcOptions& options);
+
+// Runs the export; the exit status (0, or 2 with a message on standard error).
+int RunSparcExport(int argc, char** argv);

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fits of the general mass model: known models are found again from any start, the optimum
+// is the global one within the bounds, the errors are the curvature of χ², and NFW halos get
+// their virial quantities.
+#include "Cosmology.h"
+#include "GalaxyFit.h"
+#include "SparcCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+// A galaxy whose observed velocities are exactly those of the model, 2 km/s errors, with the
+// baryons of a real one.
+GalaxyData Synthetic(const GalaxyData& shape, const MassModel& truth, Prediction prediction)
+{
+    GalaxyData g = shape;
+    const CurveSet c = CurvesAtPoints(g, truth);
+    for (std::size_t k = 0; k < g.points.size(); ++k) {
+        g.points[k].velocity = prediction == Prediction::Mond ? c.mond[k] : c.total[k];
+        g.points[k].error = 2;
+    }
+    return g;
+}
+
+const GalaxyData& Sparc(const char* name)
+{
+    const GalaxyData* g = FindByName(SparcCatalogue().galaxies, name);
+    EXPECT_TRUE(g) << name;
+    return *g;
+}
+
+struct TruthCase {
+    const char* name;
+    const char* galaxy;
+    HaloParameters halo;
+    double upsilonDisk;
+};
+
+void PrintTo(const TruthCase& c, std::ostream* os) { *os << c.name; }
+
+class RecoversTheTruth : public testing::TestWithParam<TruthCase> {};
+
+TEST_P(RecoversTheTruth, FromAnyStart)
+{
+    const TruthCase& t = GetParam();
+    MassModel truth;
+    truth.upsilonDisk = t.upsilonDisk;
+    truth.halo = t.halo;
+    const GalaxyData g = Synthetic(Sparc(t.galaxy), truth, Prediction::DarkMatter);
+    MassModel farAway;
+    farAway.halo = {t.halo.kind, 5.0, 0.2, t.halo.alpha};
+    farAway.upsilonDisk = 1.4;
+    MassModel nearby = truth;
+    const FitResult a = FitDarkMatter(g, farAway);
+    const FitResult b = FitDarkMatter(g, nearby);
+    EXPECT_LT(a.chi2, 1e-6);
+    EXPECT_NEAR(a.model.upsilonDisk, t.upsilonDisk, 1e-3);
+    EXPECT_NEAR(a.model.halo.density / t.halo.density, 1, 1e-2);
+    EXPECT_NEAR(a.model.halo.scale / t.halo.scale, 1, 1e-2);
+    EXPECT_DOUBLE_EQ(a.chi2, b.chi2);  // the start does not matter
+    EXPECT_EQ(a.model.halo.density, b.model.halo.density);
+    const bool bulge = g.HasBulge();
+    EXPECT_EQ(a.free.size(), bulge ? 4u : 3u);
+    EXPECT_EQ(a.dof, static_cast<int>(g.points.size()) - (bulge ? 4 : 3));
+    EXPECT_DOUBLE_EQ(a.reducedChi2, a.chi2 / a.dof);
+    EXPECT_TRUE(a.atBound.empty());
+    ASSERT_EQ(a.errors.size(), a.free.size());
+    for (const double e : a.errors)
+        EXPECT_GT(e, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, RecoversTheTruth,
+    testing::Values(TruthCase{"isothermal", "NGC3198", {HaloKind::PseudoIsothermal, 0.05, 3.0}, 0.6},
+                    TruthCase{"nfw", "NGC2403", {HaloKind::Nfw, 0.004, 15.0}, 0.45},
+                    TruthCase{"burkert", "NGC6503", {HaloKind::Burkert, 0.04, 6.0}, 0.7},
+                    TruthCase{"einasto", "NGC2903", {HaloKind::Einasto, 0.003, 12.0, 0.17}, 0.5},
+                    TruthCase{"bulge_nfw", "UGC02953", {HaloKind::Nfw, 0.01, 10.0}, 0.5}),
+    [](const testing::TestParamInfo<TruthCase>& info) { return std::string(info.param.name); });
+
+// A fine grid over all three parameters finds nothing better than the fit.
+TEST(DarkMatterFit, IsTheGlobalMinimumWithinTheBounds)
+{
+    const GalaxyData& g = Sparc("NGC2403");
+    MassModel m;
+    m.halo.kind = HaloKind::Burkert;
+    const FitResult fit = FitDarkMatter(g, m);
+    double gridBest = INFINITY;
+    for (int i = 0; i <= 28; ++i) {
+        m.upsilonDisk = 0.1 + 1.4 * i / 28;
+        for (int j = 0; j <= 60; ++j) {
+            m.halo.density = std::pow(10.0, -5 + 6.0 * j / 60);
+            for (int k = 0; k <= 60; ++k) {
+                m.halo.scale = std::pow(10.0, -1 + std::log10(3000.0) * k / 60);
+                gridBest = std::min(gridBest, Chi2(g, m, Prediction::DarkMatter));
+            }
+        }
+    }
+    EXPECT_LE(fit.chi2, gridBest * (1 + 1e-9));
+}
+
+TEST(MondFit, ErrorIsWhereChi2RisesByOne)
+{
+    const GalaxyData& g = Sparc("NGC3198");
+    MassModel m;
+    const FitResult fit = FitMond(g, m);
+    ASSERT_EQ(fit.free, std::vector<FitParameter>{FitParameter::UpsilonDisk});
+    ASSERT_EQ(fit.errors.size(), 1u);
+    MassModel shifted = fit.model;
+    for (const double sign : {-1.0, 1.0}) {
+        shifted.upsilonDisk = fit.model.upsilonDisk + sign * fit.errors[0];
+        EXPECT_NEAR(Chi2(g, shifted, Prediction::Mond) - fit.chi2, 1, 0.1) << sign;
+    }
+    EXPECT_EQ(fit.dof, static_cast<int>(g.points.size()) - 1);
+}
+
+TEST(MondFit, FreedA0AndTheBulge)
+{
+    MassModel truth;
+    truth.upsilonDisk = 0.4;
+    truth.upsilonBulge = 0.9;
+    truth.a0 = 1.6e-10;
+    const GalaxyData g = Synthetic(Sparc("UGC02953"), truth, Prediction::Mond);
+    FitOptions options;
+    options.freeA0 = true;
+    const FitResult fit = FitMond(g, MassModel{}, options);
+    EXPECT_EQ(fit.free.size(), 3u);
+    EXPECT_NEAR(fit.model.upsilonDisk, 0.4, 1e-3);
+    EXPECT_NEAR(fit.model.upsilonBulge, 0.9, 1e-3);
+    EXPECT_NEAR(fit.model.a0 / 1.6e-10, 1, 1e-3);
+}
+
+TEST(Fit, ParametersThatStopAtTheirBoundAreMarked)
+{
+    MassModel truth;
+    truth.upsilonDisk = 3.0;  // beyond the range
+    truth.halo.kind = HaloKind::None;
+    const GalaxyData g = Synthetic(Sparc("NGC6503"), truth, Prediction::DarkMatter);
+    MassModel start;
+    start.halo.kind = HaloKind::None;
+    const FitResult fit = FitDarkMatter(g, start);
+    EXPECT_EQ(fit.model.upsilonDisk, 1.5);
+    EXPECT_EQ(fit.atBound, std::vector<FitParameter>{FitParameter::UpsilonDisk});
+}
+
+TEST(Fit, CancelledFromOutsideStopsWithAUsableModel)
+{
+    std::atomic<bool> cancel{true};
+    FitOptions options;
+    options.cancel = &cancel;
+    MassModel m;
+    m.halo.kind = HaloKind::Einasto;
+    options.freeAlpha = true;
+    const FitResult fit = FitDarkMatter(Sparc("NGC2403"), m, options);
+    EXPECT_TRUE(fit.cancelled);
+    EXPECT_TRUE(std::isfinite(fit.chi2));
+    EXPECT_EQ(fit.free.size(), 4u);
+}
+
+TEST(Cosmology, NfwVirialQuantitiesMeetTheirDefinitions)
+{
+    // ρ_crit for H0 = 73 km/s/Mpc: 277.5 h² M☉/kpc³.
+    EXPECT_NEAR(CriticalDensity(), 277.54 * 0.73 * 0.73, 0.05);
+    const HaloParameters h{HaloKind::Nfw, 0.006, 18.0};
+    const std::optional<NfwVirial> v = NfwVirialQuantities(h);
+    ASSERT_TRUE(v);
+    const double meanDensity = HaloEnclosedMass(h, v->r200) / (4.0 / 3 * std::numbers::pi * std::pow(v->r200, 3));
+    EXPECT_NEAR(meanDensity / (200 * CriticalDensity()), 1, 1e-9);
+    EXPECT_NEAR(v->c200, v->r200 / 18.0, 1e-12);
+    EXPECT_NEAR(v->v200, std::sqrt(units::G * v->m200 / v->r200), 1e-9 * v->v200);
+    EXPECT_NEAR(v->m200, HaloEnclosedMass(h, v->r200), 1e-6 * v->m200);
+    EXPECT_DOUBLE_EQ(v->expectedC200, ExpectedConcentration(v->m200));
+    // Dutton & Macciò 2014 at 10¹² h⁻¹ M☉: 10^0.905; a decade more mass, 0.101 dex less.
+    EXPECT_NEAR(ExpectedConcentration(1e12 / 0.73), std::pow(10.0, 0.905), 1e-12);
+    EXPECT_NEAR(std::log10(ExpectedConcentration(1e13 / 0.73)), 0.905 - 0.101, 1e-12);
+    EXPECT_FALSE(NfwVirialQuantities({HaloKind::Burkert, 0.006, 18.0}));
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The export tool with galaxies from mass-model files, as a script would use it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+struct ToolRun {
+    int status;
+    QByteArray out;
+    QString err;
+};
+
+ToolRun Export(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(EXPORT_TOOL), arguments);
+    process.waitForFinished(120000);
+    return {process.exitCode(), process.readAllStandardOutput(),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QStringList Keys(const QJsonObject& o)
+{
+    QStringList keys = o.keys();
+    keys.sort();
+    return keys;
+}
+
+TEST(SparcExport, JsonOfAGalaxyWithBothFits)
+{
+    const ToolRun run = Export({"--sparc", "NGC 2403", "--halo=nfw", "--best-fit", "--mond-fit",
+                                "--interpolation", "simple", "--json", "-"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(Keys(json), (QStringList{"curves", "distance_mpc", "fit", "galaxy", "halo", "mond_fit",
+                                       "observed", "parameters", "points"}));
+    EXPECT_EQ(json["galaxy"].toString(), "NGC2403");
+    EXPECT_DOUBLE_EQ(json["distance_mpc"].toDouble(), 3.16);
+    EXPECT_EQ(json["halo"].toString(), "nfw");
+    const int n = json["points"].toInt();
+    EXPECT_EQ(n, 73);
+    const QStringList parameterKeys{"einasto_alpha", "halo_density", "halo_scale", "upsilon_bulge", "upsilon_disk"};
+    EXPECT_EQ(Keys(json["parameters"].toObject()), parameterKeys);
+    EXPECT_TRUE(json["parameters"]["upsilon_bulge"].isNull());  // NGC 2403 has no bulge
+    EXPECT_TRUE(json["parameters"]["einasto_alpha"].isNull());
+    const QJsonArray observed = json["observed"].toArray();
+    ASSERT_EQ(observed.size(), n);
+    EXPECT_EQ(Keys(observed[0].toObject()), (QStringList{"error", "radius_kpc", "velocity"}));
+    const QJsonObject curves = json["curves"].toObject();
+    EXPECT_EQ(Keys(curves), (QStringList{"bulge", "disk", "gas", "halo", "mond", "radius_kpc", "total"}));
+    EXPECT_TRUE(curves["bulge"].isNull());
+    EXPECT_EQ(curves["total"].toArray().size(), n);
+
+    const QJsonObject fit = json["fit"].toObject();
+    EXPECT_EQ(Keys(fit), (QStringList{"at_bound", "chi2", "dof", "errors", "free", "parameters", "reduced_chi2"}));
+    EXPECT_EQ(fit["free"].toArray(), (QJsonArray{"upsilon_disk", "halo_density", "halo_scale"}));
+    EXPECT_EQ(fit["dof"].toInt(), n - 3);
+    EXPECT_DOUBLE_EQ(fit["reduced_chi2"].toDouble(), fit["chi2"].toDouble() / (n - 3));
+    EXPECT_EQ(Keys(fit["errors"].toObject()), (QStringList{"halo_density", "halo_scale", "upsilon_disk"}));
+    EXPECT_EQ(fit["parameters"].toObject(), json["parameters"].toObject());  // the curves show the fit
+    // The total curve is the model's: its χ² is the fit's.
+    double chi2 = 0;
+    for (int k = 0; k < n; ++k) {
+        const double r = (observed[k]["velocity"].toDouble() - curves["total"][k].toDouble()) /
+                         observed[k]["error"].toDouble();
+        chi2 += r * r;
+    }
+    EXPECT_NEAR(chi2, fit["chi2"].toDouble(), 1e-9 * chi2);
+
+    const QJsonObject mond = json["mond_fit"].toObject();
+    EXPECT_EQ(mond["free"].toArray(), (QJsonArray{"upsilon_disk"}));
+    EXPECT_EQ(mond["dof"].toInt(), n - 1);
+    EXPECT_TRUE(mond["parameters"]["halo_density"].isNull());
+    double mondChi2 = 0;
+    for (int k = 0; k < n; ++k) {
+        const double r = (observed[k]["velocity"].toDouble() - curves["mond"][k].toDouble()) /
+                         observed[k]["error"].toDouble();
+        mondChi2 += r * r;
+    }
+    EXPECT_NEAR(mondChi2, mond["chi2"].toDouble(), 1e-9 * mondChi2);
+}
+
+TEST(SparcExport, SettingsFromTheOptionsAndATeachersFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Meine.dat");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("# Distance = 10 Mpc\r\n1 50 5 10 40 20 0 0\r\n2 70 5 12 50 15 0 0\r\n3 80 5 14 55 10 0 0\r\n");
+    out.close();
+    const ToolRun run = Export({"--rotmod", file, "--halo", "einasto", "--upsilon-disk", "0.8",
+                                "--upsilon-bulge=1.2", "--halo-density", "0.02", "--halo-scale", "4",
+                                "--einasto-alpha", "0.3", "--a0", "1e-10", "--json", "-"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(json["galaxy"].toString(), "Meine");
+    const QJsonObject p = json["parameters"].toObject();
+    EXPECT_DOUBLE_EQ(p["upsilon_disk"].toDouble(), 0.8);
+    EXPECT_DOUBLE_EQ(p["upsilon_bulge"].toDouble(), 1.2);
+    EXPECT_DOUBLE_EQ(p["halo_density"].toDouble(), 0.02);
+    EXPECT_DOUBLE_EQ(p["halo_scale"].toDouble(), 4);
+    EXPECT_DOUBLE_EQ(p["einasto_alpha"].toDouble(), 0.3);
+    EXPECT_FALSE(json.contains("fit"));
+    // The disk at Υ = 0.8: √0.8 · 40 km/s.
+    EXPECT_NEAR(json["curves"]["disk"][0].toDouble(), std::sqrt(0.8) * 40, 1e-9);
+}
+
+TEST(SparcExport, AllGalaxiesAsOneTable)
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("all.csv");
+    const ToolRun run = Export({"--sparc", "all", "--halo", "burkert", "--best-fit", "--mond-fit",
+                                "--decimal-separator", ".", "--csv", csv});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty());  // no progress bar without a terminal
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.takeLast(), "");
+    ASSERT_EQ(lines.size(), 176);
+    const QList<QByteArray> header = lines[0].split(',');
+    EXPECT_EQ(header, (QList<QByteArray>{"galaxy", "points", "upsilon_disk", "upsilon_bulge", "halo_density",
+                                         "halo_scale", "einasto_alpha", "chi2", "dof", "reduced_chi2",
+                                         "mond_upsilon_disk", "mond_upsilon_bulge", "mond_chi2", "mond_dof",
+                                         "mond_reduced_chi2"}));
+    for (int k = 1; k < lines.size(); ++k) {
+        const QList<QByteArray> cells = lines[k].split(',');
+        ASSERT_EQ(cells.size(), header.size()) << lines[k].toStdString();
+        const int n = cells[1].toInt();
+        const bool bulge = !cells[3].isEmpty();
+        EXPECT_EQ(cells[8].toInt(), n - (bulge ? 4 : 3)) << lines[k].toStdString();
+        EXPECT_EQ(cells[13].toInt(), n - (bulge ? 2 : 1)) << lines[k].toStdString();
+        EXPECT_TRUE(cells[6].isEmpty());
+    }
+    EXPECT_TRUE(lines[1].startsWith("CamB,9,"));
+}
+
+struct BadCall {
+    const char* name;
+    QStringList arguments;
+    const char* mentions;
+};
+
+void PrintTo(const BadCall& call, std::ostream* os) { *os << call.name; }
+
+class SparcExportErrors : public testing::TestWithParam<BadCall> {};
+
+TEST_P(SparcExportErrors, ExplainAndWriteNothing)
+{
+    const BadCall& c = GetParam();
+    QTemporaryDir dir;
+    QFile bad(dir.filePath("bad.dat"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("# Distance = 10 Mpc\n1 50 5 10 40 20 0 0\n2 70 0 12 50 15 0 0\n");
+    bad.close();
+    QStringList arguments = c.arguments;
+    arguments.replaceInStrings("@", dir.path() + "/");
+    const ToolRun run = Export(arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.mentions))) << run.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, SparcExportErrors,
+    testing::Values(
+        BadCall{"bad_file", {"--rotmod", "@bad.dat", "--json", "@a.json"}, "bad.dat\", Zeile 3, Spalte 3 (errV)"},
+        BadCall{"missing_file", {"--rotmod", "@none.dat", "--json", "@a.json"}, "none.dat\": kann nicht gelesen"},
+        BadCall{"unknown_galaxy", {"--sparc", "M31", "--json", "@a.json"}, "M31"},
+        BadCall{"both_sources", {"--sparc", "NGC3198", "--rotmod", "@bad.dat"}, "nicht beide"},
+        BadCall{"halo", {"--sparc", "NGC3198", "--halo", "moore", "--json", "@a.json"}, "burkert"},
+        BadCall{"upsilon_range", {"--sparc", "NGC3198", "--upsilon-disk", "2", "--json", "@a.json"}, "0.1 .. 1.5"},
+        BadCall{"not_a_number", {"--sparc", "NGC3198", "--halo-scale", "weit", "--json", "@a.json"}, "weit"},
+        BadCall{"all_without_fit", {"--sparc", "all", "--csv", "@a.csv"}, "--best-fit"},
+        BadCall{"unwritable", {"--sparc", "NGC3198", "--csv", "@a.csv", "--json", "@no/dir/a.json"}, "a.json"}),
+    [](const testing::TestParamInfo<BadCall>& info) { return std::string(info.param.name); });
+
+}  // namespace
