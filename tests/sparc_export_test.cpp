@@ -182,6 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"halo", {"--sparc", "NGC3198", "--halo", "moore", "--json", "@a.json"}, "burkert"},
         BadCall{"upsilon_range", {"--sparc", "NGC3198", "--upsilon-disk", "2", "--json", "@a.json"}, "0.1 .. 1.5"},
         BadCall{"not_a_number", {"--sparc", "NGC3198", "--halo-scale", "weit", "--json", "@a.json"}, "weit"},
+        BadCall{"forgotten_value", {"--sparc", "NGC3198", "--json", "--csv", "@a.csv"}, "--json=--csv"},
+        BadCall{"flag_with_value", {"--sparc", "NGC3198", "--best-fit=yes"}, "nimmt keinen Wert"},
         BadCall{"all_without_fit", {"--sparc", "all", "--csv", "@a.csv"}, "--best-fit"},
         BadCall{"unwritable", {"--sparc", "NGC3198", "--csv", "@a.csv", "--json", "@no/dir/a.json"}, "a.json"}),
     [](const testing::TestParamInfo<BadCall>& info) { return std::string(info.param.name); });
