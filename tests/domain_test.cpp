@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every slider position, including those the model cannot compute: nothing throws, no
-// floating-point fault is raised, every text is well formed, and the next valid position
+// floating-point fault is raised (also by the fit quality), every text is well formed, and the next valid position
 // computes as if nothing had happened.
 #include "Catalogue.h"
 #include "Domain.h"
+#include "Fit.h"
 #include "ModelUpdate.h"
 #include "Plotter.h"
 #include "RecordingSurface.h"
@@ -20,6 +21,8 @@ struct Result {
     BarWidthPair bars;
     std::vector<PlotOp> ops;
     std::vector<std::string> notices;
+    std::optional<double> chi2;  // of the total velocity curve, and of the MOND curve
+    std::optional<double> mondChi2;
     friend bool operator==(const Result&, const Result&) = default;
 };
 
@@ -35,6 +38,10 @@ Result Recompute(ModelState& s, RecordingSurface& surface, const SliderPositions
     r.bars = budget.widths();
     r.ops = surface.ops();
     r.notices = Notices(s);
+    if (const std::optional<FitQuality> fit = TotalVelocityFit(s, galaxy))
+        r.chi2 = fit->chi2;
+    if (const std::optional<FitQuality> fit = MondFit(s, galaxy))
+        r.mondChi2 = fit->chi2;
     return r;
 }
 

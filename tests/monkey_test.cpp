@@ -5,13 +5,19 @@
 //   MONKEY_SEED     seed of the action sequence (default DefaultSeed); every failure names it
 //   MONKEY_ACTIONS  number of actions (default DefaultActions)
 //   MONKEY_TRACE    when set, each action is printed before it runs, to find one that crashes
+// QtTest's time limit for the run grows with the number of actions unless QTEST_FUNCTION_TIMEOUT
+// is set.
 #include "ChartPicture.h"
 #include "Domain.h"
 #include "Fit.h"
 #include "Look.h"
+#include "MassModel.h"
 #include "ModelUpdate.h"
+#include "Mond.h"
 #include "Plotter.h"
+#include "ReadOut.h"
 #include "RecordingSurface.h"
+#include "ResidualStrip.h"
 #include "Unit1.h"
 #include "WindowControls.h"
 
@@ -33,6 +39,10 @@ namespace {
 
 constexpr unsigned long long DefaultSeed = 3198;
 constexpr unsigned long long DefaultActions = 3000;
+// A generous time per action, about four times the 11 ms one takes on a busy 2-core machine;
+// never less than QtTest's own default, which the short runs under Valgrind need.
+constexpr unsigned long long MillisecondsPerAction = 40;
+constexpr unsigned long long LeastTimeoutMilliseconds = 300'000;
 constexpr int RecentActions = 15;     // shown with a failure
 constexpr int ClearedBarWidth = 5;    // px, the bars at start and after "Löschen"
 constexpr int DragOvershoot = 30;     // px a drag may run past either end of a slider
@@ -105,6 +115,16 @@ Fresh Compute(const SliderPositions& positions, bool isothermal, const GalaxyPro
     fresh.notices = Notices(fresh.state);
     DrawCurves(fresh.state, galaxy, mode, components, separator, fresh.curves, budget, mond);
     fresh.bars = BarWidths(fresh.state);
+    // The fit panel and the read-out of the same state.
+    const std::span<const ObservedPoint> points = ObservedPoints(galaxy);
+    const ModelState& s = fresh.state;
+    if (TotalVelocityFit(s, galaxy))
+        Residuals(points, [&s](long double r) { return TotalVelocity(s, r); });
+    if (mond && MondFit(s, galaxy))
+        Residuals(points, [&s](long double r) { return MondVelocity(s, r); });
+    const std::vector<CurveSamples> samples = SampleCurves(s, mode, components, mond);
+    for (const ObservedPoint& point : points)
+        ReadOutHtml(point.column - plot::OriginX, samples, mode, &point, separator);
     fresh.raised = std::fetestexcept(FloatingPointErrors);
     return fresh;
 }
@@ -556,7 +576,10 @@ private:
         Outcome outcome;
         outcome.recomputes = 1;
         const bool isothermal = Checked("RadioButton4");
+        std::feclearexcept(FE_ALL_EXCEPT);
         const SliderPositions fitted = BestFit(galaxy, isothermal).positions;
+        if (const int raised = std::fetestexcept(FloatingPointErrors))
+            outcome.problems << "the best fit raised floating-point flags: " + FlagNames(raised);
         Log("Beste Anpassung (BestFitButton)");
         QAbstractButton* button = Control<QAbstractButton>("BestFitButton");
         QTest::mouseClick(button, Qt::LeftButton, {}, HitPoint(button));
@@ -574,7 +597,10 @@ private:
         QAbstractButton* button = Control<QAbstractButton>("MondFitButton");
         const bool enabled = button->isEnabled();
         const bool isothermal = Checked("RadioButton4");
+        std::feclearexcept(FE_ALL_EXCEPT);
         const SliderPositions expected = enabled ? MondBestFit(galaxy, Positions()).positions : Positions();
+        if (const int raised = std::fetestexcept(FloatingPointErrors))
+            outcome.problems << "the MOND fit raised floating-point flags: " + FlagNames(raised);
         outcome.recomputes = enabled ? 1 : 0;
         Log(QString("MOND anpassen (MondFitButton)%1").arg(enabled ? "" : ", disabled"));
         QTest::mouseClick(button, Qt::LeftButton, {}, HitPoint(button));
@@ -729,11 +755,33 @@ private:
 class MonkeyTest : public QObject {
     Q_OBJECT
 
+public:
+    // Before QtTest starts its watchdog, which reads the limit once.
+    static void initMain()
+    {
+        if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(RequiredTimeout()));
+    }
+
+    static unsigned long long RequiredTimeout()
+    {
+        const unsigned long long count = EnvNumber("MONKEY_ACTIONS", DefaultActions);
+        return std::max(LeastTimeoutMilliseconds, count * MillisecondsPerAction);
+    }
+
 private slots:
     void initTestCase()
     {
         QLocale::setDefault(German);
         ApplyLook(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    }
+
+    // QtTest would end the run below after its limit, whatever the count of actions.
+    void timeLimitCoversTheActions()
+    {
+        const qint64 limit = qEnvironmentVariable("QTEST_FUNCTION_TIMEOUT").toLongLong();
+        QVERIFY2(static_cast<unsigned long long>(limit) >= RequiredTimeout(),
+                 qPrintable(QString("QTEST_FUNCTION_TIMEOUT is %1 ms").arg(limit)));
     }
 
     void randomActions()

@@ -536,6 +536,47 @@ private slots:
         QCOMPARE(wipes(), recomputes);
     }
 
+    // Tab reaches what can be seen: on an information screen its own controls and those it
+    // leaves uncovered, so no key can move a slider or press "Ende" behind it; closed again,
+    // everything is reachable as before.
+    void tabSkipsCoveredControls_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("back");
+        QTest::addRow("INFO") << "Button5" << "Panel8" << "Button9";
+        QTest::addRow("Bilder") << "Button7" << "Panel7" << "Button8";
+        QTest::addRow("Daten") << "Button10" << "Panel9" << "Button11";
+    }
+
+    void tabSkipsCoveredControls()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, panel);
+        QFETCH(QString, back);
+        const auto tabbedTo = [this] {
+            QSet<QWidget*> reached;
+            for (int k = 0; k < 60; ++k) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                reached.insert(QApplication::focusWidget());
+            }
+            return reached;
+        };
+        click(open);
+        const QWidget* screen = control(panel);
+        const QRect area = screen->geometry();
+        const QSet<QWidget*> reached = tabbedTo();
+        QVERIFY(reached.contains(control(back)));
+        for (const QWidget* widget : reached) {
+            const QRect at(widget->mapTo(form.get(), QPoint(0, 0)), widget->size());
+            QVERIFY2(screen->isAncestorOf(widget) || !area.contains(at), qPrintable(widget->objectName()));
+        }
+        click(back);
+        const QSet<QWidget*> afterwards = tabbedTo();
+        for (const char* name : {"ScrollBar1", "ScrollBar4", "Button1", "Button2"})
+            QVERIFY2(afterwards.contains(control(name)), name);
+    }
+
     void screensHoldTheirPictures()
     {
         QVERIFY(control<QLabel>("Image7")->pixmap().isNull());

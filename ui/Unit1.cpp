@@ -14,6 +14,7 @@
 #include "Parameters.h"
 #include "ReadOut.h"
 #include "ResidualStrip.h"
+#include "ScreenCover.h"
 #include "ScreenTexts.h"
 
 #include <QAction>
@@ -113,6 +114,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     state_.PresetActive = false;
     ReadDecimalSeparator();
     ConnectActions();
+    new ScreenCover(*this, {ui->Panel7, ui->Panel8, ui->Panel9});
 }
 
 TForm1::~TForm1() = default;
