@@ -98,3 +98,14 @@ const GalaxyData* FindByName(const std::vector<GalaxyData>& galaxies, std::strin
     }
     return nullptr;
 }
+
+std::vector<AccelerationPoint> CatalogueAccelerations(const std::vector<GalaxyData>& galaxies,
+                                                      double upsilonDisk, double upsilonBulge)
+{
+    std::vector<AccelerationPoint> all;
+    for (const GalaxyData& g : galaxies) {
+        const std::vector<AccelerationPoint> points = Accelerations(g, upsilonDisk, upsilonBulge);
+        all.insert(all.end(), points.begin(), points.end());
+    }
+    return all;
+}

@@ -150,6 +150,21 @@ TEST(SparcCatalogue, ShipsEveryGalaxyWhole)
     EXPECT_FALSE(FindByName(load.galaxies, ""));
 }
 
+TEST(SparcCatalogue, RadialAccelerationsOfEveryPoint)
+{
+    const std::vector<GalaxyData>& galaxies = SparcCatalogue().galaxies;
+    const std::vector<AccelerationPoint> all = CatalogueAccelerations(galaxies);
+    EXPECT_EQ(all.size(), 3389u);
+    // Sorted by name, CamB's first row leads: 0.16 kpc, Vobs 1.99, Vgas 1.86, Vdisk 3.75 km/s.
+    const double kmsPerKpc = 1e6 / 3.0856775814913673e19;  // (km/s)²/kpc in m/s²
+    EXPECT_NEAR(all[0].observed, 1.99 * 1.99 / 0.16 * kmsPerKpc, 1e-22);
+    EXPECT_NEAR(all[0].baryonic, (1.86 * 1.86 + 0.5 * 3.75 * 3.75) / 0.16 * kmsPerKpc, 1e-22);
+    for (const AccelerationPoint& p : all) {
+        EXPECT_GT(p.baryonic, 0);
+        EXPECT_GE(p.observed, 0);
+    }
+}
+
 TEST(SparcCatalogue, OneBadFileFailsTheFolderByName)
 {
     const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "catalogue";
