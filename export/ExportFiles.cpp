@@ -37,8 +37,6 @@ ExportData ComputeExport(const ExportOptions& o)
     return d;
 }
 
-namespace {
-
 std::string JsonString(std::string_view text)
 {
     std::string out = "\"";
@@ -59,6 +57,8 @@ std::string JsonString(std::string_view text)
     }
     return out + "\"";
 }
+
+namespace {
 
 std::string JsonFit(const std::optional<FitQuality>& fit)
 {

@@ -7,6 +7,7 @@
 #include "RecordingSurface.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Everything one recompute of the chosen setting shows.
@@ -28,6 +29,9 @@ struct ExportData {
 };
 
 ExportData ComputeExport(const ExportOptions& options);
+
+// A JSON string literal of UTF-8 text, quotes included.
+std::string JsonString(std::string_view text);
 
 std::string JsonText(const ExportData& data);
 std::string CsvText(const ExportData& data, const std::string& separator);

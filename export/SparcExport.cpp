@@ -2,6 +2,7 @@
 #include "SparcExport.h"
 
 #include "Cosmology.h"
+#include "ExportFiles.h"
 #include "ExportOptions.h"
 #include "OutputSet.h"
 #include "SparcCatalogue.h"
@@ -75,23 +76,6 @@ std::string Localised(double value, const std::string& separator, const char* fo
     if (const std::size_t point = text.find('.'); point != std::string::npos)
         text.replace(point, 1, separator);
     return text;
-}
-
-std::string JsonString(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        if (static_cast<unsigned char>(c) < 0x20) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-            out += buffer;
-            continue;
-        }
-        out += c;
-    }
-    return out + "\"";
 }
 
 bool Uses(const GalaxyData& g, const MassModel& m, FitParameter p, bool mond)
