@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <numeric>
 #include <span>
 #include <utility>
 #include <vector>
@@ -144,18 +145,20 @@ void DrawTicks(QImage& image, int axisTop)
 }
 
 // Sizes in pixels, so that the pictures do not depend on the screen's resolution: the
-// tick labels 9 point, the titles 12 point and the legend 10 point at 96 dpi; the galaxy
-// name a pixel larger than the titles for its capitals of 12 pixels.
+// tick labels 9 point, the titles 12 point and the legend 10 point at 96 dpi. The galaxy
+// name is the regular face a pixel below its capitals of 12 pixels, thickened to strokes of
+// 2 pixels, which also brings its capitals to 12 pixels.
 struct TextStyle {
     bool bold;
     bool smooth;
     int pixelSize;
+    int stroke;  // px; ink wider than the face's own is thickened right and down
 };
 
-constexpr TextStyle LabelStyle{true, true, 12};
-constexpr TextStyle TitleStyle{true, false, 16};
-constexpr TextStyle NameStyle{false, false, 17};
-constexpr TextStyle LegendStyle{false, false, 13};
+constexpr TextStyle LabelStyle{true, true, 12, 1};
+constexpr TextStyle TitleStyle{true, false, 16, 1};
+constexpr TextStyle NameStyle{false, false, 16, 2};
+constexpr TextStyle LegendStyle{false, false, 13, 1};
 
 // A text in black on transparent, cropped to its ink; capTop is the row of the capitals'
 // top edge within it.
@@ -196,24 +199,87 @@ Rendered RenderWhole(const QString& text, const QFont& font)
     return {image, baseline};
 }
 
-QFont FontFor(const TextStyle& style)
+QFont FontFor(const TextStyle& style, qreal letterSpacing)
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(style.bold);
     font.setPixelSize(style.pixelSize);
     font.setStyleStrategy(style.smooth ? QFont::PreferAntialias : QFont::NoAntialias);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     return font;
 }
 
-InkedText Render(const QString& text, const TextStyle& style)
+// Every ink pixel widened to a square of stroke × stroke pixels, reaching right and down.
+QImage Thicken(const QImage& ink, int stroke)
 {
-    const QFont font = FontFor(style);
+    if (stroke == 1)
+        return ink;
+    QImage thick(ink.width() + stroke - 1, ink.height() + stroke - 1, ink.format());
+    thick.fill(Qt::transparent);
+    for (int y = 0; y < ink.height(); ++y) {
+        for (int x = 0; x < ink.width(); ++x) {
+            if (qAlpha(ink.pixel(x, y)) == 0)
+                continue;
+            for (int dy = 0; dy < stroke; ++dy) {
+                for (int dx = 0; dx < stroke; ++dx)
+                    thick.setPixel(x + dx, y + dy, ink.pixel(x, y));
+            }
+        }
+    }
+    return thick;
+}
+
+InkedText Render(const QString& text, const TextStyle& style, qreal letterSpacing = 0)
+{
+    const QFont font = FontFor(style, letterSpacing);
     const Rendered capital = RenderWhole(QStringLiteral("H"), font);
     const int capTop = InkBox(capital.image).top() - capital.baseline;  // relative to baseline
     const Rendered whole = RenderWhole(text, font);
     const QRect box = InkBox(whole.image);
-    return {whole.image.copy(box), whole.baseline + capTop - box.top()};
+    return {Thicken(whole.image.copy(box), style.stroke), whole.baseline + capTop - box.top()};
+}
+
+// Words one after another with fixed blank gaps between their inks, their letters spread
+// evenly so that the whole is `length` pixels long: the face's letters run a little narrower
+// than the chart's.
+InkedText RenderSpread(std::span<const QString> words, std::span<const int> gaps, int length,
+                       const TextStyle& style)
+{
+    int letterGaps = 0;
+    for (const QString& word : words)
+        letterGaps += static_cast<int>(word.size()) - 1;
+    const auto renderAll = [&](qreal spacing, std::vector<InkedText>& inks) {
+        inks.clear();
+        int total = std::accumulate(gaps.begin(), gaps.end(), 0);
+        for (const QString& word : words) {
+            inks.push_back(Render(word, style, spacing));
+            total += inks.back().ink.width();
+        }
+        return total;
+    };
+    // Hinting rounds the spread letters to whole pixels; a second try corrects the estimate.
+    std::vector<InkedText> inks;
+    qreal spacing = 0;
+    for (int attempt = 0; attempt < 2; ++attempt)
+        spacing += static_cast<qreal>(length - renderAll(spacing, inks)) / letterGaps;
+    renderAll(spacing, inks);
+
+    int capTop = 0;
+    for (const InkedText& t : inks)
+        capTop = std::max(capTop, t.capTop);
+    int height = 0;
+    for (const InkedText& t : inks)
+        height = std::max(height, capTop - t.capTop + t.ink.height());
+    QImage line(length, height, QImage::Format_ARGB32_Premultiplied);
+    line.fill(Qt::transparent);
+    QPainter painter(&line);
+    int left = 0;
+    for (std::size_t k = 0; k < inks.size(); ++k) {
+        painter.drawImage(left, capTop - inks[k].capTop, inks[k].ink);
+        left += inks[k].ink.width() + (k < gaps.size() ? gaps[k] : 0);
+    }
+    return {line, capTop};
 }
 
 void Stamp(QImage& picture, const QImage& ink, int left, int top)
@@ -264,9 +330,8 @@ void DrawText(QImage& image, const QString& text, const TextStyle& style, int le
 
 // A text turned to read upwards, placed by the bottom of its first letter and the left of
 // its capitals.
-void DrawUpwardText(QImage& image, const QString& text, int firstRow, int capLeft)
+void DrawUpward(QImage& image, const InkedText& t, int firstRow, int capLeft)
 {
-    const InkedText t = Render(text, TitleStyle);
     const QImage turned = t.ink.transformed(QTransform().rotate(-90));
     Stamp(image, turned, capLeft - t.capTop, firstRow - turned.height() + 1);
 }
@@ -275,11 +340,17 @@ void DrawTitles(QImage& image, int number)
 {
     DrawText(image, QStringLiteral("Radius  (kpc)"), TitleStyle, 515, 497);
     constexpr int ValueTitleCapLeft = 10;
-    if (number == MassChart)
-        DrawUpwardText(image, QStringLiteral("Masse  (Milliarden Sonnenmassen)"), 369,
-                       ValueTitleCapLeft);
-    else
-        DrawUpwardText(image, QStringLiteral("Geschwindigkeit   (km/s)"), 344, ValueTitleCapLeft);
+    if (number == MassChart) {
+        // From row 369 up to row 94, with gaps of 10 and 6 pixels at the blanks.
+        const std::array<QString, 3> words{QStringLiteral("Masse"), QStringLiteral("(Milliarden"),
+                                           QStringLiteral("Sonnenmassen)")};
+        const std::array<int, 2> gaps{10, 6};
+        DrawUpward(image, RenderSpread(words, gaps, 369 - 94 + 1, TitleStyle), 369,
+                   ValueTitleCapLeft);
+    } else {
+        DrawUpward(image, Render(QStringLiteral("Geschwindigkeit   (km/s)"), TitleStyle), 344,
+                   ValueTitleCapLeft);
+    }
 }
 
 void DrawLegend(QImage& image)

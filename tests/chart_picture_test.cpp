@@ -403,7 +403,7 @@ QRect Box(int x0, int y0, int x1, int y1)
     return QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
-// The mass title, whose glyphs run shorter than the chart's, has its own test below.
+// The value titles, turned, have their own test below.
 INSTANTIATE_TEST_SUITE_P(Chart, Texts, testing::Values(
     TextCase{"radius 0", 2, Box(59, 496, 65, 504), true},
     TextCase{"radius 5", 2, Box(159, 496, 165, 504), true},
@@ -436,23 +436,72 @@ INSTANTIATE_TEST_SUITE_P(Chart, Texts, testing::Values(
 
 // Turned counter-clockwise, a title begins at the bottom with a capital, which has no
 // descender, and ends at the top with ")", whose descender reaches right of the capitals.
+// Between its words lie runs of blank rows as long as the chart's gaps at the blanks.
 TEST(ValueTitles, ReadUpwardsFromTheirFirstLetter)
 {
     constexpr int CapitalsRight = 21;
-    for (const auto& [chart, first] : {std::pair{2, 344}, std::pair{6, 369}}) {
-        SCOPED_TRACE(chart);
-        const QImage& image = Picture(chart);
+    constexpr int LongestLetterGap = 4;  // blank rows between two letters of one word, at most
+    struct Title {
+        int chart;
+        int first;
+        int last;
+        std::vector<int> gaps;  // from the first letter upwards
+    };
+    for (const Title& title : {Title{2, 344, 161, {15}}, Title{6, 369, 94, {10, 6}}}) {
+        SCOPED_TRACE(title.chart);
+        const QImage& image = Picture(title.chart);
         std::set<QRgb> colours;
-        const QRect whole = InkIn(image, Box(5, 90, 29, first + 5), White, &colours);
-        EXPECT_NEAR(whole.bottom(), first, Tolerance);
+        const QRect whole = InkIn(image, Box(5, 80, 29, title.first + 5), White, &colours);
+        EXPECT_NEAR(whole.bottom(), title.first, Tolerance);
+        EXPECT_NEAR(whole.top(), title.last, 1);
         EXPECT_NEAR(whole.left(), 10, Tolerance);
         EXPECT_NEAR(whole.right(), 24, Tolerance);
         EXPECT_EQ(colours, std::set<QRgb>{Black});
-        const QRect beginning = InkIn(image, Box(5, first - 12, 29, first), White);
+        const QRect beginning = InkIn(image, Box(5, title.first - 12, 29, title.first), White);
         const QRect end = InkIn(image, Box(5, whole.top(), 29, whole.top() + 8), White);
         EXPECT_LE(beginning.right(), CapitalsRight);
         EXPECT_GT(end.right(), CapitalsRight);
+
+        std::vector<int> gaps;
+        int blank = 0;
+        for (int y = whole.bottom(); y >= whole.top(); --y) {
+            if (InkIn(image, Box(5, y, 29, y), White).isEmpty()) {
+                ++blank;
+                continue;
+            }
+            if (blank > LongestLetterGap)
+                gaps.push_back(blank);
+            blank = 0;
+        }
+        EXPECT_EQ(gaps, title.gaps);
     }
+}
+
+// The galaxy's name is drawn with strokes 2 pixels wide: no run of ink across or down the
+// name is thinner, and the first upright of the "N" is exactly that wide.
+TEST_P(VelocityPicture, NameHasStrokesTwoPixelsWide)
+{
+    const QImage& image = Picture(GetParam());
+    const QRect name = InkIn(image, Box(325, 16, 410, 37), PlotGrey);
+    ASSERT_FALSE(name.isEmpty());
+    const auto ink = [&](int x, int y) { return name.contains(x, y) && image.pixel(x, y) == Black; };
+    for (int y = name.top(); y <= name.bottom(); ++y) {
+        for (int x = name.left(); x <= name.right(); ++x) {
+            if (!ink(x, y))
+                continue;
+            if (!ink(x - 1, y)) {
+                EXPECT_TRUE(ink(x + 1, y)) << "one pixel wide across at (" << x << ", " << y << ")";
+            }
+            if (!ink(x, y - 1)) {
+                EXPECT_TRUE(ink(x, y + 1)) << "one pixel high down at (" << x << ", " << y << ")";
+            }
+        }
+    }
+    const int middle = (name.top() + name.bottom()) / 2;
+    int upright = 0;
+    while (ink(name.left() + upright, middle))
+        ++upright;
+    EXPECT_EQ(upright, 2);
 }
 
 }  // namespace
