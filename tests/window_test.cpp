@@ -634,6 +634,112 @@ private slots:
         QVERIFY(cleared.pixelColor(plot + QPoint(300, 240)) != QColor(Qt::black));
     }
 
+    // Closing INFO or Daten shows the chart with the current curves, as closing Bilder does.
+    void closingAScreenKeepsTheCurves_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("back");
+        QTest::addRow("INFO") << "Button5" << "Button9";
+        QTest::addRow("Daten") << "Button10" << "Button11";
+        QTest::addRow("Bilder") << "Button7" << "Button8";
+    }
+
+    void closingAScreenKeepsTheCurves()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, back);
+        click("Button3");
+        const QImage before = control("PaintBox1")->grab().toImage();
+        clickAll({open, back});
+        QCOMPARE(control("PaintBox1")->grab().toImage(), before);
+        const QList<DrawnCurve> curves = DrawnCurves(form->Curves());
+        QCOMPARE(curves.size(), 1);
+        QCOMPARE(RowsAtColumns(curves[0]), (Rows{460, 375, 195, 122, 108, 118, 121, 120, 118, 118}));
+    }
+
+    void returnAndEnterPressTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addRow("Start, Return") << "Button1" << int(Qt::Key_Return);
+        QTest::addRow("Löschen, Enter") << "Button4" << int(Qt::Key_Enter);
+        QTest::addRow("Daten, Return") << "Button10" << int(Qt::Key_Return);
+        QTest::addRow("NFW example, Enter") << "Button6" << int(Qt::Key_Enter);
+        QTest::addRow("Beste Anpassung, Return") << "BestFitButton" << int(Qt::Key_Return);
+    }
+
+    void returnAndEnterPressTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        auto* pressed = control<QPushButton>(button);
+        QSignalSpy clicks(pressed, &QPushButton::clicked);
+        pressed->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(clicks.count(), 1);
+        // A focused check box is no button to press: Return leaves it as it is.
+        auto* check = control<QCheckBox>("CheckBox1");
+        check->setFocus();
+        QTest::keyClick(check, Qt::Key(key));
+        QVERIFY(!check->isChecked());
+    }
+
+    // Tab visits every control that takes the focus, in reading order: the chart's column
+    // with its parameters, the right-hand column from the top, then the fit panel.
+    void tabRunsThroughEveryControlInReadingOrder()
+    {
+        const QStringList order{
+            "ScrollBar1", "ScrollBar2", "RadioButton4", "RadioButton5", "ScrollBar3", "ScrollBar4",
+            "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
+            "Button1", "Button5", "Button4", "Button10", "Button2", "Button7",
+            "Button3", "Button6", "RadioButton1", "CheckBox1", "RadioButton3",
+            "MondCheckBox", "BestFitButton"};
+        QStringList reachable;
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                reachable << w->objectName();
+        }
+        QCOMPARE(QSet<QString>(reachable.begin(), reachable.end()),
+                 QSet<QString>(order.begin(), order.end()));
+
+        // A group of radio buttons is one stop, at its checked button; the arrow keys move
+        // within it.
+        QStringList stops;
+        for (const QString& name : order) {
+            const auto* radio = qobject_cast<QRadioButton*>(control(name));
+            if (!radio || radio->isChecked())
+                stops << name;
+        }
+        control(stops.first())->setFocus();
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int k = 0; k < stops.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, stops + QStringList{stops.first()});
+    }
+
+    // The focused slider is framed in the highlight colour; without the focus it looks like
+    // any scroll bar.
+    void focusedSliderShowsAMark()
+    {
+        auto* slider = control<QScrollBar>("ScrollBar3");
+        QScrollBar plain(Qt::Horizontal, slider->parentWidget());
+        plain.setGeometry(slider->geometry());
+        plain.setRange(slider->minimum(), slider->maximum());
+        plain.setPageStep(slider->pageStep());
+        plain.setValue(slider->value());
+        const QImage unfocused = slider->grab().toImage();
+        QCOMPARE(unfocused, plain.grab().toImage());
+
+        slider->setFocus();
+        const QImage focused = slider->grab().toImage();
+        const QColor mark = slider->palette().color(QPalette::Highlight);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(focused.width() - 1, focused.height() - 1)})
+            QCOMPARE(focused.pixelColor(corner), mark);
+        QVERIFY(unfocused.pixelColor(0, 0) != mark);
+    }
+
     void endClosesTheWindow()
     {
         click("Button2");

@@ -89,6 +89,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->setTextMargins(-LineEditInnerMargin, 0, -LineEditInnerMargin, 0);
+    // Return and Enter press the focused button, as on most desktops; outside a dialog Qt's
+    // buttons do that only when they are auto-default.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
 
     int number = chartpicture::First;
     for (QImage& chart : charts_)
