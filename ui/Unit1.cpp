@@ -123,6 +123,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 
 TForm1::~TForm1() = default;
 
+QSize TForm1::Extent() const
+{
+    QRect used;
+    const std::initializer_list<const QWidget*> parts{
+        ui->Image1, ui->Panel1, ui->Panel2, ui->Panel5, ui->Panel3, ui->Panel6,
+        ui->Panel4, ui->FitPanel, ui->Panel7, ui->Panel8, ui->Panel9};
+    for (const QWidget* part : parts)
+        used |= part->geometry();
+    return {used.right() + 1 + used.left(), used.bottom() + 1 + used.top()};
+}
+
 void TForm1::ApplyFonts()
 {
     for (QWidget* widget : findChildren<QWidget*>()) {

@@ -69,6 +69,10 @@ public:
     ~TForm1() override;
 
     const ModelState& State() const { return state_; }
+    // The part of the client area that holds the controls, from its top-left corner: the
+    // panels and the chart, with the margin they keep from the left and top edges repeated
+    // on the right and at the bottom.
+    QSize Extent() const;
     // The curves drawn by the last DrawCurves, empty after "Löschen".
     const RecordingSurface& Curves() const { return curves_; }
 

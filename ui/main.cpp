@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FormView.h"
 #include "Look.h"
 #include "Unit1.h"
 
@@ -8,9 +9,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     ApplyLook(app);
-    TForm1 form;
-    form.showMaximized();
+    auto* form = new TForm1;
+    FormView window(form, form->Extent());
+    window.showMaximized();
     // A window manager activates a new window; without one (a bare X server) ask for it.
-    form.activateWindow();
+    window.activateWindow();
     return app.exec();
 }

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QSize>
+
+class QGraphicsProxyWidget;
+
+// The window around a form of fixed design. Where the window has room for the part of the
+// form that must be seen, the form is shown at its designed size, pixel for pixel; in a
+// smaller window the whole form is scaled down to fit, never cut off. Text, lines and
+// controls are drawn afresh at the smaller scale, so they stay sharp, and every control
+// keeps working through the scaling.
+class FormView : public QGraphicsView {
+    Q_OBJECT
+
+public:
+    // Takes the form; `extent` is the part of it, from its top-left corner, that must show.
+    FormView(QWidget* form, QSize extent);
+
+    QWidget* Form() const { return form_; }
+    // Form pixels to window pixels: 1 where the form fits, less than 1 where it does not.
+    qreal Scale() const { return scale_; }
+
+    // Below this the type of the form becomes too small to read.
+    static constexpr qreal MinimumScale = 0.4;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Fit();
+
+    QGraphicsScene scene_;
+    QWidget* form_;
+    QGraphicsProxyWidget* proxy_;
+    QSize extent_;
+    qreal scale_ = 1;
+};
