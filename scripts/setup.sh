@@ -9,7 +9,7 @@ packages=(
   libalglib-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
   fonts-liberation
-  xvfb xauth x11-apps imagemagick openbox
+  xvfb xauth x11-apps x11-utils imagemagick openbox
   valgrind
   python3 python3-numpy python3-scipy
   dpkg-dev file

@@ -14,15 +14,21 @@ rk_qtest(fit_window_test fit_window_test.cpp)
 target_link_libraries(fit_window_test PRIVATE ui)
 
 # The window as the program opens it, maximised by a window manager on the screens schools
-# use (size, desktop scaling), with a task bar of 40 px.
+# use: size, desktop scaling, task bar height, and whether the layout shows at its designed
+# size or scaled down.
 add_executable(window_fit_test window_fit_test.cpp)
 target_link_libraries(window_fit_test PRIVATE ui Qt6::Test)
-foreach(screen 1024x768:1 1280x800:1.25 1366x768:1.5 1920x1080:1 1920x1080:1.5 1024x768:1.5
-               1280x1024:1 3840x2160:2)
+foreach(screen 1024x768:1:40:scaled 1280x800:1.25:40:scaled 1366x768:1.5:40:scaled
+               1024x768:1.5:40:scaled 1920x1080:1.5:40:scaled 1920x1080:1:40:designed
+               1280x1024:1:0:designed 3840x2160:2:40:designed)
   string(REPLACE ":" ";" parts ${screen})
   list(GET parts 0 size)
   list(GET parts 1 scale)
-  add_test(NAME window_fit_test_${size}_${scale}
-           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/on-screen.sh ${size} ${scale}
+  list(GET parts 2 taskbar)
+  list(GET parts 3 shown)
+  add_test(NAME window_fit_test_${size}_${scale}_${taskbar}
+           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/on-screen.sh ${size} ${scale} ${taskbar}
                    $<TARGET_FILE:window_fit_test>)
+  set_tests_properties(window_fit_test_${size}_${scale}_${taskbar} PROPERTIES
+                       ENVIRONMENT WINDOW_FIT_SHOWN=${shown})
 endforeach()

@@ -29,6 +29,19 @@ QPoint CentreInWindow(const FormView& view, const QWidget& control)
     return InWindow(view, control, QRectF(control.rect()).center());
 }
 
+// The desktop the window manager leaves free, in screen pixels; empty while none runs.
+QRect WorkArea()
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "_NET_WORKAREA"});
+    xprop.waitForFinished();
+    const QString answer = QString::fromLatin1(xprop.readAllStandardOutput());
+    const QStringList numbers = answer.section('=', 1).split(',', Qt::SkipEmptyParts);
+    if (numbers.size() < 4)
+        return {};
+    return QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
+}
+
 }  // namespace
 
 class WindowFitTest : public QObject {
@@ -54,9 +67,13 @@ private slots:
         QVERIFY2(QGuiApplication::platformName() == "xcb", "run under an X server");
         ApplyLook(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        // The window manager is at work once it keeps the task bar's strip free.
+        // The window manager is at work once it announces the desktop it leaves free, and
+        // the application knows that desktop.
         QScreen* screen = QGuiApplication::primaryScreen();
-        QTRY_VERIFY_WITH_TIMEOUT(screen->availableGeometry() != screen->geometry(), 10000);
+        QRect area;
+        QTRY_VERIFY_WITH_TIMEOUT(!(area = WorkArea()).isEmpty(), 10000);
+        QTRY_VERIFY(std::abs(screen->availableGeometry().height() * screen->devicePixelRatio() -
+                             area.height()) <= 1);
         qInfo("screen %dx%d, desktop %dx%d, scaling %.2f", screen->geometry().width(),
               screen->geometry().height(), screen->availableGeometry().width(),
               screen->availableGeometry().height(), screen->devicePixelRatio());
@@ -95,10 +112,12 @@ private slots:
             QVERIFY(shown.width() - extent.width() <= 2 || shown.height() - extent.height() <= 2);
         QVERIFY(view->Scale() >= FormView::MinimumScale);
 
-        // From 1280 × 1024 up the designed layout shows unscaled.
-        const QSize screen = view->screen()->geometry().size();
-        if (screen.width() >= 1280 && screen.height() >= 1024)
+        // Whether the desktop has room for the designed size, as the test's command says.
+        const QByteArray shownAs = qgetenv("WINDOW_FIT_SHOWN");
+        if (shownAs == "designed")
             QCOMPARE(view->Scale(), 1.0);
+        else if (shownAs == "scaled")
+            QVERIFY(view->Scale() < 1);
         QCOMPARE(control("FitPanel")->isVisible(), true);
     }
 
