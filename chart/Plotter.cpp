@@ -3,6 +3,7 @@
 
 #include "Constants.h"
 #include "Domain.h"
+#include "Gas.h"
 #include "MassModel.h"
 #include "Mond.h"
 #include "Rounding.h"
@@ -24,6 +25,7 @@ std::vector<CurveSamples> VelocityCurves(const ModelState& s, bool showComponent
     const bool halo = HaloDefined(s);
     CurveSamples diskCurve = MakeCurve("disk", {1, Red}, 1);
     CurveSamples haloCurve = MakeCurve("halo", {1, Blue}, 1);
+    CurveSamples gasCurve = MakeCurve("gas", {1, Teal}, 1);
     CurveSamples totalCurve = MakeCurve("total", {2, Black}, 1);
     CurveSamples mondCurve = MakeCurve("mond", {2, Green}, 1);
     std::array<long double, plot::LastSample> radii;
@@ -38,17 +40,20 @@ std::vector<CurveSamples> VelocityCurves(const ModelState& s, bool showComponent
         const long double r = radii[i - 1];
         const long double vd = diskVelocities[i - 1];
         const long double mh = haloMass ? HaloMassWithin(s, r) : 0;
+        const long double gasSquare = s.Gas ? s.Gas->SignedSquare(r) : 0;
         if (disk && showComponents)
             diskCurve.values.push_back(vd);
         if (halo && showComponents)
             haloCurve.values.push_back(HaloVelocityFromMass(r, mh));
+        if (s.Gas && showComponents)
+            gasCurve.values.push_back(s.Gas->Velocity(r));
         if (disk && halo)
-            totalCurve.values.push_back(TotalVelocityFromMasses(r, vd, mh));
+            totalCurve.values.push_back(TotalVelocityFromMasses(r, vd, mh, gasSquare * r / constants::G));
         if (disk && mond)
-            mondCurve.values.push_back(MondVelocityFromDisk(r, vd));
+            mondCurve.values.push_back(MondVelocityFromDisk(r, vd, gasSquare));
     }
     std::vector<CurveSamples> curves;
-    for (CurveSamples* curve : {&diskCurve, &haloCurve, &totalCurve, &mondCurve}) {
+    for (CurveSamples* curve : {&diskCurve, &haloCurve, &gasCurve, &totalCurve, &mondCurve}) {
         if (!curve->values.empty())
             curves.push_back(std::move(*curve));
     }
@@ -71,6 +76,8 @@ std::vector<CurveSamples> MassCurves(const ModelState& s)
     // The halo mass curve has no sample at column 1.
     if (halo)
         add("halo", Blue, 2, [&](long double r) { return HaloMassWithin(s, r); });
+    if (s.Gas)
+        add("gas", Teal, 1, [&](long double r) { return s.Gas->MassWithin(r); });
     if (disk && halo)
         add("total", Black, 1, [&](long double r) { return TotalMassWithin(s, r); });
     return curves;

@@ -33,6 +33,7 @@ inline constexpr std::uint32_t Red = 0xFF0000;
 inline constexpr std::uint32_t Blue = 0x0000FF;
 inline constexpr std::uint32_t Black = 0x000000;
 inline constexpr std::uint32_t Green = 0x00A000;  // the MOND comparison curve
+inline constexpr std::uint32_t Teal = 0x00929C;   // the gas
 
 // What the plotter draws on: a surface clipped to the plot rectangle.
 class PlotSurface {
@@ -55,7 +56,7 @@ public:
 
 // One polyline: from (1, ZeroRow) a line to (i, rows[i − first]) for i = first .. 626.
 struct Curve {
-    std::string_view name;  // "disk", "halo" or "total"
+    std::string_view name;  // "disk", "halo", "gas", "total" or "mond"
     Pen pen;
     int first;
     std::vector<std::int32_t> rows;
@@ -75,6 +76,8 @@ long double SampleRadius(int i);
 
 // The model values of the mode's curves in drawing order, leaving out those the model cannot
 // compute. With `mond`, velocity mode adds the MOND curve of the disk alone ("mond", green).
+// With the gas on, its curve ("gas", teal, signed) follows the halo's where the components are
+// drawn, and the total and MOND curves include it.
 std::vector<CurveSamples> SampleCurves(const ModelState& s, CurveMode mode, bool showComponents,
                                        bool mond = false);
 

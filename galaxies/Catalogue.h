@@ -20,6 +20,8 @@ struct GalaxyProfile {
     SliderPositions startPreset;       // disk only (ρ0 = 0)
     SliderPositions isothermalExample;
     SliderPositions nfwExample;
+    std::string_view sparcName;        // its SPARC mass model, for the gas: "NGC3198"
+    double distance;                   // Mpc, the distance the classroom's data assume
 };
 
 inline constexpr std::size_t GalaxyCount = 4;

@@ -29,10 +29,11 @@ constexpr int MaxIterations = 200;
 
 enum class FittedCurve { Total, Mond };
 
-ModelState StateAt(const std::array<long double, 4>& p, bool isothermal)
+ModelState StateAt(const std::array<long double, 4>& p, bool isothermal, const GasComponent* gas)
 {
     ModelState s;
     ApplyParameters(s, ParametersFromPositionValues(p[0], p[1], p[2], p[3], isothermal));
+    s.Gas = gas;
     return s;
 }
 
@@ -40,6 +41,7 @@ ModelState StateAt(const std::array<long double, 4>& p, bool isothermal)
 struct Problem {
     const GalaxyProfile* galaxy;
     bool isothermal;
+    const GasComponent* gas;
     FittedCurve curve;
     int free;
     SliderPositions fixed;
@@ -63,7 +65,7 @@ std::array<long double, 4> AllPositions(const Problem& problem, const alglib::re
 void Residuals(const alglib::real_1d_array& x, alglib::real_1d_array& f, void* context)
 {
     const Problem& problem = *static_cast<const Problem*>(context);
-    const ModelState s = StateAt(AllPositions(problem, x), problem.isothermal);
+    const ModelState s = StateAt(AllPositions(problem, x), problem.isothermal, problem.gas);
     for (std::size_t k = 0; k < problem.points.size(); ++k) {
         const ObservedPoint& p = *problem.points[k];
         const long double v = CurveVelocity(problem, s, p.radius * constants::Kiloparsec) / 1000;
@@ -75,6 +77,7 @@ std::optional<FitQuality> IntegerFit(const Problem& problem, const SliderPositio
 {
     ModelState s;
     ApplyParameters(s, ParametersFromPositions(p.p1, p.p2, p.p3, p.p4, problem.isothermal));
+    s.Gas = problem.gas;
     return problem.curve == FittedCurve::Total ? TotalVelocityFit(s, *problem.galaxy)
                                                : MondFit(s, *problem.galaxy);
 }
@@ -209,21 +212,22 @@ std::string FitText(const std::optional<FitQuality>& fit, std::string_view separ
            " Messpunkte)";
 }
 
-BestFitResult BestFit(const GalaxyProfile& galaxy, bool isothermal)
+BestFitResult BestFit(const GalaxyProfile& galaxy, bool isothermal, const GasComponent* gas)
 {
     const SliderPositions own = isothermal ? galaxy.isothermalExample : galaxy.nfwExample;
     const SliderPositions other = isothermal ? galaxy.nfwExample : galaxy.isothermalExample;
     const SliderPositions middle{galaxy.startPreset.p1, galaxy.startPreset.p2, 0, 500};
-    return Solve({&galaxy, isothermal, FittedCurve::Total, BestFitParameters, own, {}},
+    return Solve({&galaxy, isothermal, gas, FittedCurve::Total, BestFitParameters, own, {}},
                  {own, other, middle}, own);
 }
 
-BestFitResult MondBestFit(const GalaxyProfile& galaxy, const SliderPositions& current)
+BestFitResult MondBestFit(const GalaxyProfile& galaxy, const SliderPositions& current,
+                          const GasComponent* gas)
 {
     const auto disk = [&](const SliderPositions& p) {
         return SliderPositions{p.p1, p.p2, current.p3, current.p4};
     };
     const SliderPositions start = disk(galaxy.startPreset);
-    return Solve({&galaxy, true, FittedCurve::Mond, MondFitParameters, current, {}},
+    return Solve({&galaxy, true, gas, FittedCurve::Mond, MondFitParameters, current, {}},
                  {start, disk(galaxy.nfwExample), disk(current)}, start);
 }

@@ -52,10 +52,11 @@ struct BestFitResult {
 };
 
 // Weighted least squares over the four sliders within the positions the model can compute,
-// for the given halo profile; the result is the integer neighbour of the continuous optimum
-// with the lowest χ².
-BestFitResult BestFit(const GalaxyProfile& galaxy, bool isothermal);
+// for the given halo profile, with the gas when one is given; the result is the integer
+// neighbour of the continuous optimum with the lowest χ².
+BestFitResult BestFit(const GalaxyProfile& galaxy, bool isothermal, const GasComponent* gas = nullptr);
 
 // The same for MOND with a0 fixed: Σ0 and aD (ScrollBar1, ScrollBar2) are fitted, the halo
 // sliders keep the positions of `current`, since MOND has no halo.
-BestFitResult MondBestFit(const GalaxyProfile& galaxy, const SliderPositions& current);
+BestFitResult MondBestFit(const GalaxyProfile& galaxy, const SliderPositions& current,
+                          const GasComponent* gas = nullptr);

@@ -8,12 +8,14 @@
 #include <string_view>
 
 // Sets HaloMass (within the galaxy radius R, m), DiskMass (the whole disk) and TotalMass,
-// in this order. A part that cannot be computed counts as 0 kg.
+// in this order; with the gas on, GasMass within R too, counted in TotalMass. A part that cannot
+// be computed counts as 0 kg.
 void ComputeMassBudget(ModelState& s, long double galaxyRadius);
 
 struct MassTextPair {
     std::string disk;  // Edit5: DiskMass in 1e9 solar masses, fixed (3, 1)
     std::string halo;  // Edit8: HaloMass likewise
+    std::string gas;   // GasMass likewise, with the gas on
     friend bool operator==(const MassTextPair&, const MassTextPair&) = default;
 };
 MassTextPair MassTexts(const ModelState& s, std::string_view separator);
@@ -21,14 +23,17 @@ MassTextPair MassTexts(const ModelState& s, std::string_view separator);
 struct ShareTextPair {
     std::string halo;  // Edit6: "HaloPercent %"
     std::string disk;  // Edit7: "DiskPercent %"
+    std::string gas;   // "GasPercent %", with the gas on
     friend bool operator==(const ShareTextPair&, const ShareTextPair&) = default;
 };
-// Sets HaloPercent and DiskPercent = Round(mass / TotalMass × 100) and returns their texts.
+// Sets HaloPercent and DiskPercent (and GasPercent with the gas on) = Round(mass / TotalMass
+// × 100) and returns their texts.
 ShareTextPair ShareTexts(ModelState& s);
 
 struct BarWidthPair {
     std::int32_t halo;  // Shape1
     std::int32_t disk;  // Shape2
+    std::int32_t gas = 0;  // the gas bar, with the gas on
     friend bool operator==(const BarWidthPair&, const BarWidthPair&) = default;
 };
 // Round(mass × 6e-40) + 1 pixels each.

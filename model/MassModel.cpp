@@ -3,6 +3,7 @@
 
 #include "Bessel.h"
 #include "Constants.h"
+#include "Gas.h"
 
 #include <algorithm>
 #include <array>
@@ -85,18 +86,32 @@ long double HaloVelocity(const ModelState& s, long double r)
     return HaloVelocityFromMass(r, HaloMassWithin(s, r));
 }
 
-long double TotalVelocityFromMasses(long double r, long double diskVelocity, long double haloMass)
+long double TotalVelocityFromMasses(long double r, long double diskVelocity, long double haloMass,
+                                    long double gasMass)
 {
     const long double md = diskVelocity * diskVelocity * r / G;
-    return std::sqrt((md + haloMass) * G / r);
+    const long double mass = md + haloMass + gasMass;
+    // Only a gas that pulls outward can make it negative: then nothing holds the orbit.
+    return std::sqrt((mass < 0 ? 0 : mass) * G / r);
 }
 
 long double TotalVelocity(const ModelState& s, long double r)
 {
-    return TotalVelocityFromMasses(r, DiskVelocity(s, r), HaloMassWithin(s, r));
+    return TotalVelocityFromMasses(r, DiskVelocity(s, r), HaloMassWithin(s, r), GasMassWithin(s, r));
 }
 
 long double TotalMassWithin(const ModelState& s, long double r)
 {
-    return DiskMassWithin(s, r) + HaloMassWithin(s, r);
+    const long double baryonsAndHalo = DiskMassWithin(s, r) + HaloMassWithin(s, r);
+    return s.Gas ? baryonsAndHalo + s.Gas->MassWithin(r) : baryonsAndHalo;
+}
+
+long double GasVelocity(const ModelState& s, long double r)
+{
+    return s.Gas ? s.Gas->Velocity(r) : 0;
+}
+
+long double GasMassWithin(const ModelState& s, long double r)
+{
+    return s.Gas ? s.Gas->MassWithin(r) : 0;
 }

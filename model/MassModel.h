@@ -33,11 +33,18 @@ long double HaloVelocity(const ModelState& s, long double r);
 // The same for a halo mass the caller has already computed at r.
 long double HaloVelocityFromMass(long double r, long double haloMass);
 
-// v(r) = sqrt((vd²·r/G + M_halo(r))·G/r), with vd the disk velocity.
+// v(r) = sqrt((vd²·r/G + M_halo(r))·G/r), with vd the disk velocity; with the gas on,
+// sqrt(max(0, vd²·r/G + M_halo(r) + M_gas(r))·G/r) (the gas's V² is signed).
 long double TotalVelocity(const ModelState& s, long double r);
 
-// The same for the disk velocity and the halo mass the caller has already computed at r.
-long double TotalVelocityFromMasses(long double r, long double diskVelocity, long double haloMass);
+// The same for the disk velocity and the halo and gas masses the caller has already computed
+// at r; a gas mass of 0 leaves the result bit for bit that of disk and halo.
+long double TotalVelocityFromMasses(long double r, long double diskVelocity, long double haloMass,
+                                    long double gasMass = 0);
 
-// M(r) = M_disk(r) + M_halo(r).
+// M(r) = M_disk(r) + M_halo(r), plus M_gas(r) with the gas on.
 long double TotalMassWithin(const ModelState& s, long double r);
+
+// The gas's signed velocity and V·|V|·r/G at r; 0 without gas.
+long double GasVelocity(const ModelState& s, long double r);
+long double GasMassWithin(const ModelState& s, long double r);

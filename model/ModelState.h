@@ -8,6 +8,8 @@
 static_assert(std::numeric_limits<long double>::digits == 64,
               "long double must be the 80-bit extended type (64-bit significand)");
 
+class GasComponent;
+
 // The single record of the model's state; created zeroed at start.
 struct ModelState {
     long double Sigma0 = 0;       // central surface density of the disk, kg/m²
@@ -22,4 +24,8 @@ struct ModelState {
     std::int32_t HaloPercent = 0;
     std::int32_t DiskPercent = 0;
     double VelocityScale = 0;     // pixels per m/s
+    // The galaxy's gas, added to the disk and halo while it is switched on; none by default.
+    const GasComponent* Gas = nullptr;
+    long double GasMass = 0;      // kg, within the galaxy radius
+    std::int32_t GasPercent = 0;
 };

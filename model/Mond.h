@@ -3,14 +3,17 @@
 
 #include "ModelState.h"
 
-// Modified Newtonian dynamics from the disk alone, for comparison with a dark-matter halo.
+// Modified Newtonian dynamics from the visible matter alone (the disk, and the gas while it is
+// on), for comparison with a dark-matter halo: M. Milgrom 1983, ApJ 270, 365, with the "simple"
+// interpolation function of B. Famaey & J. Binney 2005, MNRAS 363, 603.
 namespace mond {
 inline constexpr long double A0 = 1.2e-10L;  // m/s², the acceleration scale
 }
 
-// v(r) = sqrt(g·r) with g = gN·ν(gN/a0), ν(x) = 1/2 + sqrt(1/4 + 1/x), gN = vDisk(r)²/r;
-// m/s, for a disk velocity already computed at r (m).
-long double MondVelocityFromDisk(long double r, long double diskVelocity);
+// v(r) = sqrt(g·r) with g = gN·ν(gN/a0), ν(x) = 1/2 + sqrt(1/4 + 1/x),
+// gN = (vDisk(r)² + vGas·|vGas|)/r; m/s, for a disk velocity and the gas's signed square already
+// computed at r (m). Where gN ≤ 0 nothing holds an orbit and v is 0.
+long double MondVelocityFromDisk(long double r, long double diskVelocity, long double gasSquare = 0);
 
-// The same with the disk velocity of the state.
+// The same with the disk velocity and the gas of the state.
 long double MondVelocity(const ModelState& s, long double r);

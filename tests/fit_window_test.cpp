@@ -3,8 +3,10 @@
 // of the chart, driven through the window's controls offscreen.
 #include "ChartPicture.h"
 #include "ChartView.h"
+#include "ClassroomGas.h"
 #include "Constants.h"
 #include "Fit.h"
+#include "MassBudget.h"
 #include "NumberFormat.h"
 #include "ObservedData.h"
 #include "Parameters.h"
@@ -276,6 +278,51 @@ private slots:
         QVERIFY(!control("MondFitButton")->isEnabled());
         click("RadioButton1");
         QVERIFY(control("MondFitButton")->isEnabled());
+    }
+
+    // "Gas (HI)" adds the gas: its curve, the budget's third row, the χ²; the best fit takes it
+    // along; off again, everything is as before and the fit no longer counts as one.
+    void gas()
+    {
+        const GalaxyProfile& g = Galaxy("NGC 6503");
+        click(Shown(g.radioButton));
+        clickAll({"Button3", "CheckBox1"});
+        const QString shareWithout = control<QLineEdit>("Edit7")->text();
+        const RecordingSurface withoutGas = form->Curves();
+        auto* gasBox = control<QCheckBox>("GasCheckBox");
+        QVERIFY(gasBox->isEnabled() && !gasBox->isChecked());
+        QVERIFY(!control("GasBar")->isVisible());
+
+        int wipesBefore = wipes();
+        click("GasCheckBox");
+        QCOMPARE(wipes() - wipesBefore, 1);
+        QVERIFY(form->State().Gas == ClassroomGas(g));
+        QVERIFY(HasPen(form->Curves(), Pen{1, Teal}));
+        for (const char* name : {"GasLabel", "GasBar", "GasMassLabel", "GasShareEdit"})
+            QVERIFY2(control(name)->isVisible(), name);
+        ModelState s = StateAt(g.isothermalExample, true);
+        s.Gas = ClassroomGas(g);
+        ComputeMassBudget(s, g.radius);
+        const ShareTextPair shares = ShareTexts(s);
+        QCOMPARE(control<QLineEdit>("GasShareEdit")->text(), Shown(shares.gas));
+        QCOMPARE(control<QLineEdit>("Edit7")->text(), Shown(shares.disk));
+        QCOMPARE(control("GasBar")->width(), BarWidths(s).gas);
+        QVERIFY(label("GasMassLabel").startsWith(Shown(MassTexts(s, ",").gas)));
+        QCOMPARE(label("FitQualityLabel"), Shown(FitText(TotalVelocityFit(s, g), ",")));
+
+        click("BestFitButton");
+        QVERIFY(sliders() == BestFit(g, true, ClassroomGas(g)).positions);
+        QVERIFY(label("FitQualityLabel").startsWith("χ²/(N−4) = "));
+
+        wipesBefore = wipes();
+        click("GasCheckBox");
+        QCOMPARE(wipes() - wipesBefore, 1);
+        QVERIFY(!form->State().Gas);
+        QVERIFY(!control("GasBar")->isVisible());
+        QVERIFY(label("FitQualityLabel").startsWith("χ²/N = "));
+        clickAll({"Button3"});
+        QCOMPARE(control<QLineEdit>("Edit7")->text(), shareWithout);
+        QVERIFY(form->Curves().ops() == withoutGas.ops());
     }
 
     // INFO and Bilder hide the fit panel, so that no fit moves the sliders unseen; Daten

@@ -28,6 +28,8 @@ QString CurveName(std::string_view name)
         return QStringLiteral("Halo");
     if (name == "mond")
         return QStringLiteral("MOND");
+    if (name == "gas")
+        return QStringLiteral("Gas");
     return QStringLiteral("Gesamt");
 }
 

@@ -4,6 +4,8 @@
 
 #include "ChartPicture.h"
 #include "ChartView.h"
+#include "ClassroomGas.h"
+#include "SparcCatalogue.h"
 #include "Domain.h"
 #include "Fit.h"
 #include "GalaxyCollage.h"
@@ -113,6 +115,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ui->Label18->adjustSize();
 
     ui->PaintBox1->SetCurves(&curves_);
+    // The gas comes from the SPARC files shipped with the program; without them there is none.
+    if (!ClassroomGas(Galaxies().front())) {
+        ui->GasCheckBox->setEnabled(false);
+        ui->GasCheckBox->setToolTip(QStringLiteral("Die Gasdaten (SPARC-Dateien) wurden nicht gefunden in ") +
+                                    QString::fromStdString(SparcDataDirectory().string()));
+    }
     ui->ReadOutLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     state_.VelocityScale = InitialVelocityScale;
     state_.PresetActive = false;
@@ -159,6 +167,7 @@ void TForm1::ConnectActions()
     OnChecked(ui->RadioButton1, this, [this] { RadioButton1Click(); });
     OnChecked(ui->RadioButton3, this, [this] { RadioButton3Click(); });
     connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm1::Recompute);
+    connect(ui->GasCheckBox, &QCheckBox::toggled, this, &TForm1::Recompute);
     for (const GalaxyProfile& galaxy : Galaxies())
         OnChecked(GalaxyButton(galaxy), this, [this, &galaxy] { GalaxyClick(galaxy); });
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -198,11 +207,9 @@ void TForm1::ConnectActions()
 
 void TForm1::UpdateParameters()
 {
+    state_.Gas = CheckedGas();
     const DisplayTexts texts =
-        UpdateModel(state_,
-                    {ui->ScrollBar1->value(), ui->ScrollBar2->value(), ui->ScrollBar3->value(),
-                     ui->ScrollBar4->value()},
-                    ui->RadioButton4->isChecked(), CurrentGalaxy(), separator_);
+        UpdateModel(state_, Sliders(), ui->RadioButton4->isChecked(), CurrentGalaxy(), separator_);
     ui->Edit1->setText(QString::fromStdString(texts.parameters[0]));
     ui->Edit2->setText(QString::fromStdString(texts.parameters[1]));
     ui->Edit3->setText(QString::fromStdString(texts.parameters[2]));
@@ -210,6 +217,7 @@ void TForm1::UpdateParameters()
     SetMassTexts(texts.masses);
     ui->Edit6->setText(QString::fromStdString(texts.shares.halo));
     ui->Edit7->setText(QString::fromStdString(texts.shares.disk));
+    ShowGasRow(texts.masses, texts.shares);
     ShowNotices();
 }
 
@@ -294,18 +302,17 @@ void TForm1::ApplyFit(QRadioButton* haloModel, const SliderPositions& positions)
 void TForm1::BestFitButtonClick()
 {
     const bool isothermal = ui->RadioButton4->isChecked();
-    const BestFitResult fit = BestFit(CurrentGalaxy(), isothermal);
-    bestFit_ = FitRecord{&CurrentGalaxy(), fit.positions, isothermal, fit.atBound};
+    const BestFitResult fit = BestFit(CurrentGalaxy(), isothermal, CheckedGas());
+    bestFit_ = FitRecord{&CurrentGalaxy(), fit.positions, isothermal, CheckedGas() != nullptr, fit.atBound};
     ApplyFit(isothermal ? ui->RadioButton4 : ui->RadioButton5, fit.positions);
 }
 
 // Like a fit example, with the MOND curve switched on to show what was fitted.
 void TForm1::MondFitButtonClick()
 {
-    const BestFitResult fit = MondBestFit(CurrentGalaxy(),
-                                          {ui->ScrollBar1->value(), ui->ScrollBar2->value(),
-                                           ui->ScrollBar3->value(), ui->ScrollBar4->value()});
-    mondFit_ = FitRecord{&CurrentGalaxy(), fit.positions, ui->RadioButton4->isChecked(), fit.atBound};
+    const BestFitResult fit = MondBestFit(CurrentGalaxy(), Sliders(), CheckedGas());
+    mondFit_ = FitRecord{&CurrentGalaxy(), fit.positions, ui->RadioButton4->isChecked(),
+                         CheckedGas() != nullptr, fit.atBound};
     state_.PresetActive = true;
     ui->MondCheckBox->setChecked(true);
     SetSliders(fit.positions);
@@ -320,7 +327,7 @@ void TForm1::Button4Click()
     drawn_.reset();
     samples_.reset();
     ui->PaintBox1->update();
-    SetBarWidths({ClearedBarWidth, ClearedBarWidth});
+    SetBarWidths({ClearedBarWidth, ClearedBarWidth, ClearedBarWidth});
     ClearFit();
     if (ui->ReadOutLabel->isVisible())
         ShowReadOut(hover_);
@@ -397,6 +404,28 @@ void TForm1::FormActivate()
     ui->Button1->setFocus();
 }
 
+SliderPositions TForm1::Sliders() const
+{
+    return {ui->ScrollBar1->value(), ui->ScrollBar2->value(), ui->ScrollBar3->value(),
+            ui->ScrollBar4->value()};
+}
+
+const GasComponent* TForm1::CheckedGas() const
+{
+    return ui->GasCheckBox->isChecked() ? ClassroomGas(CurrentGalaxy()) : nullptr;
+}
+
+// The budget's third row, there only while the gas is on.
+void TForm1::ShowGasRow(const MassTextPair& masses, const ShareTextPair& shares)
+{
+    const bool gas = state_.Gas != nullptr;
+    for (QWidget* widget : {static_cast<QWidget*>(ui->GasLabel), static_cast<QWidget*>(ui->GasBar),
+                            static_cast<QWidget*>(ui->GasMassLabel), static_cast<QWidget*>(ui->GasShareEdit)})
+        widget->setVisible(gas);
+    ui->GasMassLabel->setText(gas ? QString::fromStdString(masses.gas) + QStringLiteral(" Mrd.") : QString());
+    ui->GasShareEdit->setText(QString::fromStdString(shares.gas));
+}
+
 void TForm1::SetSliders(const SliderPositions& positions)
 {
     ui->ScrollBar1->setValue(positions.p1);
@@ -408,12 +437,12 @@ void TForm1::SetSliders(const SliderPositions& positions)
 void TForm1::ShowFit()
 {
     const GalaxyProfile& galaxy = CurrentGalaxy();
-    const SliderPositions sliders{ui->ScrollBar1->value(), ui->ScrollBar2->value(),
-                                  ui->ScrollBar3->value(), ui->ScrollBar4->value()};
+    const SliderPositions sliders = Sliders();
     const bool isothermal = ui->RadioButton4->isChecked();
+    const bool gas = state_.Gas != nullptr;
     const std::span<const ObservedPoint> points = ObservedPoints(galaxy);
 
-    const bool bestFitShown = bestFit_ && bestFit_->galaxy == &galaxy &&
+    const bool bestFitShown = bestFit_ && bestFit_->galaxy == &galaxy && bestFit_->gas == gas &&
                               bestFit_->positions == sliders && bestFit_->isothermal == isothermal;
     const std::optional<FitQuality> fit = TotalVelocityFit(state_, galaxy);
     ui->FitQualityLabel->setText(
@@ -427,7 +456,7 @@ void TForm1::ShowFit()
     QString mondText;
     QString mondBound;
     if (drawn_ && drawn_->mond) {
-        const bool mondFitShown = mondFit_ && mondFit_->galaxy == &galaxy &&
+        const bool mondFitShown = mondFit_ && mondFit_->galaxy == &galaxy && mondFit_->gas == gas &&
                                   mondFit_->positions.p1 == sliders.p1 &&
                                   mondFit_->positions.p2 == sliders.p2;
         const std::optional<FitQuality> mondFit = MondFit(state_, galaxy);
@@ -542,6 +571,7 @@ void TForm1::SetBarWidths(const BarWidthPair& widths)
 {
     ui->Shape1->resize(widths.halo, ui->Shape1->height());
     ui->Shape2->resize(widths.disk, ui->Shape2->height());
+    ui->GasBar->resize(widths.gas, ui->GasBar->height());
 }
 
 bool TForm1::event(QEvent* event)

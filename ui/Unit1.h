@@ -42,7 +42,8 @@ class QRadioButton;
 //   Panel3                 fit examples: Button3 isothermal, Button6 NFW
 //   Panel6                 RadioButton1 velocity / RadioButton3 cumulative mass, CheckBox1 components
 //   Panel4                 mass budget: Edit5 disk mass, Edit8 halo mass within R (caption Label9),
-//                          Edit7 / Shape2 disk share and bar, Edit6 / Shape1 halo share and bar
+//                          Edit7 / Shape2 disk share and bar, Edit6 / Shape1 halo share and bar,
+//                          with the gas on GasLabel, GasBar, GasMassLabel and GasShareEdit
 //   FitPanel               fit quality, below the classroom controls:
 //     ResidualStrip1       residuals of the observed points, radius 0 under the chart's radius 0
 //     FitQualityLabel      χ²/N of the total curve, χ²/(N−4) while the sliders stand at the best fit
@@ -50,6 +51,7 @@ class QRadioButton;
 //     MondCheckBox         adds the MOND curve of the disk alone (velocity mode only)
 //     MondFitLabel         its χ²/N while it is drawn, χ²/(N−2) while the disk is MOND's own fit
 //     MondBoundLabel       the disk sliders that MOND fit left at the end of their range
+//     GasCheckBox          "Gas (HI)": adds the galaxy's gas to every curve, the budget and the fits
 //     BestFitButton        "Beste Anpassung": the best fit for the checked halo model
 //     MondFitButton        "MOND anpassen": the disk fitted under MOND (velocity mode only)
 //   Panel8                 INFO screen: Image8 text, Label18 credit line, Button9 "Zurück",
@@ -112,6 +114,9 @@ private:
     void CoverFitPanel();
 
     void SetSliders(const SliderPositions& positions);
+    SliderPositions Sliders() const;
+    const GasComponent* CheckedGas() const;
+    void ShowGasRow(const MassTextPair& masses, const ShareTextPair& shares);
     void ShowFit();
     void ClearFit();
     void ShowReadOut(QPoint plotPixel);
@@ -145,6 +150,7 @@ private:
         const GalaxyProfile* galaxy;
         SliderPositions positions;
         bool isothermal;
+        bool gas;
         std::array<bool, 4> atBound;
     };
     std::optional<FitRecord> bestFit_;
