@@ -65,9 +65,28 @@ std::string ParsePositions(std::string_view text, SliderPositions& out)
     return {};
 }
 
+template <typename T, std::size_t N>
+std::optional<T> Choose(std::string_view text, const std::pair<std::string_view, T> (&choices)[N])
+{
+    for (const auto& [name, value] : choices) {
+        if (text == name)
+            return value;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 // One character (a whole UTF-8 sequence) that cannot be read as part of a number, end a CSV
 // field or a JSON string, or break a line. The CSV field separator adapts to it (";" after a
 // comma, "," otherwise), so it never equals it.
+std::string UnsuitableSeparatorText(std::string_view text)
+{
+    return "ungeeignetes Dezimaltrennzeichen \"" + std::string(text) +
+           "\": ein Zeichen, keine Ziffer, kein Vorzeichen, kein E, kein Anführungszeichen und kein "
+           "Steuerzeichen";
+}
+
 bool SuitableSeparator(std::string_view text)
 {
     if (text.empty())
@@ -90,18 +109,6 @@ bool SuitableSeparator(std::string_view text)
         return false;
     return std::u32string_view(U"0123456789+-Ee\"'").find(code) == std::u32string_view::npos;
 }
-
-template <typename T, std::size_t N>
-std::optional<T> Choose(std::string_view text, const std::pair<std::string_view, T> (&choices)[N])
-{
-    for (const auto& [name, value] : choices) {
-        if (text == name)
-            return value;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 ParseResult ParseOptions(int argc, char** argv)
 {
@@ -176,9 +183,7 @@ ParseResult ParseOptions(int argc, char** argv)
             o.mode = *mode;
         } else if (option == "--decimal-separator") {
             if (!SuitableSeparator(value))
-                return fail("ungeeignetes Dezimaltrennzeichen \"" + std::string(value) +
-                            "\": ein Zeichen, keine Ziffer, kein Vorzeichen, kein E, kein Anführungszeichen "
-                            "und kein Steuerzeichen");
+                return fail(UnsuitableSeparatorText(value));
             o.separator = value;
         } else {
             if (value.empty())

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct ExportOptions {
     const GalaxyProfile* galaxy = &Galaxies()[0];
@@ -29,5 +30,11 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(int argc, char** argv);
+
+// A decimal separator every output can carry: one character (a whole UTF-8 sequence) that is
+// not a digit, sign, "E", quote or control character; the CSV field separator adapts to it.
+bool SuitableSeparator(std::string_view text);
+// The message that refuses one.
+std::string UnsuitableSeparatorText(std::string_view text);
 
 extern const char* const UsageText;

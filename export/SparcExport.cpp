@@ -211,8 +211,8 @@ SparcParse ParseSparcOptions(int argc, char** argv)
                 return fail("unbekannte Interpolationsfunktion \"" + std::string(*value) + "\"; möglich: simple, rar");
             o.model.interpolation = *value == "simple" ? Interpolation::Simple : Interpolation::Rar;
         } else if (option == "--decimal-separator") {
-            if (value->empty() || value->size() > 4 || value->find_first_of("0123456789-+Ee\n") != std::string_view::npos)
-                return fail("ungeeignetes Dezimaltrennzeichen \"" + std::string(*value) + "\"");
+            if (!SuitableSeparator(*value))
+                return fail(UnsuitableSeparatorText(*value));
             o.separator = *value;
         } else {
             if (value->empty())

@@ -185,7 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"forgotten_value", {"--sparc", "NGC3198", "--json", "--csv", "@a.csv"}, "--json=--csv"},
         BadCall{"flag_with_value", {"--sparc", "NGC3198", "--best-fit=yes"}, "nimmt keinen Wert"},
         BadCall{"all_without_fit", {"--sparc", "all", "--csv", "@a.csv"}, "--best-fit"},
-        BadCall{"unwritable", {"--sparc", "NGC3198", "--csv", "@a.csv", "--json", "@no/dir/a.json"}, "a.json"}),
+        BadCall{"unwritable", {"--sparc", "NGC3198", "--csv", "@a.csv", "--json", "@no/dir/a.json"}, "a.json"},
+        BadCall{"two_separators", {"--sparc", "NGC3198", "--decimal-separator", ",,", "--csv", "@a.csv"}, "Dezimaltrennzeichen"},
+        BadCall{"quote_separator", {"--sparc", "NGC3198", "--decimal-separator", "\"", "--csv", "@a.csv"}, "Dezimaltrennzeichen"},
+        BadCall{"control_separator", {"--sparc", "NGC3198", "--decimal-separator", "\r", "--csv", "@a.csv"}, "Dezimaltrennzeichen"}),
     [](const testing::TestParamInfo<BadCall>& info) { return std::string(info.param.name); });
 
 }  // namespace
