@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -335,8 +336,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExportTargets, DevicesFifosAndStandardOutputAreWrittenInPlace)
 {
-    ASSERT_EQ(Export({"--json", "/dev/null"}).status, 0);
-    EXPECT_TRUE(S_ISCHR(Stat("/dev/null").st_mode));
+    // As root a faulty tool would replace the machine's own /dev/null, so root gets a private
+    // null device; anyone else cannot replace /dev/null and may use it.
+    QTemporaryDir devices;
+    QString null = devices.filePath("null");
+    if (::mknod(QFile::encodeName(null).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        null = "/dev/null";
+    }
+    ASSERT_EQ(Export({"--json", null}).status, 0);
+    EXPECT_TRUE(S_ISCHR(Stat(null).st_mode));
 
     const ToolRun run = Export({"--csv", "/dev/stdout"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
