@@ -32,3 +32,6 @@ foreach(screen 1024x768:1:40:scaled 1280x800:1.25:40:scaled 1366x768:1.5:40:scal
   set_tests_properties(window_fit_test_${size}_${scale}_${taskbar} PROPERTIES
                        ENVIRONMENT WINDOW_FIT_SHOWN=${shown})
 endforeach()
+
+rk_qtest(sparc_window_test sparc_window_test.cpp)
+target_link_libraries(sparc_window_test PRIVATE ui)

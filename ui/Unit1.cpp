@@ -18,6 +18,7 @@
 #include "ResidualStrip.h"
 #include "ScreenCover.h"
 #include "ScreenTexts.h"
+#include "SparcWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -192,6 +193,7 @@ void TForm1::ConnectActions()
 
     connect(ui->BestFitButton, &QPushButton::clicked, this, &TForm1::BestFitButtonClick);
     connect(ui->MondFitButton, &QPushButton::clicked, this, &TForm1::MondFitButtonClick);
+    connect(ui->SparcButton, &QPushButton::clicked, this, &TForm1::SparcButtonClick);
     connect(ui->MondCheckBox, &QCheckBox::toggled, this, [this] {
         if (!state_.PresetActive)
             Recompute();
@@ -318,6 +320,16 @@ void TForm1::MondFitButtonClick()
     SetSliders(fit.positions);
     Recompute();
     state_.PresetActive = false;
+}
+
+// One window for the session: closing it only hides it, so it opens again as it was left.
+void TForm1::SparcButtonClick()
+{
+    if (!sparcWindow_)
+        sparcWindow_ = new SparcWindow(this);
+    sparcWindow_->show();
+    sparcWindow_->raise();
+    sparcWindow_->activateWindow();
 }
 
 // Like the curves and bars, the residuals and the χ² texts go; the other texts stay.

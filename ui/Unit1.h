@@ -21,6 +21,7 @@ namespace Ui {
 class TForm1;
 }
 class QRadioButton;
+class SparcWindow;
 
 // The main window. Its controls come from Unit1.ui, named as follows:
 //
@@ -54,6 +55,7 @@ class QRadioButton;
 //     GasCheckBox          "Gas (HI)": adds the galaxy's gas to every curve, the budget and the fits
 //     BestFitButton        "Beste Anpassung": the best fit for the checked halo model
 //     MondFitButton        "MOND anpassen": the disk fitted under MOND (velocity mode only)
+//     SparcButton          "SPARC-Galaxien …": opens the window of the 175 SPARC galaxies
 //   Panel8                 INFO screen: Image8 text, Label18 credit line, Button9 "Zurück",
 //                          InfoPageButton turning between the model page and the MOND page
 //   Panel7                 Bilder screen: Image7 collage, Button8 "Zurück"
@@ -102,6 +104,7 @@ private:
     void ApplyFit(QRadioButton* haloModel, const SliderPositions& positions);
     void BestFitButtonClick();
     void MondFitButtonClick();
+    void SparcButtonClick();
     void Button4Click();
     void Button5Click();
     void ShowInfoPage(bool mond);
@@ -161,4 +164,5 @@ private:
     bool activated_ = false;
     bool collageDrawn_ = false;
     bool infoMondPage_ = false;
+    SparcWindow* sparcWindow_ = nullptr;  // made on first use, a child window of this one
 };

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SparcPlot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+const std::array<CurveStyle, 6> curveStyles{{
+    {CurveKind::Gas, "Gas", QColor(0, 150, 200), true},
+    {CurveKind::Disk, "Sternscheibe", QColor(200, 120, 0), true},
+    {CurveKind::Bulge, "Bulge", QColor(160, 60, 160), true},
+    {CurveKind::Halo, "Halo", QColor(40, 40, 200), true},
+    {CurveKind::Total, "Gesamt", QColor(0, 0, 0), false},
+    {CurveKind::Mond, "MOND", QColor(0, 140, 0), false},
+}};
+
+const std::vector<double>& Values(const CurveSet& set, CurveKind kind)
+{
+    switch (kind) {
+    case CurveKind::Gas: return set.gas;
+    case CurveKind::Disk: return set.disk;
+    case CurveKind::Bulge: return set.bulge;
+    case CurveKind::Halo: return set.halo;
+    case CurveKind::Total: return set.total;
+    case CurveKind::Mond: return set.mond;
+    }
+    return set.total;
+}
+
+bool Shown(CurveKind kind, const GalaxyData& galaxy, CurveChoice choice)
+{
+    switch (kind) {
+    case CurveKind::Bulge: return galaxy.HasBulge();
+    case CurveKind::Halo:
+    case CurveKind::Total: return choice.halo;
+    case CurveKind::Mond: return choice.mond;
+    default: return true;
+    }
+}
+
+// Room above the highest point or curve, so that nothing touches the frame.
+constexpr double Headroom = 1.08;
+// Room beyond the last radius.
+constexpr double RadiusMargin = 1.04;
+// The residual strip shows at least ±3 σ.
+constexpr double MinimumResidual = 3;
+
+}  // namespace
+
+std::span<const CurveStyle> CurveStyles() { return curveStyles; }
+
+const CurveStyle& Style(CurveKind kind)
+{
+    return *std::find_if(curveStyles.begin(), curveStyles.end(),
+                         [kind](const CurveStyle& s) { return s.kind == kind; });
+}
+
+RotationCurvePlot MakeRotationCurvePlot(const GalaxyData& galaxy, const MassModel& model,
+                                        CurveChoice choice)
+{
+    RotationCurvePlot plot;
+    if (galaxy.points.empty())
+        return plot;
+    const double last = galaxy.points.back().radius;
+    std::vector<double> radii(CurveSampleCount + 1);
+    for (int i = 0; i <= CurveSampleCount; ++i)
+        radii[i] = last * i / CurveSampleCount;
+    const CurveSet curves = CurvesAt(galaxy, model, radii);
+
+    double low = 0, high = 0;
+    for (const RotationPoint& p : galaxy.points) {
+        plot.radius.push_back(p.radius);
+        plot.velocity.push_back(p.velocity);
+        plot.error.push_back(p.error);
+        high = std::max(high, p.velocity + p.error);
+    }
+    for (const CurveStyle& style : curveStyles) {
+        if (!Shown(style.kind, galaxy, choice))
+            continue;
+        const std::vector<double>& v = Values(curves, style.kind);
+        for (double x : v) {
+            low = std::min(low, x);
+            high = std::max(high, x);
+        }
+        plot.curves.push_back({style.kind, curves.radius, v});
+    }
+    plot.radiusRange = {0, last * RadiusMargin};
+    plot.velocityRange = {low * Headroom, high * Headroom};
+
+    const CurveSet atPoints = CurvesAtPoints(galaxy, model);
+    double largest = MinimumResidual;
+    for (CurveKind kind : {CurveKind::Total, CurveKind::Mond}) {
+        if (!Shown(kind, galaxy, choice))
+            continue;
+        PlotResiduals residuals{kind, plot.radius, {}};
+        const std::vector<double>& v = Values(atPoints, kind);
+        for (std::size_t i = 0; i < galaxy.points.size(); ++i) {
+            const RotationPoint& p = galaxy.points[i];
+            residuals.value.push_back((p.velocity - v[i]) / p.error);
+            largest = std::max(largest, std::abs(residuals.value.back()));
+        }
+        plot.residuals.push_back(std::move(residuals));
+    }
+    plot.residualRange = {-largest * Headroom, largest * Headroom};
+    return plot;
+}
+
+std::vector<CurveValue> CurveValuesAt(const GalaxyData& galaxy, const MassModel& model,
+                                      CurveChoice choice, double radius)
+{
+    const CurveSet curves = CurvesAt(galaxy, model, std::span(&radius, 1));
+    std::vector<CurveValue> values;
+    for (const CurveStyle& style : curveStyles) {
+        if (Shown(style.kind, galaxy, choice))
+            values.push_back({style.kind, Values(curves, style.kind).front()});
+    }
+    return values;
+}
+
+AccelerationCloud MakeAccelerationCloud(const GalaxyData& galaxy, double upsilonDisk,
+                                        double upsilonBulge)
+{
+    return MakeAccelerationCloud(std::span(&galaxy, 1), upsilonDisk, upsilonBulge);
+}
+
+AccelerationCloud MakeAccelerationCloud(std::span<const GalaxyData> galaxies, double upsilonDisk,
+                                        double upsilonBulge)
+{
+    AccelerationCloud cloud;
+    for (const GalaxyData& galaxy : galaxies) {
+        for (const AccelerationPoint& p : Accelerations(galaxy, upsilonDisk, upsilonBulge)) {
+            cloud.baryonic.push_back(p.baryonic);
+            cloud.observed.push_back(p.observed);
+        }
+    }
+    return cloud;
+}
+
+AccelerationCloud AccelerationRelation(Interpolation function, double a0)
+{
+    constexpr int samples = 200;
+    AccelerationCloud line;
+    const double from = std::log10(AccelerationRange.lower);
+    const double to = std::log10(AccelerationRange.upper);
+    for (int i = 0; i <= samples; ++i) {
+        const double g = std::pow(10.0, from + (to - from) * i / samples);
+        line.baryonic.push_back(g);
+        line.observed.push_back(Nu(function, g / a0) * g);
+    }
+    return line;
+}

@@ -1,0 +1,374 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "SPARC-Galaxien" window offscreen: the list and its filter, the curves against the
+// model, sliders and spin boxes, the halo choice, the acceleration relation, the export of
+// the plots, the kept geometry and the button of the main window that opens it.
+#include "ParameterControl.h"
+#include "SparcCatalogue.h"
+#include "SparcPlots.h"
+#include "SparcWindow.h"
+#include "Unit1.h"
+#include "WindowControls.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <memory>
+
+namespace {
+
+using Control = SparcWindow::Control;
+
+const GalaxyData& Galaxy(const char* name)
+{
+    return *FindByName(SparcCatalogue().galaxies, name);
+}
+
+std::vector<double> Keys(const QCPGraph& graph)
+{
+    std::vector<double> keys;
+    for (const QCPGraphData& d : *graph.data())
+        keys.push_back(d.key);
+    return keys;
+}
+
+std::vector<double> Values(const QCPGraph& graph)
+{
+    std::vector<double> values;
+    for (const QCPGraphData& d : *graph.data())
+        values.push_back(d.value);
+    return values;
+}
+
+const std::vector<double>& Component(const CurveSet& set, CurveKind kind)
+{
+    switch (kind) {
+    case CurveKind::Gas: return set.gas;
+    case CurveKind::Disk: return set.disk;
+    case CurveKind::Bulge: return set.bulge;
+    case CurveKind::Halo: return set.halo;
+    case CurveKind::Total: return set.total;
+    case CurveKind::Mond: return set.mond;
+    }
+    return set.total;
+}
+
+int VisibleRows(const SparcWindow& window)
+{
+    return window.List()->model()->rowCount();
+}
+
+QString CellText(const SparcWindow& window, int row, int column)
+{
+    return window.List()->model()->index(row, column).data().toString();
+}
+
+}  // namespace
+
+class SparcWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void listFilter_data();
+    void listFilter();
+    void curvesAreTheModels_data();
+    void curvesAreTheModels();
+    void sliderAndSpinBoxAgree_data();
+    void sliderAndSpinBoxAgree();
+    void haloChoiceEnablesItsControls_data();
+    void haloChoiceEnablesItsControls();
+    void accelerationRelationShowsEveryPoint();
+    void plotsAreSaved_data();
+    void plotsAreSaved();
+    void geometryIsKept();
+    void mainWindowOpensOneWindow();
+
+private:
+    QTemporaryDir settings_;
+};
+
+void SparcWindowTest::initTestCase()
+{
+    QVERIFY(settings_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    QCOMPARE(SparcCatalogue().galaxies.size(), std::size_t{175});
+}
+
+void SparcWindowTest::listFilter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("included");  // a galaxy that must remain
+    QTest::newRow("name, any case") << "ngc3198" << "NGC3198";
+    QTest::newRow("part of names") << "DDO" << "DDO064";
+    QTest::newRow("distance, German decimal comma") << "3,16" << "NGC2403";
+    QTest::newRow("number of points") << "115" << "UGC02953";
+}
+
+void SparcWindowTest::listFilter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, included);
+    SparcWindow window;
+    QCOMPARE(VisibleRows(window), 175);
+    QTest::keyClicks(window.Filter(), typed);
+    const int rows = VisibleRows(window);
+    QVERIFY(rows > 0 && rows < 175);
+    bool found = false;
+    for (int row = 0; row < rows; ++row) {
+        bool shows = false;
+        for (int column = 0; column < 3; ++column)
+            shows = shows || CellText(window, row, column).contains(typed, Qt::CaseInsensitive);
+        QVERIFY2(shows, qPrintable(CellText(window, row, 0)));
+        found = found || CellText(window, row, 0) == included;
+    }
+    QVERIFY(found);
+    // The shown galaxy is always one of the list.
+    QVERIFY(window.Galaxy());
+    QVERIFY(window.SelectGalaxy(included));
+    QCOMPARE(QString::fromStdString(window.Galaxy()->name), included);
+
+    // Nothing matches: no galaxy and empty plots, no crash.
+    QTest::keyClicks(window.Filter(), QStringLiteral("xyz"));
+    QCOMPARE(VisibleRows(window), 0);
+    QVERIFY(!window.Galaxy());
+    QVERIFY(window.CurveView()->Observed()->data()->isEmpty());
+
+    window.Filter()->clear();
+    QCOMPARE(VisibleRows(window), 175);
+    QVERIFY(window.Galaxy());
+}
+
+void SparcWindowTest::curvesAreTheModels_data()
+{
+    QTest::addColumn<QString>("galaxy");
+    QTest::addColumn<int>("halo");
+    QTest::addColumn<bool>("mond");
+    QTest::newRow("NGC3198 isothermal") << "NGC3198" << int(HaloKind::PseudoIsothermal) << false;
+    QTest::newRow("NGC7331 with bulge, NFW and MOND") << "NGC7331" << int(HaloKind::Nfw) << true;
+    QTest::newRow("UGC02953 Einasto") << "UGC02953" << int(HaloKind::Einasto) << false;
+    QTest::newRow("DDO154 no halo, MOND") << "DDO154" << int(HaloKind::None) << true;
+}
+
+void SparcWindowTest::curvesAreTheModels()
+{
+    QFETCH(QString, galaxy);
+    QFETCH(int, halo);
+    QFETCH(bool, mond);
+    SparcWindow window;
+    QVERIFY(window.SelectGalaxy(galaxy));
+    const GalaxyData& data = Galaxy(qPrintable(galaxy));
+    QCOMPARE(window.Galaxy(), &data);
+
+    MassModel model;
+    model.upsilonDisk = 0.62;
+    model.upsilonBulge = 0.81;
+    model.halo = {static_cast<HaloKind>(halo), 0.031, 7.5, 0.21};
+    model.interpolation = Interpolation::Simple;
+    model.a0 = 1.05e-10;
+    window.SetModel(model);
+    window.MondBox()->setChecked(mond);
+    const MassModel shown = window.Model();
+    QCOMPARE(shown.halo.kind, model.halo.kind);
+    QCOMPARE(shown.interpolation, Interpolation::Simple);
+    QVERIFY(std::abs(shown.upsilonDisk - 0.62) < 1e-12);
+    QVERIFY(std::abs(shown.halo.density - 0.031) < 1e-12);
+    QVERIFY(std::abs(shown.a0 - 1.05e-10) < 1e-22);
+
+    const RotationCurveView& view = *window.CurveView();
+    QCOMPARE(Keys(*view.Observed()).size(), data.points.size());
+    for (std::size_t i = 0; i < data.points.size(); ++i) {
+        QCOMPARE(Keys(*view.Observed())[i], data.points[i].radius);
+        QCOMPARE(Values(*view.Observed())[i], data.points[i].velocity);
+    }
+    const bool hasHalo = model.halo.kind != HaloKind::None;
+    for (const CurveStyle& style : CurveStyles()) {
+        const QCPGraph& graph = *view.Graph(style.kind);
+        const bool expected = style.kind == CurveKind::Bulge   ? data.HasBulge()
+                              : style.kind == CurveKind::Mond  ? mond
+                              : style.kind == CurveKind::Halo || style.kind == CurveKind::Total ? hasHalo
+                                                                                                 : true;
+        QCOMPARE(graph.visible(), expected);
+        if (!expected)
+            continue;
+        const std::vector<double> radii = Keys(graph);
+        QVERIFY(radii.size() > data.points.size());
+        QCOMPARE(radii.back(), data.points.back().radius);
+        const CurveSet curves = CurvesAt(data, shown, radii);
+        const std::vector<double> values = Values(graph);
+        for (std::size_t i = 0; i < radii.size(); ++i)
+            QVERIFY2(values[i] == Component(curves, style.kind)[i], qPrintable(QString::fromUtf8(style.label.data())));
+    }
+    // The axes hold every point with its error bar.
+    for (const RotationPoint& p : data.points) {
+        QVERIFY(view.yAxis->range().contains(p.velocity + p.error));
+        QVERIFY(view.xAxis->range().contains(p.radius));
+    }
+}
+
+void SparcWindowTest::sliderAndSpinBoxAgree_data()
+{
+    QTest::addColumn<int>("control");
+    QTest::addColumn<int>("position");  // of 1000 slider steps
+    QTest::addColumn<double>("value");  // at that position
+    QTest::addColumn<double>("typed");  // into the spin box
+    QTest::addColumn<int>("typedPosition");
+    QTest::newRow("Υ disk, linear") << int(Control::UpsilonDisk) << 500 << 0.80 << 1.24 << 814;
+    QTest::newRow("Υ bulge, at the end") << int(Control::UpsilonBulge) << 1000 << 1.50 << 0.10 << 0;
+    QTest::newRow("density, logarithmic 1e-5 .. 10") << int(Control::HaloDensity) << 500 << 0.01 << 1.0 << 833;
+    QTest::newRow("scale, logarithmic 0.1 .. 300") << int(Control::HaloScale) << 0 << 0.1 << 300.0 << 1000;
+    QTest::newRow("a0 in 1e-10 m/s²") << int(Control::A0) << 500 << 1.0 << 1.2 << 557;
+}
+
+void SparcWindowTest::sliderAndSpinBoxAgree()
+{
+    QFETCH(int, control);
+    QFETCH(int, position);
+    QFETCH(double, value);
+    QFETCH(double, typed);
+    QFETCH(int, typedPosition);
+    SparcWindow window;
+    window.SelectGalaxy(QStringLiteral("NGC7331"));
+    window.HaloChooser()->setCurrentIndex(window.HaloChooser()->findData(int(HaloKind::Einasto)));
+    window.MondBox()->setChecked(true);
+    ParameterControl& c = *window.ControlOf(static_cast<Control>(control));
+    QSignalSpy changed(&c, &ParameterControl::ValueChanged);
+
+    c.Slider()->setValue(position);
+    QVERIFY2(std::abs(c.SpinBox()->value() / value - 1) < 1e-9, qPrintable(QString::number(c.SpinBox()->value())));
+    QCOMPARE(changed.count(), position == c.Slider()->value() ? changed.count() : 1);
+
+    c.SpinBox()->setValue(typed);
+    QCOMPARE(c.Slider()->value(), typedPosition);
+    QCOMPARE(c.Value(), typed);
+    QVERIFY(!changed.isEmpty());
+
+    // Typed text goes through the spin box's own parsing (German decimal comma).
+    c.SpinBox()->selectAll();
+    QTest::keyClicks(c.SpinBox(), QLocale().toString(value));
+    QTest::keyClick(c.SpinBox(), Qt::Key_Return);
+    QVERIFY(std::abs(c.Value() / value - 1) < 1e-9);
+    QCOMPARE(c.Slider()->value(), position);
+}
+
+void SparcWindowTest::haloChoiceEnablesItsControls_data()
+{
+    QTest::addColumn<int>("halo");
+    for (const HaloKindInfo& info : HaloKinds())
+        QTest::newRow(info.keyword.data()) << int(info.kind);
+}
+
+void SparcWindowTest::haloChoiceEnablesItsControls()
+{
+    QFETCH(int, halo);
+    const auto kind = static_cast<HaloKind>(halo);
+    SparcWindow window;
+    window.HaloChooser()->setCurrentIndex(window.HaloChooser()->findData(halo));
+    QCOMPARE(window.Model().halo.kind, kind);
+    QCOMPARE(window.ControlOf(Control::EinastoAlpha)->isEnabled(), kind == HaloKind::Einasto);
+    QCOMPARE(window.ControlOf(Control::HaloDensity)->isEnabled(), kind != HaloKind::None);
+    QCOMPARE(window.ControlOf(Control::HaloScale)->isEnabled(), kind != HaloKind::None);
+    QCOMPARE(window.CurveView()->Graph(CurveKind::Halo)->visible(), kind != HaloKind::None);
+
+    // The bulge slider only for a galaxy with a bulge; a0 and ν only with MOND.
+    QVERIFY(window.SelectGalaxy(QStringLiteral("NGC3198")));
+    QVERIFY(!window.ControlOf(Control::UpsilonBulge)->isEnabled());
+    QVERIFY(window.SelectGalaxy(QStringLiteral("NGC7331")));
+    QVERIFY(window.ControlOf(Control::UpsilonBulge)->isEnabled());
+    QVERIFY(!window.ControlOf(Control::A0)->isEnabled());
+    window.MondBox()->setChecked(true);
+    QVERIFY(window.ControlOf(Control::A0)->isEnabled());
+    QVERIFY(window.InterpolationChooser()->isEnabled());
+    QCOMPARE(window.ControlOf(Control::EinastoAlpha)->isEnabled(), kind == HaloKind::Einasto);
+}
+
+void SparcWindowTest::accelerationRelationShowsEveryPoint()
+{
+    SparcWindow window;
+    std::size_t all = 0;
+    for (const GalaxyData& galaxy : SparcCatalogue().galaxies)
+        all += Accelerations(galaxy, DefaultUpsilonDisk, DefaultUpsilonBulge).size();
+    QCOMPARE(static_cast<std::size_t>(window.RelationView()->Catalogue()->data()->size()), all);
+    // Of the 3391 points, two have V_bar² ≤ 0 at these Υ and cannot be shown on a log scale.
+    QCOMPARE(all, std::size_t{3389});
+    QVERIFY(window.RelationView()->xAxis->range().lower <= AccelerationRange.lower);
+    for (const QCPGraphData& d : *window.RelationView()->Catalogue()->data()) {
+        QVERIFY(d.key >= AccelerationRange.lower && d.key <= AccelerationRange.upper);
+        QVERIFY(d.value >= AccelerationRange.lower && d.value <= AccelerationRange.upper);
+    }
+
+    // The chosen galaxy at its own Υ.
+    QVERIFY(window.SelectGalaxy(QStringLiteral("NGC7331")));
+    window.ControlOf(Control::UpsilonDisk)->SetValue(1.2);
+    const std::vector<AccelerationPoint> expected = Accelerations(Galaxy("NGC7331"), 1.2, DefaultUpsilonBulge);
+    QCOMPARE(static_cast<std::size_t>(window.RelationView()->Galaxy()->data()->size()), expected.size());
+    std::vector<double> baryonic;
+    for (const AccelerationPoint& p : expected)
+        baryonic.push_back(p.baryonic);
+    std::sort(baryonic.begin(), baryonic.end());
+    QCOMPARE(Keys(*window.RelationView()->Galaxy()), baryonic);
+}
+
+void SparcWindowTest::plotsAreSaved_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("png") << "png" << QByteArray("\x89PNG");
+    QTest::newRow("pdf") << "pdf" << QByteArray("%PDF");
+    QTest::newRow("svg") << "svg" << QByteArray("<?xml");
+}
+
+void SparcWindowTest::plotsAreSaved()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, start);
+    SparcWindow window;
+    window.resize(1100, 700);
+    QTemporaryDir folder;
+    for (QCustomPlot* plot : {static_cast<QCustomPlot*>(window.CurveView()), static_cast<QCustomPlot*>(window.RelationView())}) {
+        const QString file = folder.filePath(QStringLiteral("plot.") + suffix);
+        QVERIFY(SavePlot(*plot, file));
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.size() > 2000);
+        QCOMPARE(saved.read(start.size()), start);
+    }
+    QVERIFY(!SavePlot(*window.CurveView(), folder.filePath(QStringLiteral("missing/plot.")) + suffix));
+}
+
+void SparcWindowTest::geometryIsKept()
+{
+    QRect placed;
+    {
+        SparcWindow window;
+        window.show();
+        window.setGeometry(120, 90, 1111, 777);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        placed = window.geometry();
+        window.close();
+    }
+    SparcWindow again;
+    QCOMPARE(again.size(), placed.size());
+    QVERIFY(again.minimumWidth() >= 900 && again.minimumHeight() >= 550);
+}
+
+void SparcWindowTest::mainWindowOpensOneWindow()
+{
+    TForm1 form;
+    form.show();
+    auto* button = FindControl<QPushButton>(form, QStringLiteral("SparcButton"));
+    QCOMPARE(button->text(), QStringLiteral("SPARC-Galaxien …"));
+    ClickLikeUser(button);
+    const QList<SparcWindow*> opened = form.findChildren<SparcWindow*>();
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened.front()->isVisible());
+    QVERIFY(opened.front()->isWindow());
+    QCOMPARE(opened.front()->windowTitle(), QStringLiteral("SPARC-Galaxien"));
+    opened.front()->close();
+    ClickLikeUser(button);
+    QCOMPARE(form.findChildren<SparcWindow*>().size(), 1);
+    QVERIFY(opened.front()->isVisible());
+}
+
+QTEST_MAIN(SparcWindowTest)
+#include "sparc_window_test.moc"

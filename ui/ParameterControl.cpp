@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ParameterControl.h"
+
+#include <QHBoxLayout>
+#include <QRegularExpression>
+#include <QSlider>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Slider steps across the whole range: finer than a pixel on any screen.
+constexpr int SliderSteps = 1000;
+// One spin box step of a logarithmic value: ten steps per decade.
+constexpr double LogStep = 1.2589254117941673;  // 10^0.1
+
+}  // namespace
+
+ParameterControl::ParameterControl(const Range& range, double value, QWidget* parent)
+    : QWidget(parent), range_(range), slider_(new QSlider(Qt::Horizontal, this))
+{
+    spinBox_ = range.logarithmic ? new LogSpinBox(this) : new QDoubleSpinBox(this);
+    slider_->setRange(0, SliderSteps);
+    slider_->setMinimumWidth(120);
+    if (!range.logarithmic) {
+        spinBox_->setDecimals(range.decimals);
+        spinBox_->setSingleStep(std::pow(10.0, -range.decimals));
+    }
+    spinBox_->setRange(range.minimum, range.maximum);
+    spinBox_->setKeyboardTracking(false);
+    spinBox_->setMinimumWidth(80);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(slider_, 1);
+    layout->addWidget(spinBox_);
+    spinBox_->setValue(value);
+    slider_->setValue(Position(Value()));
+    connect(slider_, &QSlider::valueChanged, this, &ParameterControl::SliderMoved);
+    connect(spinBox_, &QDoubleSpinBox::valueChanged, this, &ParameterControl::SpinBoxChanged);
+}
+
+double ParameterControl::Value() const { return spinBox_->value(); }
+
+void ParameterControl::SetValue(double value)
+{
+    spinBox_->setValue(value);
+}
+
+int ParameterControl::Position(double value) const
+{
+    const double share = range_.logarithmic
+                             ? std::log(value / range_.minimum) / std::log(range_.maximum / range_.minimum)
+                             : (value - range_.minimum) / (range_.maximum - range_.minimum);
+    return static_cast<int>(std::lround(std::clamp(share, 0.0, 1.0) * SliderSteps));
+}
+
+double ParameterControl::ValueAt(int position) const
+{
+    const double share = static_cast<double>(position) / SliderSteps;
+    if (range_.logarithmic)
+        return range_.minimum * std::pow(range_.maximum / range_.minimum, share);
+    return range_.minimum + share * (range_.maximum - range_.minimum);
+}
+
+void ParameterControl::SliderMoved(int position)
+{
+    {
+        const QSignalBlocker block(spinBox_);
+        spinBox_->setValue(ValueAt(position));
+    }
+    emit ValueChanged(Value());
+}
+
+void ParameterControl::SpinBoxChanged(double value)
+{
+    {
+        const QSignalBlocker block(slider_);
+        slider_->setValue(Position(value));
+    }
+    emit ValueChanged(value);
+}
+
+LogSpinBox::LogSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
+{
+    // The value itself is kept unrounded; only its text has three digits.
+    setDecimals(12);
+}
+
+QString LogSpinBox::textFromValue(double value) const
+{
+    return locale().toString(value, 'g', 3);
+}
+
+double LogSpinBox::valueFromText(const QString& text) const
+{
+    return locale().toDouble(text.trimmed());
+}
+
+QValidator::State LogSpinBox::validate(QString& text, int&) const
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QValidator::Intermediate;
+    bool ok = false;
+    const double value = locale().toDouble(t, &ok);
+    if (!ok)
+        return t.contains(QRegularExpression(QStringLiteral("^[0-9.,eE+-]*$"))) ? QValidator::Intermediate
+                                                                              : QValidator::Invalid;
+    return value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void LogSpinBox::stepBy(int steps)
+{
+    setValue(value() * std::pow(LogStep, steps));
+}

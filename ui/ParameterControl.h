@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDoubleSpinBox>
+#include <QWidget>
+
+class QSlider;
+
+// A slider with a spin box beside it for one model parameter; both show the same value.
+// A logarithmic range moves the slider by equal factors and shows the value with three
+// significant digits.
+class ParameterControl : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Range {
+        double minimum;
+        double maximum;
+        bool logarithmic;
+        int decimals;  // of a linear range
+    };
+
+    ParameterControl(const Range& range, double value, QWidget* parent = nullptr);
+
+    double Value() const;
+    // Clamped into the range; ValueChanged follows when the value changes.
+    void SetValue(double value);
+
+    QSlider* Slider() const { return slider_; }
+    QDoubleSpinBox* SpinBox() const { return spinBox_; }
+
+signals:
+    void ValueChanged(double value);
+
+private:
+    int Position(double value) const;
+    double ValueAt(int position) const;
+    void SliderMoved(int position);
+    void SpinBoxChanged(double value);
+
+    Range range_;
+    QSlider* slider_;
+    QDoubleSpinBox* spinBox_;
+};
+
+// Shows values in the %g style with three significant digits and steps by a factor.
+class LogSpinBox : public QDoubleSpinBox {
+public:
+    explicit LogSpinBox(QWidget* parent = nullptr);
+
+    QString textFromValue(double value) const override;
+    double valueFromText(const QString& text) const override;
+    QValidator::State validate(QString& text, int& position) const override;
+    void stepBy(int steps) override;
+};

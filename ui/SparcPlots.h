@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The two plots of the "SPARC-Galaxien" window. They draw what chart/SparcPlot.h computes;
+// drag and wheel zoom, a double click puts the axes back on the galaxy.
+
+#include "SparcPlot.h"
+
+#include <qcustomplot.h>
+
+#include <map>
+
+// The rotation curve with its error bars and curves, and the residual strip below it.
+class RotationCurveView : public QCustomPlot {
+    Q_OBJECT
+
+public:
+    explicit RotationCurveView(QWidget* parent = nullptr);
+
+    void Show(const QString& title, const RotationCurvePlot& plot);
+    const RotationCurvePlot& Shown() const { return plot_; }
+
+    // The graph of a curve; hidden while the curve is not shown.
+    QCPGraph* Graph(CurveKind kind) const { return curves_.at(kind); }
+    QCPGraph* Observed() const { return observed_; }
+    // The radius under a point of the widget inside either axis rectangle.
+    std::optional<double> RadiusAt(QPointF position) const;
+
+private:
+    void FitAxes();
+
+    RotationCurvePlot plot_;
+    QCPTextElement* title_;
+    QCPAxisRect* residualRect_;
+    QCPGraph* observed_;
+    QCPErrorBars* errors_;
+    std::map<CurveKind, QCPGraph*> curves_;
+    std::map<CurveKind, QCPGraph*> residuals_;
+    QCPGraph* zero_;
+};
+
+// g_obs against g_bar on logarithmic axes: the whole catalogue in grey, one galaxy
+// highlighted, the line of equality and the relation with a0.
+class AccelerationView : public QCustomPlot {
+    Q_OBJECT
+
+public:
+    explicit AccelerationView(QWidget* parent = nullptr);
+
+    void ShowCatalogue(const AccelerationCloud& all);
+    void ShowGalaxy(const QString& name, const AccelerationCloud& galaxy, const AccelerationCloud& relation);
+
+    QCPGraph* Catalogue() const { return catalogue_; }
+    QCPGraph* Galaxy() const { return galaxy_; }
+
+private:
+    QCPGraph* catalogue_;
+    QCPGraph* galaxy_;
+    QCPGraph* equality_;
+    QCPGraph* relation_;
+};
+
+// Copies a plot to the clipboard as an image.
+void CopyPlot(QCustomPlot& plot);
+// Writes a plot by the file's suffix: .png, .pdf or .svg; false when it cannot be written.
+bool SavePlot(QCustomPlot& plot, const QString& file);
+// Asks for a file and writes the plot there; a message tells when writing fails.
+void SavePlotAs(QCustomPlot& plot, QWidget* parent, const QString& suggestedName);

@@ -1,0 +1,442 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SparcWindow.h"
+
+#include "ParameterControl.h"
+#include "SparcCatalogue.h"
+#include "SparcPlots.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// The control's unit of a0: 10⁻¹⁰ m/s².
+constexpr double A0Unit = 1e-10;
+
+struct ControlRow {
+    SparcWindow::Control control;
+    const char* label;
+    ParameterControl::Range range;
+};
+
+// The slider ranges; the fits keep their parameters within the same ones.
+const std::array<ControlRow, 6> controlRows{{
+    {SparcWindow::Control::UpsilonDisk, "Υ<sub>Scheibe</sub>", {0.10, 1.50, false, 2}},
+    {SparcWindow::Control::UpsilonBulge, "Υ<sub>Bulge</sub>", {0.10, 1.50, false, 2}},
+    {SparcWindow::Control::HaloDensity, "Dichte ρ (M<sub>☉</sub>/pc³)", {1e-5, 10, true, 0}},
+    {SparcWindow::Control::HaloScale, "Skalenradius r<sub>s</sub> (kpc)", {0.1, 300, true, 0}},
+    {SparcWindow::Control::EinastoAlpha, "Einasto-α", {0.05, 1.0, false, 3}},
+    {SparcWindow::Control::A0, "a<sub>0</sub> (10<sup>−10</sup> m/s²)", {0.2, 5, true, 0}},
+}};
+
+const ControlRow& Row(SparcWindow::Control control)
+{
+    return *std::find_if(controlRows.begin(), controlRows.end(),
+                         [control](const ControlRow& r) { return r.control == control; });
+}
+
+QString HaloName(HaloKind kind)
+{
+    switch (kind) {
+    case HaloKind::PseudoIsothermal: return QStringLiteral("Pseudo-isotherme Kugel");
+    case HaloKind::Nfw: return QStringLiteral("NFW-Profil");
+    case HaloKind::Burkert: return QStringLiteral("Burkert-Profil");
+    case HaloKind::Einasto: return QStringLiteral("Einasto-Profil");
+    case HaloKind::None: return QStringLiteral("kein Halo");
+    }
+    return {};
+}
+
+const char* const SettingsGroup = "SparcWindow";
+
+QSettings Settings() { return QSettings(QStringLiteral("Rotationskurven"), QStringLiteral("Rotationskurven")); }
+
+QString Name(const GalaxyData& galaxy) { return QString::fromStdString(galaxy.name); }
+
+// The whole catalogue at SPARC's Υ, computed once.
+const AccelerationCloud& CatalogueCloud()
+{
+    static const AccelerationCloud cloud =
+        MakeAccelerationCloud(SparcCatalogue().galaxies, DefaultUpsilonDisk, DefaultUpsilonBulge);
+    return cloud;
+}
+
+const char* const DataNote = R"(
+<h3>Die Daten</h3>
+<p>Die 175 Galaxien stammen aus der Datenbank <b>SPARC</b> (Spitzer Photometry and Accurate
+Rotation Curves): F. Lelli, S. S. McGaugh &amp; J. M. Schombert 2016, <i>The Astronomical
+Journal</i> 152, 157. Zu jeder Galaxie gibt es die gemessene Rotationskurve und deren
+Massenmodelle, Punkt für Punkt bei den gemessenen Radien.</p>
+<ul>
+<li><b>Messpunkte</b>: die Rotationsgeschwindigkeit V<sub>obs</sub> aus der 21-cm-Linie des
+neutralen Wasserstoffs (bei einigen Galaxien innen aus Hα), mit ihrem Fehler.</li>
+<li><b>Gas</b>: die Geschwindigkeit, die das Gas allein hervorrufen würde: neutraler Wasserstoff
+(HI) mit dem Helium-Anteil (Faktor 1,33).</li>
+<li><b>Sternscheibe</b> und <b>Bulge</b>: aus dem Licht bei 3,6 µm (Spitzer-Weltraumteleskop),
+berechnet für ein Masse-Leuchtkraft-Verhältnis Υ = 1 M<sub>☉</sub>/L<sub>☉</sub> und hier mit
+Υ<sub>Scheibe</sub> und Υ<sub>Bulge</sub> skaliert; V² wächst mit Υ. Übliche Werte sind
+0,5 und 0,7 (McGaugh &amp; Schombert 2014).</li>
+<li><b>Halo</b>: das gewählte Profil der Dunklen Materie mit Dichte und Skalenradius;
+<b>Gesamt</b>: V² = V<sub>Gas</sub>² + V<sub>Scheibe</sub>² + V<sub>Bulge</sub>² + V<sub>Halo</sub>².
+Gas mit negativem V² (es zieht nach außen, weil innen ein Loch ist) wird als negative
+Geschwindigkeit gezeichnet.</li>
+<li><b>MOND</b>: nur die sichtbare Materie (Gas, Scheibe, Bulge), mit der gewählten
+Interpolationsfunktion und a<sub>0</sub>.</li>
+</ul>
+<p>Die Entfernungen sind die der SPARC-Datenbank; die Galaxien des Unterrichtsfensters
+können dort mit anderen Entfernungen stehen, so dass Radien und Massen etwas abweichen.</p>
+<p>Die Beschleunigungsrelation (zweites Blatt) folgt S. S. McGaugh, F. Lelli &amp;
+J. M. Schombert 2016, <i>Physical Review Letters</i> 117, 201101.</p>
+)";
+
+}  // namespace
+
+SparcWindow::SparcWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("SPARC-Galaxien"));
+    setMinimumSize(960, 600);
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->addWidget(MakeList());
+    splitter_->addWidget(MakePlots());
+    splitter_->addWidget(MakeControls());
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setChildrenCollapsible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter_);
+
+    QSettings settings = Settings();
+    settings.beginGroup(QLatin1String(SettingsGroup));
+    if (!restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray()))
+        resize(1280, 800);
+    splitter_->restoreState(settings.value(QStringLiteral("splitter")).toByteArray());
+
+    relationView_->ShowCatalogue(CatalogueCloud());
+    list_->setCurrentIndex(filtered_->index(0, 0));
+}
+
+SparcWindow::~SparcWindow()
+{
+    if (isVisible())
+        SaveGeometry();
+}
+
+void SparcWindow::closeEvent(QCloseEvent* event)
+{
+    SaveGeometry();
+    QWidget::closeEvent(event);
+}
+
+void SparcWindow::SaveGeometry() const
+{
+    QSettings settings = Settings();
+    settings.beginGroup(QLatin1String(SettingsGroup));
+    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("splitter"), splitter_->saveState());
+}
+
+QWidget* SparcWindow::MakeList()
+{
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    filter_ = new QLineEdit;
+    filter_->setPlaceholderText(QStringLiteral("Suchen: Name, Entfernung, Punkte"));
+    filter_->setClearButtonEnabled(true);
+    layout->addWidget(filter_);
+
+    galaxies_ = new QStandardItemModel(this);
+    galaxies_->setHorizontalHeaderLabels(
+        {QStringLiteral("Galaxie"), QStringLiteral("D (Mpc)"), QStringLiteral("Punkte")});
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (const GalaxyData& galaxy : SparcCatalogue().galaxies) {
+        auto* name = new QStandardItem(Name(galaxy));
+        name->setData(Name(galaxy), Qt::UserRole);
+        auto* distance = new QStandardItem(german.toString(galaxy.distance, 'f', 2));
+        distance->setData(galaxy.distance, Qt::UserRole);
+        const auto count = static_cast<int>(galaxy.points.size());
+        auto* points = new QStandardItem(QString::number(count));
+        points->setData(count, Qt::UserRole);
+        for (QStandardItem* item : {distance, points})
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        galaxies_->appendRow({name, distance, points});
+    }
+    filtered_ = new QSortFilterProxyModel(this);
+    filtered_->setSourceModel(galaxies_);
+    filtered_->setFilterKeyColumn(-1);
+    filtered_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    filtered_->setSortRole(Qt::UserRole);
+    list_ = new QTreeView;
+    list_->setModel(filtered_);
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setSortingEnabled(true);
+    list_->sortByColumn(0, Qt::AscendingOrder);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list_->header()->setStretchLastSection(false);
+    list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QStringLiteral("NGC0000  D (Mpc)▾  Punkte▾")) + 60);
+    layout->addWidget(list_, 1);
+
+    connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        filtered_->setFilterFixedString(text.trimmed());
+        if (!list_->currentIndex().isValid() && filtered_->rowCount() > 0)
+            list_->setCurrentIndex(filtered_->index(0, 0));
+        ShowCurrentGalaxy();
+    });
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &SparcWindow::ShowCurrentGalaxy);
+    return box;
+}
+
+QWidget* SparcWindow::MakePlots()
+{
+    tabs_ = new QTabWidget;
+    auto* curvePage = new QWidget;
+    auto* curveLayout = new QVBoxLayout(curvePage);
+    curveView_ = new RotationCurveView;
+    curveView_->setMinimumSize(420, 380);
+    curveLayout->addWidget(curveView_, 1);
+    readOut_ = new QLabel;
+    readOut_->setTextFormat(Qt::PlainText);
+    readOut_->setMinimumHeight(readOut_->fontMetrics().height() * 2);
+    readOut_->setWordWrap(true);
+    curveLayout->addWidget(readOut_);
+    auto* relationPage = new QWidget;
+    auto* relationLayout = new QVBoxLayout(relationPage);
+    relationView_ = new AccelerationView;
+    relationView_->setMinimumSize(420, 380);
+    relationLayout->addWidget(relationView_, 1);
+    auto* citation = new QLabel(QStringLiteral(
+        "Grau: alle Messpunkte der 175 Galaxien bei Υ<sub>Scheibe</sub> = 0,5 und Υ<sub>Bulge</sub> = 0,7; "
+        "rot: die gewählte Galaxie bei ihren eingestellten Υ. Die Beschleunigungsrelation "
+        "g<sub>obs</sub> = g<sub>bar</sub> / (1 − e<sup>−√(g<sub>bar</sub>/a<sub>0</sub>)</sup>) nach "
+        "S. S. McGaugh, F. Lelli &amp; J. M. Schombert 2016, Phys. Rev. Lett. 117, 201101."));
+    citation->setWordWrap(true);
+    relationLayout->addWidget(citation);
+
+    for (auto [page, view] : {std::pair<QWidget*, QCustomPlot*>{curvePage, curveView_},
+                              std::pair<QWidget*, QCustomPlot*>{relationPage, relationView_}}) {
+        auto* buttons = new QHBoxLayout;
+        auto* copy = new QPushButton(QStringLiteral("Kopieren"));
+        auto* save = new QPushButton(QStringLiteral("Speichern …"));
+        copy->setToolTip(QStringLiteral("Das Diagramm als Bild in die Zwischenablage (Strg+C)"));
+        save->setToolTip(QStringLiteral("Das Diagramm als PNG, PDF oder SVG speichern"));
+        buttons->addStretch(1);
+        buttons->addWidget(copy);
+        buttons->addWidget(save);
+        static_cast<QVBoxLayout*>(page->layout())->addLayout(buttons);
+        connect(copy, &QPushButton::clicked, view, [view] { CopyPlot(*view); });
+        connect(save, &QPushButton::clicked, this, [this, view] {
+            SavePlotAs(*view, this, galaxy_ ? Name(*galaxy_) : QStringLiteral("SPARC"));
+        });
+        auto* shortcut = new QShortcut(QKeySequence::Copy, page);
+        connect(shortcut, &QShortcut::activated, view, [view] { CopyPlot(*view); });
+    }
+    tabs_->addTab(curvePage, QStringLiteral("Rotationskurve"));
+    tabs_->addTab(relationPage, QStringLiteral("Beschleunigungsrelation"));
+    auto* note = new QTextBrowser;
+    note->setHtml(QString::fromUtf8(DataNote));
+    tabs_->addTab(note, QStringLiteral("Daten"));
+
+    curveView_->setMouseTracking(true);
+    connect(curveView_, &QCustomPlot::mouseMove, this,
+            [this](QMouseEvent* event) { ShowReadOut(event->position()); });
+    return tabs_;
+}
+
+QWidget* SparcWindow::MakeControls()
+{
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    auto add = [this](QFormLayout* form, Control control, double value) {
+        const ControlRow& row = Row(control);
+        auto* c = new ParameterControl(row.range, value);
+        controls_[control] = c;
+        auto* label = new QLabel(QString::fromUtf8(row.label));
+        label->setBuddy(c->SpinBox());
+        form->addRow(label, c);
+        connect(c, &ParameterControl::ValueChanged, this, &SparcWindow::Redraw);
+    };
+    const MassModel defaults;
+
+    auto* stars = new QGroupBox(QStringLiteral("Sterne (Masse-Leuchtkraft bei 3,6 µm)"));
+    auto* starsForm = new QFormLayout(stars);
+    add(starsForm, Control::UpsilonDisk, defaults.upsilonDisk);
+    add(starsForm, Control::UpsilonBulge, defaults.upsilonBulge);
+    layout->addWidget(stars);
+
+    auto* halo = new QGroupBox(QStringLiteral("Halo aus Dunkler Materie"));
+    auto* haloForm = new QFormLayout(halo);
+    haloChooser_ = new QComboBox;
+    for (const HaloKindInfo& info : HaloKinds())
+        haloChooser_->addItem(HaloName(info.kind), static_cast<int>(info.kind));
+    haloForm->addRow(QStringLiteral("Profil"), haloChooser_);
+    add(haloForm, Control::HaloDensity, defaults.halo.density);
+    add(haloForm, Control::HaloScale, defaults.halo.scale);
+    add(haloForm, Control::EinastoAlpha, defaults.halo.alpha);
+    layout->addWidget(halo);
+    connect(haloChooser_, &QComboBox::currentIndexChanged, this, &SparcWindow::Redraw);
+
+    auto* mond = new QGroupBox(QStringLiteral("MOND (nur sichtbare Materie)"));
+    auto* mondForm = new QFormLayout(mond);
+    mondBox_ = new QCheckBox(QStringLiteral("MOND-Kurve zeigen"));
+    mondForm->addRow(mondBox_);
+    interpolationChooser_ = new QComboBox;
+    interpolationChooser_->addItem(QStringLiteral("RAR-Funktion"), static_cast<int>(Interpolation::Rar));
+    interpolationChooser_->addItem(QStringLiteral("einfache Funktion"), static_cast<int>(Interpolation::Simple));
+    interpolationChooser_->setToolTip(QStringLiteral(
+        "RAR: ν(y) = 1/(1 − e<sup>−√y</sup>) (McGaugh, Lelli &amp; Schombert 2016);<br>"
+        "einfach: ν(y) = ½ + √(¼ + 1/y)"));
+    mondForm->addRow(QStringLiteral("Interpolation"), interpolationChooser_);
+    add(mondForm, Control::A0, defaults.a0 / A0Unit);
+    layout->addWidget(mond);
+    connect(mondBox_, &QCheckBox::toggled, this, &SparcWindow::Redraw);
+    connect(interpolationChooser_, &QComboBox::currentIndexChanged, this, &SparcWindow::Redraw);
+
+    layout->addStretch(1);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(panel);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMinimumWidth(panel->sizeHint().width() + 20);
+    EnableControls();
+    return scroll;
+}
+
+MassModel SparcWindow::Model() const
+{
+    MassModel model;
+    model.upsilonDisk = controls_.at(Control::UpsilonDisk)->Value();
+    model.upsilonBulge = controls_.at(Control::UpsilonBulge)->Value();
+    model.halo.kind = static_cast<HaloKind>(haloChooser_->currentData().toInt());
+    model.halo.density = controls_.at(Control::HaloDensity)->Value();
+    model.halo.scale = controls_.at(Control::HaloScale)->Value();
+    model.halo.alpha = controls_.at(Control::EinastoAlpha)->Value();
+    model.interpolation = static_cast<Interpolation>(interpolationChooser_->currentData().toInt());
+    model.a0 = controls_.at(Control::A0)->Value() * A0Unit;
+    return model;
+}
+
+CurveChoice SparcWindow::Choice() const
+{
+    return {static_cast<HaloKind>(haloChooser_->currentData().toInt()) != HaloKind::None, mondBox_->isChecked()};
+}
+
+void SparcWindow::SetModel(const MassModel& model)
+{
+    settingModel_ = true;
+    controls_.at(Control::UpsilonDisk)->SetValue(model.upsilonDisk);
+    controls_.at(Control::UpsilonBulge)->SetValue(model.upsilonBulge);
+    haloChooser_->setCurrentIndex(haloChooser_->findData(static_cast<int>(model.halo.kind)));
+    controls_.at(Control::HaloDensity)->SetValue(model.halo.density);
+    controls_.at(Control::HaloScale)->SetValue(model.halo.scale);
+    controls_.at(Control::EinastoAlpha)->SetValue(model.halo.alpha);
+    interpolationChooser_->setCurrentIndex(interpolationChooser_->findData(static_cast<int>(model.interpolation)));
+    controls_.at(Control::A0)->SetValue(model.a0 / A0Unit);
+    settingModel_ = false;
+    Redraw();
+}
+
+bool SparcWindow::SelectGalaxy(const QString& name)
+{
+    const QModelIndexList found =
+        filtered_->match(filtered_->index(0, 0), Qt::UserRole, name, 1, Qt::MatchFixedString);
+    if (found.isEmpty())
+        return false;
+    list_->setCurrentIndex(found.front());
+    return true;
+}
+
+void SparcWindow::ShowCurrentGalaxy()
+{
+    const QModelIndex current = list_->currentIndex();
+    galaxy_ = current.isValid()
+                  ? FindByName(SparcCatalogue().galaxies,
+                               filtered_->index(current.row(), 0).data(Qt::UserRole).toString().toStdString())
+                  : nullptr;
+    Redraw();
+}
+
+void SparcWindow::EnableControls()
+{
+    const auto kind = static_cast<HaloKind>(haloChooser_->currentData().toInt());
+    const bool halo = kind != HaloKind::None;
+    controls_.at(Control::HaloDensity)->setEnabled(halo);
+    controls_.at(Control::HaloScale)->setEnabled(halo);
+    controls_.at(Control::EinastoAlpha)->setEnabled(Info(kind).hasAlpha);
+    controls_.at(Control::UpsilonBulge)->setEnabled(galaxy_ && galaxy_->HasBulge());
+    const bool mond = mondBox_->isChecked();
+    interpolationChooser_->setEnabled(mond);
+    controls_.at(Control::A0)->setEnabled(mond);
+}
+
+void SparcWindow::Redraw()
+{
+    if (settingModel_)
+        return;
+    EnableControls();
+    readOut_->clear();
+    if (!galaxy_) {
+        curveView_->Show(QString(), {});
+        relationView_->ShowGalaxy(QString(), {}, AccelerationRelation(Interpolation::Rar, Model().a0));
+        return;
+    }
+    const MassModel model = Model();
+    curveView_->Show(QStringLiteral("%1  (D = %2 Mpc)")
+                         .arg(Name(*galaxy_), QLocale(QLocale::German).toString(galaxy_->distance, 'f', 2)),
+                     MakeRotationCurvePlot(*galaxy_, model, Choice()));
+    relationView_->ShowGalaxy(Name(*galaxy_), MakeAccelerationCloud(*galaxy_, model.upsilonDisk, model.upsilonBulge),
+                              AccelerationRelation(Interpolation::Rar, model.a0));
+}
+
+void SparcWindow::ShowReadOut(QPointF position)
+{
+    const std::optional<double> radius = curveView_->RadiusAt(position);
+    if (!galaxy_ || !radius || *radius < 0 || *radius > galaxy_->points.back().radius) {
+        readOut_->clear();
+        return;
+    }
+    const QLocale german(QLocale::German);
+    QStringList parts;
+    for (const CurveValue& value : CurveValuesAt(*galaxy_, Model(), Choice(), *radius)) {
+        const std::string_view label = Style(value.kind).label;
+        parts << QStringLiteral("%1 %2").arg(QString::fromUtf8(label.data(), static_cast<int>(label.size())),
+                                             german.toString(value.velocity, 'f', 1));
+    }
+    QString text = QStringLiteral("R = %1 kpc:  %2 km/s")
+                       .arg(german.toString(*radius, 'f', 2), parts.join(QStringLiteral(" · ")));
+    // The observed point nearest the cursor, when the cursor is close to it.
+    const QCPAxis* x = curveView_->xAxis;
+    const RotationPoint* nearest = nullptr;
+    for (const RotationPoint& p : galaxy_->points) {
+        if (std::abs(x->coordToPixel(p.radius) - position.x()) < 6 &&
+            (!nearest || std::abs(p.radius - *radius) < std::abs(nearest->radius - *radius)))
+            nearest = &p;
+    }
+    if (nearest)
+        text += QStringLiteral("\nMesspunkt bei %1 kpc: %2 ± %3 km/s")
+                    .arg(german.toString(nearest->radius, 'f', 2), german.toString(nearest->velocity, 'f', 1),
+                         german.toString(nearest->error, 'f', 1));
+    readOut_->setText(text);
+}
