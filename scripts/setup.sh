@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libqcustomplot-dev qt6-svg-dev
   libalglib-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
   fonts-liberation

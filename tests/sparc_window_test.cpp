@@ -16,7 +16,7 @@
 
 namespace {
 
-using Control = SparcWindow::Control;
+using Control = FitParameter;
 
 const GalaxyData& Galaxy(const char* name)
 {

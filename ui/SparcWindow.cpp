@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SparcWindow.h"
 
+#include "GalaxyFit.h"
 #include "ParameterControl.h"
 #include "SparcCatalogue.h"
 #include "SparcPlots.h"
@@ -34,25 +35,32 @@ namespace {
 constexpr double A0Unit = 1e-10;
 
 struct ControlRow {
-    SparcWindow::Control control;
+    FitParameter parameter;
     const char* label;
-    ParameterControl::Range range;
+    int decimals;  // of a linear range
+    double unit;   // of the control, in the parameter's unit
 };
 
-// The slider ranges; the fits keep their parameters within the same ones.
+// The sliders span the ranges the fits keep to.
 const std::array<ControlRow, 6> controlRows{{
-    {SparcWindow::Control::UpsilonDisk, "Υ<sub>Scheibe</sub>", {0.10, 1.50, false, 2}},
-    {SparcWindow::Control::UpsilonBulge, "Υ<sub>Bulge</sub>", {0.10, 1.50, false, 2}},
-    {SparcWindow::Control::HaloDensity, "Dichte ρ (M<sub>☉</sub>/pc³)", {1e-5, 10, true, 0}},
-    {SparcWindow::Control::HaloScale, "Skalenradius r<sub>s</sub> (kpc)", {0.1, 300, true, 0}},
-    {SparcWindow::Control::EinastoAlpha, "Einasto-α", {0.05, 1.0, false, 3}},
-    {SparcWindow::Control::A0, "a<sub>0</sub> (10<sup>−10</sup> m/s²)", {0.2, 5, true, 0}},
+    {FitParameter::UpsilonDisk, "Υ<sub>Scheibe</sub>", 2, 1},
+    {FitParameter::UpsilonBulge, "Υ<sub>Bulge</sub>", 2, 1},
+    {FitParameter::HaloDensity, "Dichte ρ (M<sub>☉</sub>/pc³)", 0, 1},
+    {FitParameter::HaloScale, "Skalenradius r<sub>s</sub> (kpc)", 0, 1},
+    {FitParameter::EinastoAlpha, "Einasto-α", 3, 1},
+    {FitParameter::A0, "a<sub>0</sub> (10<sup>−10</sup> m/s²)", 0, A0Unit},
 }};
 
-const ControlRow& Row(SparcWindow::Control control)
+const ControlRow& Row(FitParameter parameter)
 {
     return *std::find_if(controlRows.begin(), controlRows.end(),
-                         [control](const ControlRow& r) { return r.control == control; });
+                         [parameter](const ControlRow& r) { return r.parameter == parameter; });
+}
+
+ParameterControl::Range RangeOf(const ControlRow& row)
+{
+    const FitParameterInfo& info = Info(row.parameter);
+    return {info.minimum / row.unit, info.maximum / row.unit, info.logarithmic, row.decimals};
 }
 
 QString HaloName(HaloKind kind)
@@ -269,21 +277,21 @@ QWidget* SparcWindow::MakeControls()
 {
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
-    auto add = [this](QFormLayout* form, Control control, double value) {
-        const ControlRow& row = Row(control);
-        auto* c = new ParameterControl(row.range, value);
-        controls_[control] = c;
+    const MassModel defaults;
+    auto add = [this, &defaults](QFormLayout* form, FitParameter parameter) {
+        const ControlRow& row = Row(parameter);
+        auto* c = new ParameterControl(RangeOf(row), ValueOf(defaults, parameter) / row.unit);
+        controls_[parameter] = c;
         auto* label = new QLabel(QString::fromUtf8(row.label));
         label->setBuddy(c->SpinBox());
         form->addRow(label, c);
         connect(c, &ParameterControl::ValueChanged, this, &SparcWindow::Redraw);
     };
-    const MassModel defaults;
 
     auto* stars = new QGroupBox(QStringLiteral("Sterne (Masse-Leuchtkraft bei 3,6 µm)"));
     auto* starsForm = new QFormLayout(stars);
-    add(starsForm, Control::UpsilonDisk, defaults.upsilonDisk);
-    add(starsForm, Control::UpsilonBulge, defaults.upsilonBulge);
+    add(starsForm, FitParameter::UpsilonDisk);
+    add(starsForm, FitParameter::UpsilonBulge);
     layout->addWidget(stars);
 
     auto* halo = new QGroupBox(QStringLiteral("Halo aus Dunkler Materie"));
@@ -292,9 +300,9 @@ QWidget* SparcWindow::MakeControls()
     for (const HaloKindInfo& info : HaloKinds())
         haloChooser_->addItem(HaloName(info.kind), static_cast<int>(info.kind));
     haloForm->addRow(QStringLiteral("Profil"), haloChooser_);
-    add(haloForm, Control::HaloDensity, defaults.halo.density);
-    add(haloForm, Control::HaloScale, defaults.halo.scale);
-    add(haloForm, Control::EinastoAlpha, defaults.halo.alpha);
+    add(haloForm, FitParameter::HaloDensity);
+    add(haloForm, FitParameter::HaloScale);
+    add(haloForm, FitParameter::EinastoAlpha);
     layout->addWidget(halo);
     connect(haloChooser_, &QComboBox::currentIndexChanged, this, &SparcWindow::Redraw);
 
@@ -309,7 +317,7 @@ QWidget* SparcWindow::MakeControls()
         "RAR: ν(y) = 1/(1 − e<sup>−√y</sup>) (McGaugh, Lelli &amp; Schombert 2016);<br>"
         "einfach: ν(y) = ½ + √(¼ + 1/y)"));
     mondForm->addRow(QStringLiteral("Interpolation"), interpolationChooser_);
-    add(mondForm, Control::A0, defaults.a0 / A0Unit);
+    add(mondForm, FitParameter::A0);
     layout->addWidget(mond);
     connect(mondBox_, &QCheckBox::toggled, this, &SparcWindow::Redraw);
     connect(interpolationChooser_, &QComboBox::currentIndexChanged, this, &SparcWindow::Redraw);
@@ -327,14 +335,10 @@ QWidget* SparcWindow::MakeControls()
 MassModel SparcWindow::Model() const
 {
     MassModel model;
-    model.upsilonDisk = controls_.at(Control::UpsilonDisk)->Value();
-    model.upsilonBulge = controls_.at(Control::UpsilonBulge)->Value();
     model.halo.kind = static_cast<HaloKind>(haloChooser_->currentData().toInt());
-    model.halo.density = controls_.at(Control::HaloDensity)->Value();
-    model.halo.scale = controls_.at(Control::HaloScale)->Value();
-    model.halo.alpha = controls_.at(Control::EinastoAlpha)->Value();
     model.interpolation = static_cast<Interpolation>(interpolationChooser_->currentData().toInt());
-    model.a0 = controls_.at(Control::A0)->Value() * A0Unit;
+    for (const ControlRow& row : controlRows)
+        SetValue(model, row.parameter, controls_.at(row.parameter)->Value() * row.unit);
     return model;
 }
 
@@ -346,14 +350,10 @@ CurveChoice SparcWindow::Choice() const
 void SparcWindow::SetModel(const MassModel& model)
 {
     settingModel_ = true;
-    controls_.at(Control::UpsilonDisk)->SetValue(model.upsilonDisk);
-    controls_.at(Control::UpsilonBulge)->SetValue(model.upsilonBulge);
     haloChooser_->setCurrentIndex(haloChooser_->findData(static_cast<int>(model.halo.kind)));
-    controls_.at(Control::HaloDensity)->SetValue(model.halo.density);
-    controls_.at(Control::HaloScale)->SetValue(model.halo.scale);
-    controls_.at(Control::EinastoAlpha)->SetValue(model.halo.alpha);
     interpolationChooser_->setCurrentIndex(interpolationChooser_->findData(static_cast<int>(model.interpolation)));
-    controls_.at(Control::A0)->SetValue(model.a0 / A0Unit);
+    for (const ControlRow& row : controlRows)
+        controls_.at(row.parameter)->SetValue(ValueOf(model, row.parameter) / row.unit);
     settingModel_ = false;
     Redraw();
 }
@@ -382,13 +382,13 @@ void SparcWindow::EnableControls()
 {
     const auto kind = static_cast<HaloKind>(haloChooser_->currentData().toInt());
     const bool halo = kind != HaloKind::None;
-    controls_.at(Control::HaloDensity)->setEnabled(halo);
-    controls_.at(Control::HaloScale)->setEnabled(halo);
-    controls_.at(Control::EinastoAlpha)->setEnabled(Info(kind).hasAlpha);
-    controls_.at(Control::UpsilonBulge)->setEnabled(galaxy_ && galaxy_->HasBulge());
+    controls_.at(FitParameter::HaloDensity)->setEnabled(halo);
+    controls_.at(FitParameter::HaloScale)->setEnabled(halo);
+    controls_.at(FitParameter::EinastoAlpha)->setEnabled(Info(kind).hasAlpha);
+    controls_.at(FitParameter::UpsilonBulge)->setEnabled(galaxy_ && galaxy_->HasBulge());
     const bool mond = mondBox_->isChecked();
     interpolationChooser_->setEnabled(mond);
-    controls_.at(Control::A0)->setEnabled(mond);
+    controls_.at(FitParameter::A0)->setEnabled(mond);
 }
 
 void SparcWindow::Redraw()

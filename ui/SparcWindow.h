@@ -5,6 +5,7 @@
 // stellar disk and bulge, a halo from the profile table or MOND, and the radial acceleration
 // relation of the whole catalogue.
 
+#include "GalaxyFit.h"
 #include "GalaxyModel.h"
 #include "SparcPlot.h"
 
@@ -29,9 +30,6 @@ class SparcWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The controls of the model parameters, one per parameter.
-    enum class Control { UpsilonDisk, UpsilonBulge, HaloDensity, HaloScale, EinastoAlpha, A0 };
-
     explicit SparcWindow(QWidget* parent = nullptr);
     ~SparcWindow() override;
 
@@ -49,7 +47,7 @@ public:
     QTabWidget* Tabs() const { return tabs_; }
     RotationCurveView* CurveView() const { return curveView_; }
     AccelerationView* RelationView() const { return relationView_; }
-    ParameterControl* ControlOf(Control control) const { return controls_.at(control); }
+    ParameterControl* ControlOf(FitParameter parameter) const { return controls_.at(parameter); }
     QComboBox* HaloChooser() const { return haloChooser_; }
     QCheckBox* MondBox() const { return mondBox_; }
     QComboBox* InterpolationChooser() const { return interpolationChooser_; }
@@ -79,7 +77,7 @@ private:
     RotationCurveView* curveView_;
     AccelerationView* relationView_;
     QLabel* readOut_;
-    std::map<Control, ParameterControl*> controls_;
+    std::map<FitParameter, ParameterControl*> controls_;
     QComboBox* haloChooser_;
     QCheckBox* mondBox_;
     QComboBox* interpolationChooser_;
