@@ -80,6 +80,9 @@ private slots:
     void accelerationRelationShowsEveryPoint();
     void plotsAreSaved_data();
     void plotsAreSaved();
+    void fitRunsOffTheGuiThread_data();
+    void fitRunsOffTheGuiThread();
+    void fitIsCancelled();
     void geometryIsKept();
     void mainWindowOpensOneWindow();
 
@@ -334,6 +337,87 @@ void SparcWindowTest::plotsAreSaved()
         QCOMPARE(saved.read(start.size()), start);
     }
     QVERIFY(!SavePlot(*window.CurveView(), folder.filePath(QStringLiteral("missing/plot.")) + suffix));
+}
+
+void SparcWindowTest::fitRunsOffTheGuiThread_data()
+{
+    QTest::addColumn<QString>("galaxy");
+    QTest::addColumn<int>("halo");
+    QTest::addColumn<bool>("mond");
+    QTest::addColumn<int>("free");  // k
+    QTest::newRow("NGC3198 NFW") << "NGC3198" << int(HaloKind::Nfw) << false << 3;
+    QTest::newRow("NGC7331 Burkert with bulge") << "NGC7331" << int(HaloKind::Burkert) << false << 4;
+    QTest::newRow("NGC7331 MOND") << "NGC7331" << int(HaloKind::PseudoIsothermal) << true << 2;
+}
+
+void SparcWindowTest::fitRunsOffTheGuiThread()
+{
+    QFETCH(QString, galaxy);
+    QFETCH(int, halo);
+    QFETCH(bool, mond);
+    QFETCH(int, free);
+    SparcWindow window;
+    QVERIFY(window.SelectGalaxy(galaxy));
+    window.HaloChooser()->setCurrentIndex(window.HaloChooser()->findData(halo));
+    const MassModel start = window.Model();
+    const GalaxyData& data = Galaxy(qPrintable(galaxy));
+    const FitResult expected = mond ? FitMond(data, start) : FitDarkMatter(data, start);
+
+    ClickLikeUser(mond ? window.MondFitButton() : window.DarkMatterFitButton());
+    // The click returns at once: the fit runs elsewhere while the window takes events.
+    QVERIFY(window.Fitting());
+    QVERIFY(!window.DarkMatterFitButton()->isEnabled());
+    QVERIFY(window.CancelFitButton()->isEnabled());
+    QCOMPARE(window.FitTable()->rowCount(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.Fitting(), 30000);
+    QVERIFY(window.DarkMatterFitButton()->isEnabled());
+
+    const MassModel fitted = window.Model();
+    for (FitParameter p : expected.free)
+        QVERIFY(std::abs(ValueOf(fitted, p) / ValueOf(expected.model, p) - 1) < 1e-9);
+    QCOMPARE(window.MondBox()->isChecked(), mond);
+    QCOMPARE(static_cast<int>(expected.free.size()), free);
+
+    QTableWidget& table = *window.FitTable();
+    auto cell = [&table](const QString& name) {
+        for (int row = 0; row < table.rowCount(); ++row) {
+            if (table.item(row, 0)->text() == name)
+                return table.item(row, 1)->text();
+        }
+        return QString();
+    };
+    const QLocale german(QLocale::German);
+    const double chi2 = Chi2(data, fitted, mond ? Prediction::Mond : Prediction::DarkMatter);
+    QCOMPARE(cell(QStringLiteral("χ²")), german.toString(chi2, 'g', 4));
+    QVERIFY(cell(QStringLiteral("N − k")).startsWith(
+        QStringLiteral("%1 − %2 = %3 (k: Υ_Scheibe").arg(data.points.size()).arg(free).arg(expected.dof)));
+    QCOMPARE(cell(QStringLiteral("χ²/(N − k)")), german.toString(chi2 / expected.dof, 'g', 3));
+    QVERIFY(cell(QStringLiteral("Υ_Scheibe")).contains(QStringLiteral(" ± ")));
+    QCOMPARE(!cell(QStringLiteral("c200")).isEmpty(), halo == int(HaloKind::Nfw) && !mond);
+    QCOMPARE(cell(QStringLiteral("c200 erwartet (ΛCDM)")).contains(QStringLiteral("Dutton & Macciò 2014")),
+             halo == int(HaloKind::Nfw) && !mond);
+    // Every parameter that stopped at a bound says so.
+    int marked = 0;
+    for (int row = 0; row < table.rowCount(); ++row)
+        marked += table.item(row, 1)->text().contains(QStringLiteral("am Rand des Reglers"));
+    QCOMPARE(marked, static_cast<int>(expected.atBound.size()));
+}
+
+void SparcWindowTest::fitIsCancelled()
+{
+    SparcWindow window;
+    QVERIFY(window.SelectGalaxy(QStringLiteral("UGC02953")));
+    window.HaloChooser()->setCurrentIndex(window.HaloChooser()->findData(int(HaloKind::Einasto)));
+    window.FreeAlphaBox()->setChecked(true);
+    const MassModel before = window.Model();
+    ClickLikeUser(window.DarkMatterFitButton());
+    ClickLikeUser(window.CancelFitButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.Fitting(), 30000);
+    QVERIFY(window.FitStatus()->text().contains(QStringLiteral("abgebrochen")));
+    QCOMPARE(window.Model().upsilonDisk, before.upsilonDisk);
+    QCOMPARE(window.Model().halo.density, before.halo.density);
+    QCOMPARE(window.FitTable()->rowCount(), 0);
+    QVERIFY(window.DarkMatterFitButton()->isEnabled());
 }
 
 void SparcWindowTest::geometryIsKept()

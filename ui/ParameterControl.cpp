@@ -20,13 +20,9 @@ constexpr double LogStep = 1.2589254117941673;  // 10^0.1
 ParameterControl::ParameterControl(const Range& range, double value, QWidget* parent)
     : QWidget(parent), range_(range), slider_(new QSlider(Qt::Horizontal, this))
 {
-    spinBox_ = range.logarithmic ? new LogSpinBox(this) : new QDoubleSpinBox(this);
+    spinBox_ = new ParameterSpinBox(range, this);
     slider_->setRange(0, SliderSteps);
     slider_->setMinimumWidth(120);
-    if (!range.logarithmic) {
-        spinBox_->setDecimals(range.decimals);
-        spinBox_->setSingleStep(std::pow(10.0, -range.decimals));
-    }
     spinBox_->setRange(range.minimum, range.maximum);
     spinBox_->setKeyboardTracking(false);
     spinBox_->setMinimumWidth(80);
@@ -81,23 +77,25 @@ void ParameterControl::SpinBoxChanged(double value)
     emit ValueChanged(value);
 }
 
-LogSpinBox::LogSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
+ParameterSpinBox::ParameterSpinBox(const ParameterControl::Range& range, QWidget* parent)
+    : QDoubleSpinBox(parent), logarithmic_(range.logarithmic), shownDecimals_(range.decimals)
 {
-    // The value itself is kept unrounded; only its text has three digits.
-    setDecimals(12);
+    setDecimals(15);
+    if (!logarithmic_)
+        setSingleStep(std::pow(10.0, -shownDecimals_));
 }
 
-QString LogSpinBox::textFromValue(double value) const
+QString ParameterSpinBox::textFromValue(double value) const
 {
-    return locale().toString(value, 'g', 3);
+    return logarithmic_ ? locale().toString(value, 'g', 3) : locale().toString(value, 'f', shownDecimals_);
 }
 
-double LogSpinBox::valueFromText(const QString& text) const
+double ParameterSpinBox::valueFromText(const QString& text) const
 {
     return locale().toDouble(text.trimmed());
 }
 
-QValidator::State LogSpinBox::validate(QString& text, int&) const
+QValidator::State ParameterSpinBox::validate(QString& text, int&) const
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
@@ -110,7 +108,10 @@ QValidator::State LogSpinBox::validate(QString& text, int&) const
     return value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
-void LogSpinBox::stepBy(int steps)
+void ParameterSpinBox::stepBy(int steps)
 {
-    setValue(value() * std::pow(LogStep, steps));
+    if (logarithmic_)
+        setValue(value() * std::pow(LogStep, steps));
+    else
+        QDoubleSpinBox::stepBy(steps);
 }

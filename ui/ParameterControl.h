@@ -43,13 +43,19 @@ private:
     QDoubleSpinBox* spinBox_;
 };
 
-// Shows values in the %g style with three significant digits and steps by a factor.
-class LogSpinBox : public QDoubleSpinBox {
+// Keeps its value unrounded (a fit's result stays exact) and only shows it rounded: a
+// linear range with fixed decimals, a logarithmic one with three significant digits, stepping
+// by a factor.
+class ParameterSpinBox : public QDoubleSpinBox {
 public:
-    explicit LogSpinBox(QWidget* parent = nullptr);
+    ParameterSpinBox(const ParameterControl::Range& range, QWidget* parent = nullptr);
 
     QString textFromValue(double value) const override;
     double valueFromText(const QString& text) const override;
     QValidator::State validate(QString& text, int& position) const override;
     void stepBy(int steps) override;
+
+private:
+    bool logarithmic_;
+    int shownDecimals_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SparcWindow.h"
 
+#include "Cosmology.h"
 #include "GalaxyFit.h"
 #include "ParameterControl.h"
 #include "SparcCatalogue.h"
@@ -22,6 +23,8 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QtConcurrent>
 #include <QTextBrowser>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -37,18 +40,19 @@ constexpr double A0Unit = 1e-10;
 struct ControlRow {
     FitParameter parameter;
     const char* label;
+    const char* name;  // in plain text, for the fit table
     int decimals;  // of a linear range
     double unit;   // of the control, in the parameter's unit
 };
 
 // The sliders span the ranges the fits keep to.
 const std::array<ControlRow, 6> controlRows{{
-    {FitParameter::UpsilonDisk, "Υ<sub>Scheibe</sub>", 2, 1},
-    {FitParameter::UpsilonBulge, "Υ<sub>Bulge</sub>", 2, 1},
-    {FitParameter::HaloDensity, "Dichte ρ (M<sub>☉</sub>/pc³)", 0, 1},
-    {FitParameter::HaloScale, "Skalenradius r<sub>s</sub> (kpc)", 0, 1},
-    {FitParameter::EinastoAlpha, "Einasto-α", 3, 1},
-    {FitParameter::A0, "a<sub>0</sub> (10<sup>−10</sup> m/s²)", 0, A0Unit},
+    {FitParameter::UpsilonDisk, "Υ<sub>Scheibe</sub>", "Υ_Scheibe", 2, 1},
+    {FitParameter::UpsilonBulge, "Υ<sub>Bulge</sub>", "Υ_Bulge", 2, 1},
+    {FitParameter::HaloDensity, "Dichte ρ (M<sub>☉</sub>/pc³)", "ρ (M☉/pc³)", 0, 1},
+    {FitParameter::HaloScale, "Skalenradius r<sub>s</sub> (kpc)", "r_s (kpc)", 0, 1},
+    {FitParameter::EinastoAlpha, "Einasto-α", "α", 3, 1},
+    {FitParameter::A0, "a<sub>0</sub> (10<sup>−10</sup> m/s²)", "a0 (10⁻¹⁰ m/s²)", 0, A0Unit},
 }};
 
 const ControlRow& Row(FitParameter parameter)
@@ -146,6 +150,10 @@ SparcWindow::~SparcWindow()
 {
     if (isVisible())
         SaveGeometry();
+    // The fit reads the catalogue only, but its result would come to a window that is gone.
+    if (cancel_)
+        *cancel_ = true;
+    fitWatcher_.waitForFinished();
 }
 
 void SparcWindow::closeEvent(QCloseEvent* event)
@@ -322,6 +330,7 @@ QWidget* SparcWindow::MakeControls()
     connect(mondBox_, &QCheckBox::toggled, this, &SparcWindow::Redraw);
     connect(interpolationChooser_, &QComboBox::currentIndexChanged, this, &SparcWindow::Redraw);
 
+    layout->addWidget(MakeFitBox());
     layout->addStretch(1);
     auto* scroll = new QScrollArea;
     scroll->setWidget(panel);
@@ -439,4 +448,163 @@ void SparcWindow::ShowReadOut(QPointF position)
                     .arg(german.toString(nearest->radius, 'f', 2), german.toString(nearest->velocity, 'f', 1),
                          german.toString(nearest->error, 'f', 1));
     readOut_->setText(text);
+}
+
+namespace {
+
+QString Number(double value, int digits = 3)
+{
+    return std::isfinite(value) ? QLocale(QLocale::German).toString(value, 'g', digits) : QStringLiteral("–");
+}
+
+}  // namespace
+
+QWidget* SparcWindow::MakeFitBox()
+{
+    auto* box = new QGroupBox(QStringLiteral("Anpassung an die Messpunkte"));
+    auto* layout = new QVBoxLayout(box);
+    auto* free = new QHBoxLayout;
+    freeAlpha_ = new QCheckBox(QStringLiteral("Einasto-α frei"));
+    freeA0_ = new QCheckBox(QStringLiteral("a₀ frei"));
+    freeAlpha_->setToolTip(QStringLiteral("Sonst bleibt α beim eingestellten Wert."));
+    freeA0_->setToolTip(QStringLiteral("Sonst bleibt a<sub>0</sub> beim eingestellten Wert."));
+    free->addWidget(freeAlpha_);
+    free->addWidget(freeA0_);
+    free->addStretch(1);
+    layout->addLayout(free);
+    auto* buttons = new QHBoxLayout;
+    darkMatterFit_ = new QPushButton(QStringLiteral("Dunkle Materie anpassen"));
+    mondFit_ = new QPushButton(QStringLiteral("MOND anpassen"));
+    cancelFit_ = new QPushButton(QStringLiteral("Abbrechen"));
+    darkMatterFit_->setToolTip(QStringLiteral(
+        "Sucht Υ<sub>Scheibe</sub>, Υ<sub>Bulge</sub> (wo es einen Bulge gibt), Dichte und Skalenradius "
+        "des gewählten Halo-Profils mit dem kleinsten χ², innerhalb der Reglerbereiche."));
+    mondFit_->setToolTip(QStringLiteral(
+        "Sucht die Υ, mit denen die MOND-Kurve am besten durch die Messpunkte läuft; a<sub>0</sub> "
+        "bleibt fest, außer „a₀ frei“ ist angekreuzt."));
+    cancelFit_->setEnabled(false);
+    buttons->addWidget(darkMatterFit_);
+    buttons->addWidget(mondFit_);
+    layout->addLayout(buttons);
+    auto* status = new QHBoxLayout;
+    fitStatus_ = new QLabel;
+    fitStatus_->setWordWrap(true);
+    status->addWidget(fitStatus_, 1);
+    status->addWidget(cancelFit_);
+    layout->addLayout(status);
+    fitTable_ = new QTableWidget(0, 2);
+    fitTable_->setHorizontalHeaderLabels({QStringLiteral("Größe"), QStringLiteral("Wert")});
+    fitTable_->verticalHeader()->hide();
+    fitTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    fitTable_->horizontalHeader()->setStretchLastSection(true);
+    fitTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fitTable_->setWordWrap(true);
+    fitTable_->setMinimumHeight(220);
+    layout->addWidget(fitTable_);
+
+    connect(darkMatterFit_, &QPushButton::clicked, this, [this] { StartFit(Prediction::DarkMatter); });
+    connect(mondFit_, &QPushButton::clicked, this, [this] { StartFit(Prediction::Mond); });
+    connect(cancelFit_, &QPushButton::clicked, this, &SparcWindow::CancelFit);
+    connect(&fitWatcher_, &QFutureWatcher<FitResult>::finished, this, &SparcWindow::FitFinished);
+    return box;
+}
+
+void SparcWindow::StartFit(Prediction prediction)
+{
+    if (!galaxy_ || Fitting())
+        return;
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    fitting_ = true;
+    fitGalaxy_ = galaxy_;
+    fitPrediction_ = prediction;
+    FitOptions options;
+    options.freeAlpha = freeAlpha_->isChecked();
+    options.freeA0 = freeA0_->isChecked();
+    const MassModel start = Model();
+    fitWatcher_.setFuture(QtConcurrent::run([galaxy = galaxy_, start, options, cancel = cancel_, prediction] {
+        FitOptions o = options;
+        o.cancel = cancel.get();
+        return prediction == Prediction::Mond ? FitMond(*galaxy, start, o) : FitDarkMatter(*galaxy, start, o);
+    }));
+    darkMatterFit_->setEnabled(false);
+    mondFit_->setEnabled(false);
+    cancelFit_->setEnabled(true);
+    fitStatus_->setText(QStringLiteral("Anpassung läuft …"));
+}
+
+void SparcWindow::CancelFit()
+{
+    if (cancel_)
+        *cancel_ = true;
+}
+
+void SparcWindow::FitFinished()
+{
+    fitting_ = false;
+    darkMatterFit_->setEnabled(true);
+    mondFit_->setEnabled(true);
+    cancelFit_->setEnabled(false);
+    const FitResult fit = fitWatcher_.result();
+    if (fit.cancelled) {
+        fitStatus_->setText(QStringLiteral("Anpassung abgebrochen; die Regler sind unverändert."));
+        return;
+    }
+    if (fitGalaxy_ != galaxy_) {
+        fitStatus_->setText(QStringLiteral("Die Galaxie wurde gewechselt; die Anpassung ist verworfen."));
+        return;
+    }
+    if (fitPrediction_ == Prediction::Mond)
+        mondBox_->setChecked(true);
+    SetModel(fit.model);
+    ShowFit(fit, fitPrediction_);
+}
+
+void SparcWindow::ShowFit(const FitResult& fit, Prediction prediction)
+{
+    fitStatus_->setText(prediction == Prediction::Mond
+                            ? QStringLiteral("MOND (%1) an %2 angepasst.")
+                                  .arg(interpolationChooser_->currentText(), Name(*galaxy_))
+                            : QStringLiteral("%1 an %2 angepasst.").arg(haloChooser_->currentText(), Name(*galaxy_)));
+    fitTable_->setRowCount(0);
+    auto add = [this](const QString& name, const QString& value, bool warn = false) {
+        const int row = fitTable_->rowCount();
+        fitTable_->insertRow(row);
+        fitTable_->setItem(row, 0, new QTableWidgetItem(name));
+        auto* item = new QTableWidgetItem(value);
+        if (warn)
+            item->setForeground(QColor(170, 0, 0));
+        fitTable_->setItem(row, 1, item);
+    };
+    QStringList names;
+    for (FitParameter p : fit.free)
+        names << QString::fromUtf8(Row(p).name).section(QLatin1Char(' '), 0, 0);
+    add(QStringLiteral("χ²"), Number(fit.chi2, 4));
+    add(QStringLiteral("N − k"), QStringLiteral("%1 − %2 = %3 (k: %4)")
+                                     .arg(fit.points)
+                                     .arg(fit.free.size())
+                                     .arg(fit.dof)
+                                     .arg(names.join(QStringLiteral(", "))));
+    add(QStringLiteral("χ²/(N − k)"), Number(fit.reducedChi2));
+    for (std::size_t i = 0; i < fit.free.size(); ++i) {
+        const ControlRow& row = Row(fit.free[i]);
+        const bool atBound = std::find(fit.atBound.begin(), fit.atBound.end(), fit.free[i]) != fit.atBound.end();
+        QString value = QStringLiteral("%1 ± %2").arg(Number(ValueOf(fit.model, fit.free[i]) / row.unit),
+                                                      Number(fit.errors[i] / row.unit, 2));
+        if (atBound)
+            value += QStringLiteral("  (am Rand des Reglers)");
+        add(QString::fromUtf8(row.name), value, atBound);
+    }
+    if (prediction == Prediction::DarkMatter && fit.model.halo.kind == HaloKind::Nfw) {
+        if (const std::optional<NfwVirial> virial = NfwVirialQuantities(fit.model.halo)) {
+            const double scatter = std::pow(10.0, cosmology::DuttonMaccioScatterDex);
+            add(QStringLiteral("c200"), Number(virial->c200));
+            add(QStringLiteral("c200 erwartet (ΛCDM)"),
+                QStringLiteral("%1 (%2 … %3), Dutton & Macciò 2014")
+                    .arg(Number(virial->expectedC200), Number(virial->expectedC200 / scatter),
+                         Number(virial->expectedC200 * scatter)));
+            add(QStringLiteral("V200 (km/s)"), Number(virial->v200));
+            add(QStringLiteral("M200 (M☉)"), Number(virial->m200));
+        }
+    }
+    fitTable_->resizeRowsToContents();
 }

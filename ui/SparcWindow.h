@@ -9,9 +9,12 @@
 #include "GalaxyModel.h"
 #include "SparcPlot.h"
 
+#include <QFutureWatcher>
 #include <QWidget>
 
+#include <atomic>
 #include <map>
+#include <memory>
 
 class AccelerationView;
 class ParameterControl;
@@ -20,7 +23,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSortFilterProxyModel;
+class QPushButton;
 class QSplitter;
+class QTableWidget;
 class QStandardItemModel;
 class QTabWidget;
 class QTreeView;
@@ -53,6 +58,17 @@ public:
     QComboBox* InterpolationChooser() const { return interpolationChooser_; }
     QLabel* ReadOut() const { return readOut_; }
 
+    // The fits run on a worker thread; the controls take the result when it comes.
+    QPushButton* DarkMatterFitButton() const { return darkMatterFit_; }
+    QPushButton* MondFitButton() const { return mondFit_; }
+    QPushButton* CancelFitButton() const { return cancelFit_; }
+    QCheckBox* FreeAlphaBox() const { return freeAlpha_; }
+    QCheckBox* FreeA0Box() const { return freeA0_; }
+    QTableWidget* FitTable() const { return fitTable_; }
+    QLabel* FitStatus() const { return fitStatus_; }
+    // From the click until the result is in the controls.
+    bool Fitting() const { return fitting_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -65,6 +81,11 @@ private:
     void EnableControls();
     void ShowReadOut(QPointF position);
     void SaveGeometry() const;
+    QWidget* MakeFitBox();
+    void StartFit(Prediction prediction);
+    void CancelFit();
+    void FitFinished();
+    void ShowFit(const FitResult& fit, Prediction prediction);
 
     const GalaxyData* galaxy_ = nullptr;
     bool settingModel_ = false;
@@ -81,4 +102,17 @@ private:
     QComboBox* haloChooser_;
     QCheckBox* mondBox_;
     QComboBox* interpolationChooser_;
+    QPushButton* darkMatterFit_;
+    QPushButton* mondFit_;
+    QPushButton* cancelFit_;
+    QCheckBox* freeAlpha_;
+    QCheckBox* freeA0_;
+    QLabel* fitStatus_;
+    QTableWidget* fitTable_;
+    QFutureWatcher<FitResult> fitWatcher_;
+    // Shared with the running fit, which may outlive a cancelled request.
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    const GalaxyData* fitGalaxy_ = nullptr;
+    Prediction fitPrediction_ = Prediction::DarkMatter;
+    bool fitting_ = false;
 };
