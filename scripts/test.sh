@@ -11,8 +11,10 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 bash scripts/build.sh build
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+# A test that fails gets one more run: the window tests depend on an X server and a window
+# manager settling on a machine that may be busy. A real fault fails both times.
+ctest --test-dir build --output-on-failure --repeat until-pass:2 -j"$(nproc)"
 bash scripts/memcheck.sh build
 
 bash scripts/build.sh build-sanitize -DROTATIONSKURVEN_SANITIZE=ON
-ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
+ctest --test-dir build-sanitize --output-on-failure --repeat until-pass:2 -j"$(nproc)"

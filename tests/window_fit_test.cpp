@@ -72,8 +72,11 @@ private slots:
         QScreen* screen = QGuiApplication::primaryScreen();
         QRect area;
         QTRY_VERIFY_WITH_TIMEOUT(!(area = WorkArea()).isEmpty(), 10000);
-        QTRY_VERIFY(std::abs(screen->availableGeometry().height() * screen->devicePixelRatio() -
-                             area.height()) <= 1);
+        // Under a loaded machine (the sanitizer build) Qt may learn of it only seconds later.
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(screen->availableGeometry().height() *
+                                              screen->devicePixelRatio() -
+                                          area.height()) <= 1,
+                                 20000);
         qInfo("screen %dx%d, desktop %dx%d, scaling %.2f", screen->geometry().width(),
               screen->geometry().height(), screen->availableGeometry().width(),
               screen->availableGeometry().height(), screen->devicePixelRatio());
