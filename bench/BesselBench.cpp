@@ -128,15 +128,15 @@ void ClearUpperHalves()
 
 Example CurveExample()
 {
-    return {FindGalaxy("NGC 3198"), PresetKind::IsothermalExample};
+    return {FindGalaxy("NGC 3198"), HaloProfile::Isothermal};
 }
 
 void DiskCurve(benchmark::State& state, long double (*term)(double))
 {
     const ModelState s = CurveExample().State();
     std::vector<long double> radii;
-    for (int i = 1; i <= plot::LastSample; ++i)
-        radii.push_back(SampleRadius(i));
+    for (int i = 1; i <= ChartGeometry::LastSample; ++i)
+        radii.push_back(ChartGeometry::SampleRadius(i));
     std::vector<long double> velocities(radii.size());
     ClearUpperHalves();
     for (auto _ : state) {

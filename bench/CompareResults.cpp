@@ -115,16 +115,15 @@ void AddTexts(Digest& digest, const DisplayTexts& texts, const BarWidthPair& wid
 }
 
 // Everything one state shows: texts, bars, and the curves of both modes at both scales.
-void AddState(Digest& digest, const SliderPositions& positions, bool isothermal,
+void AddState(Digest& digest, const SliderPositions& positions, HaloProfile profile,
               const GalaxyProfile& galaxy)
 {
     ModelState s;
-    AddTexts(digest, UpdateModel(s, positions, isothermal, galaxy, ","), BarWidths(s));
-    for (const double scale : {0.00238, 0.001904}) {
-        s.VelocityScale = scale;
-        AddCurves(digest, ComputeCurves(s, CurveMode::Velocity, true));
-    }
-    AddCurves(digest, ComputeCurves(s, CurveMode::Mass, true));
+    AddTexts(digest, UpdateModel(s, positions, profile, galaxy, ","), BarWidths(s));
+    // Both velocity scales, 0.00238 and 0.001904.
+    for (const char* scaleOf : {"NGC 3198", "NGC 2903"})
+        AddCurves(digest, ComputeCurves(s, *FindGalaxy(scaleOf), CurveMode::Velocity, true));
+    AddCurves(digest, ComputeCurves(s, galaxy, CurveMode::Mass, true));
 }
 
 void CompareSweep(std::ostream& out)
@@ -134,17 +133,17 @@ void CompareSweep(std::ostream& out)
     for (int p2 = diskScale.minimum; p2 <= diskScale.maximum; ++p2) {
         Digest disk;
         ModelState s;
-        ApplyParameters(s, ParametersFromPositions(138, p2, -1000, 105, true));
+        ApplyParameters(s, ParametersFromPositions({138, p2, -1000, 105}, HaloProfile::Isothermal));
         if (s.DiskScale > 0) {
-            for (int i = 1; i <= plot::LastSample; ++i)
-                disk.Add(DiskVelocity(s, SampleRadius(i)));
+            for (int i = 1; i <= ChartGeometry::LastSample; ++i)
+                disk.Add(DiskVelocity(s, ChartGeometry::SampleRadius(i)));
         }
         Digest shown;
         for (const int p1 : {1, 138, 450})
             for (const int p3 : {-1000, -233, 0, 1106, 2500})
                 for (const int p4 : {-600, -245, 0, 105, 1950, 2500})
-                    for (const bool isothermal : {true, false})
-                        AddState(shown, {p1, p2, p3, p4}, isothermal, galaxy);
+                    for (const HaloProfileEntry& entry : HaloProfiles())
+                        AddState(shown, {p1, p2, p3, p4}, entry.profile, galaxy);
         out << "p2 " << p2 << ' ' << disk.Value() << ' ' << shown.Value() << '\n';
     }
 }
@@ -153,9 +152,9 @@ void ComparePresets(std::ostream& out)
 {
     Digest digest;
     for (const GalaxyProfile& galaxy : Galaxies())
-        for (const PresetKind kind : {PresetKind::Start, PresetKind::IsothermalExample, PresetKind::NfwExample})
-            for (const bool isothermal : {true, false})
-                AddState(digest, Preset(galaxy, kind), isothermal, galaxy);
+        for (const PresetKind kind : {StartPreset, HaloProfile::Isothermal, HaloProfile::Nfw})
+            for (const HaloProfileEntry& entry : HaloProfiles())
+                AddState(digest, Preset(galaxy, kind), entry.profile, galaxy);
     out << "presets " << digest.Value() << '\n';
 }
 

@@ -1,25 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Examples.h"
 
+#include "ModelUpdate.h"
+
 std::string Example::Name() const
 {
-    return std::string(galaxy->name) + (Isothermal() ? "/isothermal" : "/NFW");
+    return std::string(galaxy->name) + (Profile() == HaloProfile::Isothermal ? "/isothermal" : "/NFW");
 }
 
 ModelState Example::State() const
 {
-    const SliderPositions p = Positions();
-    ModelState s;
-    ApplyParameters(s, ParametersFromPositions(p.p1, p.p2, p.p3, p.p4, Isothermal()));
-    s.VelocityScale = galaxy->VelocityScale;
-    return s;
+    return StateAt(*galaxy, Positions(), Profile());
 }
 
 std::vector<Example> FitExamples()
 {
     std::vector<Example> examples;
     for (const GalaxyProfile& galaxy : Galaxies()) {
-        for (const PresetKind kind : {PresetKind::IsothermalExample, PresetKind::NfwExample})
+        for (const PresetKind kind : {HaloProfile::Isothermal, HaloProfile::Nfw})
             examples.push_back({&galaxy, kind});
     }
     return examples;

@@ -12,11 +12,11 @@ struct Example {
     const GalaxyProfile* galaxy;
     PresetKind kind;
 
-    bool Isothermal() const { return kind != PresetKind::NfwExample; }
+    HaloProfile Profile() const { return PresetProfile(kind); }
     SliderPositions Positions() const { return Preset(*galaxy, kind); }
     // "NGC 3198/isothermal"
     std::string Name() const;
-    // The parameters and the galaxy's velocity scale, as after the example's button.
+    // The parameters and the budget, as after the example's button.
     ModelState State() const;
 };
 

@@ -11,7 +11,7 @@ namespace {
 void BestFitOf(benchmark::State& state, const Example& example)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(BestFit(*example.galaxy, example.Isothermal()));
+        benchmark::DoNotOptimize(BestFit(*example.galaxy, example.Profile()));
 }
 
 const bool registered = [] {

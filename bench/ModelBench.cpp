@@ -16,7 +16,7 @@ void ModelRecompute(benchmark::State& state, const Example& example)
         ComputeMassBudget(s, example.galaxy->radius);
         benchmark::DoNotOptimize(MassTexts(s, ","));
         benchmark::DoNotOptimize(ShareTexts(s));
-        benchmark::DoNotOptimize(ComputeCurves(s, CurveMode::Velocity, true));
+        benchmark::DoNotOptimize(ComputeCurves(s, *example.galaxy, CurveMode::Velocity, true));
     }
 }
 

@@ -31,24 +31,24 @@ constexpr Mode Modes[] = {
 };
 
 // The part of the chart picture that lies under the plot surface.
-QImage PictureBeneath(int chart)
+QImage PictureBeneath(const GalaxyProfile& galaxy, CurveMode mode)
 {
-    return DrawChartPicture(chart)
-        .copy(QRect(plot::OriginX, plot::OriginY, plot::Width, plot::Height))
+    return DrawChart(galaxy, mode)
+        .copy(QRect(ChartGeometry::PlotLeft, ChartGeometry::PlotTop, ChartGeometry::PlotWidth,
+                    ChartGeometry::PlotHeight))
         .convertToFormat(QImage::Format_RGB32);
 }
 
 void PaintedRecompute(benchmark::State& state, const Example& example, const Mode& mode)
 {
     const GalaxyProfile& galaxy = *example.galaxy;
-    const QImage beneath =
-        PictureBeneath(mode.curves == CurveMode::Mass ? MassChart : galaxy.velocityChart);
-    QImage surface(plot::Width, plot::Height, QImage::Format_RGB32);
+    const QImage beneath = PictureBeneath(galaxy, mode.curves);
+    QImage surface(ChartGeometry::PlotWidth, ChartGeometry::PlotHeight, QImage::Format_RGB32);
     ModelState s = example.State();
     RecordingSurface curves;
     RecordingBudget budget;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(UpdateModel(s, example.Positions(), example.Isothermal(), galaxy, ","));
+        benchmark::DoNotOptimize(UpdateModel(s, example.Positions(), example.Profile(), galaxy, ","));
         DrawCurves(s, galaxy, mode.curves, mode.components, ",", curves, budget);
         QPainter painter(&surface);
         painter.drawImage(0, 0, beneath);
@@ -62,9 +62,8 @@ void PaintedRecompute(benchmark::State& state, const Example& example, const Mod
 void Repaint(benchmark::State& state, const Example& example, const Mode& mode)
 {
     const GalaxyProfile& galaxy = *example.galaxy;
-    const QImage beneath =
-        PictureBeneath(mode.curves == CurveMode::Mass ? MassChart : galaxy.velocityChart);
-    QImage surface(plot::Width, plot::Height, QImage::Format_RGB32);
+    const QImage beneath = PictureBeneath(galaxy, mode.curves);
+    QImage surface(ChartGeometry::PlotWidth, ChartGeometry::PlotHeight, QImage::Format_RGB32);
     ModelState s = example.State();
     RecordingSurface curves;
     RecordingBudget budget;
@@ -80,7 +79,7 @@ void Repaint(benchmark::State& state, const Example& example, const Mode& mode)
 
 const bool registered = [] {
     for (const Mode& mode : Modes) {
-        const Example example{FindGalaxy("NGC 3198"), PresetKind::IsothermalExample};
+        const Example example{FindGalaxy("NGC 3198"), HaloProfile::Isothermal};
         benchmark::RegisterBenchmark(
             ("BM_Repaint/" + std::string(mode.name) + "/" + example.Name()).c_str(), Repaint,
             example, mode)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartPicture.h"
 
-#include "Catalogue.h"
 #include "ObservedData.h"
 
 #include <QFont>
@@ -30,11 +29,10 @@ constexpr QRgb Navy = qRgb(0, 0, 128);
 constexpr QRgb NavyEdge = qRgb(165, 165, 202);
 constexpr QRgb GridGrey = qRgb(194, 194, 194);
 
-constexpr int LeftColumn = chartscale::OriginColumn;  // left frame line, radius 0
-constexpr int BottomRow = chartscale::OriginRow;      // bottom frame line, value 0
-constexpr int TopRow = BottomRow - chartscale::AxisHeight;
-constexpr int RightColumn = 687;
-constexpr int WideFrameChart = 3;  // NGC 6503's picture reaches one column further right
+constexpr int LeftColumn = ChartGeometry::OriginColumn;  // left frame line, radius 0
+constexpr int BottomRow = ChartGeometry::OriginRow;      // bottom frame line, value 0
+constexpr int TopRow = BottomRow - ChartGeometry::AxisHeight;
+constexpr int RightColumn = MassChartScale.frameRight;
 
 constexpr int RadiusStepKpc = 5;
 constexpr int LastRadiusKpc = 30;
@@ -48,25 +46,16 @@ constexpr int MarkerReach = 3;   // the diamond's core: |dx| + |dy| <= 3
 constexpr int CapReach = 2;      // black pixels from x - 2; a lone cap stops at x + 1
 constexpr int CapJoinDistance = 6;  // bars this close put their caps in one line
 
-int RightFrameColumn(int number)
-{
-    return number == WideFrameChart ? RightColumn + 1 : RightColumn;
-}
-
-int AxisTop(int number)
-{
-    return number == MassChart ? chartscale::MassAxisTop : VelocityAxisTop(number);
-}
-
 int RadiusColumn(int kpc)
 {
-    return LeftColumn + chartscale::PixelsPerKpc * kpc;
+    return static_cast<int>(ChartGeometry::ColumnOf(kpc));
 }
 
-// The row of a value on the axis, halves rounded down the picture (248.5 gives 249).
+// The row of a value on the axis (ChartGeometry::RowOf), halves rounded down the picture
+// (248.5 gives 249), in integers.
 int ValueRow(int value, int axisTop)
 {
-    const int twiceRow = 2 * (BottomRow * axisTop - value * chartscale::AxisHeight) + axisTop;
+    const int twiceRow = 2 * (BottomRow * axisTop - value * ChartGeometry::AxisHeight) + axisTop;
     return twiceRow / (2 * axisTop);
 }
 
@@ -114,8 +103,8 @@ void DrawGrid(QImage& image)
         {25, TopRow + 2}, {30, TopRow + 1}}};
     for (const auto& [kpc, top] : Verticals)
         Fill(image, RadiusColumn(kpc), top, RadiusColumn(kpc), GridBottom, GridGrey);
-    for (int value = ValueStep; value < chartscale::MassAxisTop; value += ValueStep) {
-        const int row = ValueRow(value, chartscale::MassAxisTop);
+    for (int value = ValueStep; value < MassChartScale.axisTop; value += ValueStep) {
+        const int row = ValueRow(value, MassChartScale.axisTop);
         Fill(image, GridLeft, row, RightColumn - 1, row, GridGrey);
     }
 }
@@ -336,11 +325,11 @@ void DrawUpward(QImage& image, const InkedText& t, int firstRow, int capLeft)
     Stamp(image, turned, capLeft - t.capTop, firstRow - turned.height() + 1);
 }
 
-void DrawTitles(QImage& image, int number)
+void DrawTitles(QImage& image, bool mass)
 {
     DrawText(image, QStringLiteral("Radius  (kpc)"), TitleStyle, 515, 497);
     constexpr int ValueTitleCapLeft = 10;
-    if (number == MassChart) {
+    if (mass) {
         // From row 369 up to row 94, with gaps of 10 and 6 pixels at the blanks.
         const std::array<QString, 3> words{QStringLiteral("Masse"), QStringLiteral("(Milliarden"),
                                            QStringLiteral("Sonnenmassen)")};
@@ -360,15 +349,10 @@ void DrawLegend(QImage& image)
     DrawText(image, QStringLiteral("Gesamt = schwarz"), LegendStyle, 76, 57);
 }
 
-void DrawGalaxyName(QImage& image, int number)
+void DrawGalaxyName(QImage& image, const GalaxyProfile& galaxy)
 {
-    for (const GalaxyProfile& galaxy : Galaxies()) {
-        if (galaxy.velocityChart == number) {
-            const QString name = QString::fromUtf8(galaxy.name.data(),
-                                                   static_cast<qsizetype>(galaxy.name.size()));
-            DrawText(image, name, NameStyle, 330, 21);
-        }
-    }
+    const QString name = QString::fromUtf8(galaxy.name.data(), static_cast<qsizetype>(galaxy.name.size()));
+    DrawText(image, name, NameStyle, 330, 21);
 }
 
 // A lone cap is four black pixels, x - 2 .. x + 1, centred on its bar within half a pixel.
@@ -413,9 +397,9 @@ void DrawMarker(QImage& image, const ObservedPoint& p)
     }
 }
 
-void DrawObservedPoints(QImage& image, int number)
+void DrawObservedPoints(QImage& image, const GalaxyProfile& galaxy)
 {
-    const std::span<const ObservedPoint> points = ObservedPoints(number);
+    const std::span<const ObservedPoint> points = ObservedPoints(galaxy);
     for (const ObservedPoint& p : points) {
         if (p.bar)
             Fill(image, p.column, p.bar->top, p.column, p.bar->bottom, Black);
@@ -425,27 +409,42 @@ void DrawObservedPoints(QImage& image, int number)
         DrawMarker(image, p);
 }
 
-}  // namespace
-
-QImage DrawChartPicture(int number)
+// A velocity chart with the galaxy's name and points, or without a galaxy the mass chart.
+QImage Draw(const ChartScale& scale, const GalaxyProfile* galaxy)
 {
-    QImage image(chartpicture::Width, chartpicture::Height, QImage::Format_RGB32);
-    const int right = RightFrameColumn(number);
-    const int axisTop = AxisTop(number);
+    QImage image(ChartGeometry::PictureWidth, ChartGeometry::PictureHeight, QImage::Format_RGB32);
+    const int right = scale.frameRight;
     image.fill(White);
-    Fill(image, right + 1, TopRow, chartpicture::Width - 1, BottomRow, StripWhite);
+    Fill(image, right + 1, TopRow, ChartGeometry::PictureWidth - 1, BottomRow, StripWhite);
     Fill(image, LeftColumn + 1, TopRow + 1, right - 1, BottomRow - 1, PlotGrey);
-    if (number == MassChart)
+    if (!galaxy)
         DrawGrid(image);
     DrawFrame(image, right);
-    DrawTicks(image, axisTop);
-    DrawTickLabels(image, axisTop);
-    DrawTitles(image, number);
-    if (number == MassChart) {
-        DrawLegend(image);
+    DrawTicks(image, scale.axisTop);
+    DrawTickLabels(image, scale.axisTop);
+    DrawTitles(image, !galaxy);
+    if (galaxy) {
+        DrawGalaxyName(image, *galaxy);
+        DrawObservedPoints(image, *galaxy);
     } else {
-        DrawGalaxyName(image, number);
-        DrawObservedPoints(image, number);
+        DrawLegend(image);
     }
     return image;
+}
+
+}  // namespace
+
+QImage DrawVelocityChart(const GalaxyProfile& galaxy)
+{
+    return Draw(galaxy.velocityChart, &galaxy);
+}
+
+QImage DrawMassChart()
+{
+    return Draw(MassChartScale, nullptr);
+}
+
+QImage DrawChart(const GalaxyProfile& galaxy, CurveMode mode)
+{
+    return mode == CurveMode::Velocity ? DrawVelocityChart(galaxy) : DrawMassChart();
 }

@@ -26,7 +26,7 @@ void PaintCurves(QPainter& painter, const RecordingSurface& curves)
         ClearUpperHalves();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setClipRect(QRect(0, 0, plot::Width, plot::Height), Qt::IntersectClip);
+    painter.setClipRect(QRect(0, 0, ChartGeometry::PlotWidth, ChartGeometry::PlotHeight), Qt::IntersectClip);
     QPoint current;
     QPolygon line;
     int width = 1;
@@ -68,7 +68,7 @@ QImage ChartWithCurves(const QImage& picture, const RecordingSurface& curves)
 {
     QImage chart = picture.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&chart);
-    painter.translate(plot::OriginX, plot::OriginY);
+    painter.translate(ChartGeometry::PlotLeft, ChartGeometry::PlotTop);
     PaintCurves(painter, curves);
     return chart;
 }

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Plotter.h"
 
-#include "Constants.h"
 #include "Domain.h"
 #include "Gas.h"
 #include "MassModel.h"
 #include "Mond.h"
-#include "Rounding.h"
 
 #include <array>
 
@@ -15,7 +13,7 @@ namespace {
 CurveSamples MakeCurve(std::string_view name, Pen pen, int first)
 {
     CurveSamples curve{name, pen, first, {}};
-    curve.values.reserve(plot::LastSample - first + 1);
+    curve.values.reserve(ChartGeometry::LastSample - first + 1);
     return curve;
 }
 
@@ -28,15 +26,15 @@ std::vector<CurveSamples> VelocityCurves(const ModelState& s, bool showComponent
     CurveSamples gasCurve = MakeCurve("gas", {1, Teal}, 1);
     CurveSamples totalCurve = MakeCurve("total", {2, Black}, 1);
     CurveSamples mondCurve = MakeCurve("mond", {2, Green}, 1);
-    std::array<long double, plot::LastSample> radii;
-    for (int i = 1; i <= plot::LastSample; ++i)
-        radii[i - 1] = SampleRadius(i);
+    std::array<long double, ChartGeometry::LastSample> radii;
+    for (int i = 1; i <= ChartGeometry::LastSample; ++i)
+        radii[i - 1] = ChartGeometry::SampleRadius(i);
     // The disk velocity and the halo mass are evaluated once per column for all curves.
-    std::array<long double, plot::LastSample> diskVelocities{};
+    std::array<long double, ChartGeometry::LastSample> diskVelocities{};
     if (disk)
         DiskVelocities(s, radii, diskVelocities);
     const bool haloMass = halo && (showComponents || disk);
-    for (int i = 1; i <= plot::LastSample; ++i) {
+    for (int i = 1; i <= ChartGeometry::LastSample; ++i) {
         const long double r = radii[i - 1];
         const long double vd = diskVelocities[i - 1];
         const long double mh = haloMass ? HaloMassWithin(s, r) : 0;
@@ -67,8 +65,8 @@ std::vector<CurveSamples> MassCurves(const ModelState& s)
     std::vector<CurveSamples> curves;
     const auto add = [&](std::string_view name, std::uint32_t rgb, int first, auto mass) {
         CurveSamples curve = MakeCurve(name, {2, rgb}, first);
-        for (int i = first; i <= plot::LastSample; ++i)
-            curve.values.push_back(mass(SampleRadius(i)));
+        for (int i = first; i <= ChartGeometry::LastSample; ++i)
+            curve.values.push_back(mass(ChartGeometry::SampleRadius(i)));
         curves.push_back(std::move(curve));
     };
     if (disk)
@@ -85,9 +83,9 @@ std::vector<CurveSamples> MassCurves(const ModelState& s)
 
 }  // namespace
 
-long double SampleRadius(int i)
+ChartGeometry ChartFor(const GalaxyProfile& galaxy, CurveMode mode)
 {
-    return static_cast<long double>(plot::ParsecsPerColumn * i) * constants::Parsec;
+    return {mode == CurveMode::Velocity ? galaxy.velocityChart : MassChartScale};
 }
 
 std::vector<CurveSamples> SampleCurves(const ModelState& s, CurveMode mode, bool showComponents,
@@ -96,16 +94,16 @@ std::vector<CurveSamples> SampleCurves(const ModelState& s, CurveMode mode, bool
     return mode == CurveMode::Velocity ? VelocityCurves(s, showComponents, mond) : MassCurves(s);
 }
 
-std::vector<Curve> ComputeCurves(const ModelState& s, CurveMode mode, bool showComponents, bool mond)
+std::vector<Curve> ComputeCurves(const ModelState& s, const GalaxyProfile& galaxy, CurveMode mode,
+                                 bool showComponents, bool mond)
 {
-    const long double scale =
-        mode == CurveMode::Velocity ? static_cast<long double>(s.VelocityScale) : constants::MassScale;
+    const ChartGeometry chart = ChartFor(galaxy, mode);
     std::vector<Curve> curves;
     for (const CurveSamples& samples : SampleCurves(s, mode, showComponents, mond)) {
         Curve curve{samples.name, samples.pen, samples.first, {}};
         curve.rows.reserve(samples.values.size());
         for (const long double value : samples.values)
-            curve.rows.push_back(static_cast<std::int32_t>(std::int64_t{plot::ZeroRow} - Round(value * scale)));
+            curve.rows.push_back(chart.PlotRow(value));
         curves.push_back(std::move(curve));
     }
     return curves;
@@ -114,7 +112,7 @@ std::vector<Curve> ComputeCurves(const ModelState& s, CurveMode mode, bool showC
 void DrawCurve(const Curve& curve, PlotSurface& surface)
 {
     surface.SetPen(curve.pen);
-    surface.MoveTo(1, plot::ZeroRow);
+    surface.MoveTo(1, ChartGeometry::ZeroRow);
     int i = curve.first;
     for (const std::int32_t row : curve.rows)
         surface.LineTo(i++, row);
@@ -127,6 +125,6 @@ void DrawCurves(ModelState& s, const GalaxyProfile& galaxy, CurveMode mode, bool
     ComputeMassBudget(s, galaxy.radius);
     budget.SetMassTexts(MassTexts(s, separator));
     budget.SetBarWidths(BarWidths(s));
-    for (const Curve& curve : ComputeCurves(s, mode, showComponents, mond))
+    for (const Curve& curve : ComputeCurves(s, galaxy, mode, showComponents, mond))
         DrawCurve(curve, surface);
 }

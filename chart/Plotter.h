@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Catalogue.h"
+#include "ChartGeometry.h"
 #include "MassBudget.h"
 #include "ModelState.h"
 
@@ -9,19 +10,10 @@
 #include <string_view>
 #include <vector>
 
-// Plot surface geometry: 626 × 474 pixels, its pixel (0, 0) at picture pixel (61, 12).
-namespace plot {
-inline constexpr int Width = 626;
-inline constexpr int Height = 474;
-inline constexpr int OriginX = 61;  // picture column of plot column 0
-inline constexpr int OriginY = 12;  // picture row of plot row 0
-inline constexpr int ZeroRow = 474; // the row of value 0, just below the visible rows
-inline constexpr int LastSample = 626;
-inline constexpr int ParsecsPerColumn = 50;
-inline constexpr int PixelsPerKpc = 20;
-}  // namespace plot
-
 enum class CurveMode { Velocity, Mass };
+
+// The chart a mode shows for a galaxy: its velocity chart, or the mass chart.
+ChartGeometry ChartFor(const GalaxyProfile& galaxy, CurveMode mode);
 
 struct Pen {
     int width;
@@ -71,9 +63,6 @@ struct CurveSamples {
     std::vector<long double> values;
 };
 
-// Radius of plot column i: (50 × i) × parsec, in metres.
-long double SampleRadius(int i);
-
 // The model values of the mode's curves in drawing order, leaving out those the model cannot
 // compute. With `mond`, velocity mode adds the MOND curve of the disk alone ("mond", green).
 // With the gas on, its curve ("gas", teal, signed) follows the halo's where the components are
@@ -81,9 +70,9 @@ long double SampleRadius(int i);
 std::vector<CurveSamples> SampleCurves(const ModelState& s, CurveMode mode, bool showComponents,
                                        bool mond = false);
 
-// The rows of SampleCurves: velocity rows are 474 − Round(v × VelocityScale), mass rows 474 − Round(M × 1.194e-39).
-std::vector<Curve> ComputeCurves(const ModelState& s, CurveMode mode, bool showComponents,
-                                 bool mond = false);
+// The rows of SampleCurves on the galaxy's chart of that mode (ChartGeometry::PlotRow).
+std::vector<Curve> ComputeCurves(const ModelState& s, const GalaxyProfile& galaxy, CurveMode mode,
+                                 bool showComponents, bool mond = false);
 
 void DrawCurve(const Curve& curve, PlotSurface& surface);
 

@@ -21,20 +21,3 @@ void RecordingSurface::LineTo(int x, int y)
 {
     ops_.push_back({PlotOp::Kind::LineTo, {}, x, y});
 }
-
-void RecordingSurface::ReplayOn(PlotSurface& surface) const
-{
-    for (const PlotOp& op : ops_) {
-        switch (op.kind) {
-        case PlotOp::Kind::SetPen:
-            surface.SetPen(op.pen);
-            break;
-        case PlotOp::Kind::MoveTo:
-            surface.MoveTo(op.x, op.y);
-            break;
-        case PlotOp::Kind::LineTo:
-            surface.LineTo(op.x, op.y);
-            break;
-        }
-    }
-}

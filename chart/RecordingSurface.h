@@ -27,9 +27,6 @@ public:
     const std::vector<PlotOp>& ops() const { return ops_; }
     int wipes() const { return wipes_; }
 
-    // Issues the recorded primitives again on another surface.
-    void ReplayOn(PlotSurface& surface) const;
-
 private:
     std::vector<PlotOp> ops_;
     int wipes_ = 0;

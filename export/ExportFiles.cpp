@@ -3,9 +3,9 @@
 
 #include "ChartPicture.h"
 #include "ChartView.h"
-#include "Constants.h"
 #include "Domain.h"
 #include "OutputSet.h"
+#include "Texts.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -17,21 +17,21 @@ ExportData ComputeExport(const ExportOptions& o)
 {
     ExportData d{};
     d.galaxy = o.galaxy;
-    d.isothermal = o.isothermal.value_or(o.preset != PresetKind::NfwExample);
-    d.positions = o.bestFit ? BestFit(*o.galaxy, d.isothermal).positions
+    d.halo = o.halo.value_or(PresetProfile(o.preset));
+    d.positions = o.bestFit ? BestFit(*o.galaxy, d.halo).positions
                             : o.positions.value_or(Preset(*o.galaxy, o.preset));
     d.mode = o.mode;
     d.components = o.components;
     d.mond = o.mond;
     ModelState s;
-    s.VelocityScale = o.galaxy->VelocityScale;
-    d.texts = UpdateModel(s, d.positions, d.isothermal, *o.galaxy, o.separator);
+    d.texts = UpdateModel(s, d.positions, d.halo, *o.galaxy, o.separator);
     RecordingBudget budget;
     DrawCurves(s, *o.galaxy, o.mode, o.components, o.separator, d.drawing, budget, o.mond);
     d.bars = budget.widths();
     d.samples = SampleCurves(s, o.mode, o.components, o.mond);
-    d.curves = ComputeCurves(s, o.mode, o.components, o.mond);
-    d.notices = Notices(s);
+    d.curves = ComputeCurves(s, *o.galaxy, o.mode, o.components, o.mond);
+    for (const Notice notice : Notices(s))
+        d.notices.push_back(NoticeText(notice));
     d.fit = TotalVelocityFit(s, *o.galaxy);
     d.mondFit = MondFit(s, *o.galaxy);
     return d;
@@ -77,11 +77,6 @@ std::string Colour(std::uint32_t rgb)
     return buffer;
 }
 
-// Value in the chart's unit: km/s, or billions of solar masses.
-long double InChartUnit(long double value, CurveMode mode)
-{
-    return mode == CurveMode::Velocity ? value / 1000 : value / constants::BillionSolarMasses;
-}
 
 std::string Number(long double value, const std::string& separator)
 {
@@ -103,8 +98,7 @@ std::string PngBytes(const ExportData& d)
     char* argv[] = {name, option, platform, nullptr};
     int argc = 3;
     QGuiApplication application(argc, argv);
-    QImage picture = DrawChartPicture(d.mode == CurveMode::Velocity ? d.galaxy->velocityChart : MassChart);
-    QImage chart = ChartWithCurves(picture, d.drawing);
+    QImage chart = ChartWithCurves(DrawChart(*d.galaxy, d.mode), d.drawing);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -120,7 +114,7 @@ std::string JsonText(const ExportData& d)
     out << "{\n  \"galaxy\": " << JsonString(d.galaxy->name) << ",\n";
     out << "  \"positions\": [" << d.positions.p1 << ", " << d.positions.p2 << ", "
         << d.positions.p3 << ", " << d.positions.p4 << "],\n";
-    out << "  \"halo\": \"" << (d.isothermal ? "isothermal" : "nfw") << "\",\n";
+    out << "  \"halo\": \"" << Entry(d.halo).keyword << "\",\n";
     out << "  \"mode\": \"" << (d.mode == CurveMode::Velocity ? "velocity" : "mass") << "\",\n";
     out << "  \"components\": " << (d.components ? "true" : "false") << ",\n";
     const DisplayTexts& t = d.texts;
@@ -163,12 +157,14 @@ std::string CsvText(const ExportData& d, const std::string& separator)
     for (const CurveSamples& c : d.samples)
         out << delimiter << c.name << (d.mode == CurveMode::Velocity ? "_km_s" : "_1e9_msun");
     out << '\n';
-    for (int i = 1; i <= plot::LastSample; ++i) {
-        out << Number(static_cast<long double>(i) / plot::PixelsPerKpc, separator);
+    // Values in the chart's unit: km/s, or billions of solar masses.
+    const long double unit = ChartFor(*d.galaxy, d.mode).scale.unit;
+    for (int i = 1; i <= ChartGeometry::LastSample; ++i) {
+        out << Number(ChartGeometry::ColumnKpc(i), separator);
         for (const CurveSamples& c : d.samples) {
             out << delimiter;
             if (i >= c.first)
-                out << Number(InChartUnit(c.values[i - c.first], d.mode), separator);
+                out << Number(c.values[i - c.first] / unit, separator);
         }
         out << '\n';
     }
@@ -181,14 +177,14 @@ std::string SummaryText(const ExportData& d, const std::string& separator)
     std::ostringstream out;
     out << d.galaxy->name << ", Reglerstellungen " << d.positions.p1 << ", " << d.positions.p2
         << ", " << d.positions.p3 << ", " << d.positions.p4 << ", Halo: "
-        << (d.isothermal ? "isotherme Gaskugel" : "Navarro-Frenk-White") << "\n";
+        << HaloProfileName(d.halo) << "\n";
     out << "Anfangsflächendichte        " << t.parameters[0] << " kg/m²\n";
     out << "Skalenlänge der Scheibe     " << t.parameters[1] << " kpc\n";
     out << "Anfangsdichte des Halos     " << t.parameters[2] << " kg/m³\n";
     out << "Skalenlänge des Halos       " << t.parameters[3] << " kpc\n";
     out << "Massenverteilung in Milliarden Sonnenmassen\n";
     out << "  Scheibe                   " << t.masses.disk << "\n";
-    out << "  " << d.galaxy->darkMatterLabel << " " << t.masses.halo << "\n";
+    out << "  " << DarkMatterLabel(*d.galaxy) << " " << t.masses.halo << "\n";
     out << "Anteile an der Gesamtmasse\n";
     out << "  Scheibe                   " << t.shares.disk << "   (Balken " << d.bars.disk << " px)\n";
     out << "  Dunkle Materie            " << t.shares.halo << "   (Balken " << d.bars.halo << " px)\n";

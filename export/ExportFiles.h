@@ -14,7 +14,7 @@
 struct ExportData {
     const GalaxyProfile* galaxy;
     SliderPositions positions;
-    bool isothermal;
+    HaloProfile halo;
     CurveMode mode;
     bool components;
     bool mond;

@@ -75,6 +75,15 @@ std::optional<T> Choose(std::string_view text, const std::pair<std::string_view,
     return std::nullopt;
 }
 
+// "isothermal, nfw": the halo profiles' keywords.
+std::string ProfileKeywords()
+{
+    std::string list;
+    for (const HaloProfileEntry& entry : HaloProfiles())
+        list += (list.empty() ? "" : ", ") + std::string(entry.keyword);
+    return list;
+}
+
 }  // namespace
 
 // One character (a whole UTF-8 sequence) that cannot be read as part of a number, end a CSV
@@ -112,11 +121,6 @@ bool SuitableSeparator(std::string_view text)
 
 ParseResult ParseOptions(int argc, char** argv)
 {
-    static const std::pair<std::string_view, PresetKind> presets[] = {
-        {"start", PresetKind::Start},
-        {"isothermal", PresetKind::IsothermalExample},
-        {"nfw", PresetKind::NfwExample}};
-    static const std::pair<std::string_view, bool> halos[] = {{"isothermal", true}, {"nfw", false}};
     static const std::pair<std::string_view, CurveMode> modes[] = {
         {"velocity", CurveMode::Velocity}, {"mass", CurveMode::Mass}};
 
@@ -162,20 +166,20 @@ ParseResult ParseOptions(int argc, char** argv)
                 return fail("unbekannte Galaxie \"" + std::string(value) +
                             "\"; möglich: NGC 3198, NGC 6503, NGC 2403, NGC 2903");
         } else if (option == "--preset") {
-            const auto preset = Choose(value, presets);
-            if (!preset)
-                return fail("unbekannte Vorgabe \"" + std::string(value) + "\"; möglich: start, isothermal, nfw");
-            o.preset = *preset;
+            const std::optional<HaloProfile> example = HaloProfileByKeyword(value);
+            if (!example && value != "start")
+                return fail("unbekannte Vorgabe \"" + std::string(value) + "\"; möglich: start, " + ProfileKeywords());
+            o.preset = example;
         } else if (option == "--positions") {
             SliderPositions positions{};
             if (std::string error = ParsePositions(value, positions); !error.empty())
                 return fail(error);
             o.positions = positions;
         } else if (option == "--halo") {
-            const auto halo = Choose(value, halos);
+            const std::optional<HaloProfile> halo = HaloProfileByKeyword(value);
             if (!halo)
-                return fail("unbekanntes Halo-Profil \"" + std::string(value) + "\"; möglich: isothermal, nfw");
-            o.isothermal = *halo;
+                return fail("unbekanntes Halo-Profil \"" + std::string(value) + "\"; möglich: " + ProfileKeywords());
+            o.halo = halo;
         } else if (option == "--mode") {
             const auto mode = Choose(value, modes);
             if (!mode)

@@ -10,9 +10,9 @@
 
 struct ExportOptions {
     const GalaxyProfile* galaxy = &Galaxies()[0];
-    PresetKind preset = PresetKind::Start;
+    PresetKind preset = StartPreset;
     std::optional<SliderPositions> positions;  // overrides the preset's
-    std::optional<bool> isothermal;            // overrides the preset's halo profile
+    std::optional<HaloProfile> halo;           // overrides the preset's halo profile
     CurveMode mode = CurveMode::Velocity;
     bool components = false;
     bool mond = false;                         // add the MOND curve of the disk alone

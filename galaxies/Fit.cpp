@@ -4,8 +4,8 @@
 #include "Constants.h"
 #include "Domain.h"
 #include "MassModel.h"
+#include "ModelUpdate.h"
 #include "Mond.h"
-#include "NumberFormat.h"
 #include "ObservedData.h"
 #include "Parameters.h"
 
@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -29,18 +28,10 @@ constexpr int MaxIterations = 200;
 
 enum class FittedCurve { Total, Mond };
 
-ModelState StateAt(const std::array<long double, 4>& p, bool isothermal, const GasComponent* gas)
-{
-    ModelState s;
-    ApplyParameters(s, ParametersFromPositionValues(p[0], p[1], p[2], p[3], isothermal));
-    s.Gas = gas;
-    return s;
-}
-
 // The first `free` sliders vary; the others stay at the positions of `fixed`.
 struct Problem {
     const GalaxyProfile* galaxy;
-    bool isothermal;
+    HaloProfile profile;
     const GasComponent* gas;
     FittedCurve curve;
     int free;
@@ -62,22 +53,21 @@ std::array<long double, 4> AllPositions(const Problem& problem, const alglib::re
     return p;
 }
 
-void Residuals(const alglib::real_1d_array& x, alglib::real_1d_array& f, void* context)
+// The residuals at positions between the integers, as the optimiser moves through them.
+void OptimiserResiduals(const alglib::real_1d_array& x, alglib::real_1d_array& f, void* context)
 {
     const Problem& problem = *static_cast<const Problem*>(context);
-    const ModelState s = StateAt(AllPositions(problem, x), problem.isothermal, problem.gas);
-    for (std::size_t k = 0; k < problem.points.size(); ++k) {
-        const ObservedPoint& p = *problem.points[k];
-        const long double v = CurveVelocity(problem, s, p.radius * constants::Kiloparsec) / 1000;
-        f[static_cast<alglib::ae_int_t>(k)] = static_cast<double>((p.velocity - v) / *p.error);
-    }
+    ModelState s;
+    ApplyParameters(s, ParametersFromPositionValues(AllPositions(problem, x), problem.profile));
+    s.Gas = problem.gas;
+    const VelocityCurve curve = [&](long double r) { return CurveVelocity(problem, s, r); };
+    for (std::size_t k = 0; k < problem.points.size(); ++k)
+        f[static_cast<alglib::ae_int_t>(k)] = ResidualOf(*problem.points[k], curve);
 }
 
 std::optional<FitQuality> IntegerFit(const Problem& problem, const SliderPositions& p)
 {
-    ModelState s;
-    ApplyParameters(s, ParametersFromPositions(p.p1, p.p2, p.p3, p.p4, problem.isothermal));
-    s.Gas = problem.gas;
+    const ModelState s = StateAt(*problem.galaxy, p, problem.profile, problem.gas);
     return problem.curve == FittedCurve::Total ? TotalVelocityFit(s, *problem.galaxy)
                                                : MondFit(s, *problem.galaxy);
 }
@@ -106,7 +96,7 @@ std::array<double, 4> Minimise(const Problem& problem, const SliderPositions& st
         alglib::minlmsetbc(state, lower, upper);
         alglib::minlmsetscale(state, scale);
         alglib::minlmsetcond(state, 1e-6, MaxIterations);
-        alglib::minlmoptimize(state, Residuals, nullptr, const_cast<Problem*>(&problem));
+        alglib::minlmoptimize(state, OptimiserResiduals, nullptr, const_cast<Problem*>(&problem));
         alglib::minlmresults(state, x, report);
     } catch (const alglib::ap_error&) {
         // The optimiser gave up; the start itself stays a candidate.
@@ -127,7 +117,7 @@ SliderPositions WithFixed(const Problem& problem, const std::array<int, 4>& p)
 
 // The integer neighbour with the lowest χ² of the continuous optima reached from each start;
 // `best` holds a candidate to beat.
-BestFitResult Solve(Problem problem, std::initializer_list<SliderPositions> starts, SliderPositions best)
+BestFitResult Solve(Problem problem, const std::vector<SliderPositions>& starts, SliderPositions best)
 {
     for (const ObservedPoint& p : ObservedPoints(*problem.galaxy)) {
         if (p.error)
@@ -160,16 +150,27 @@ BestFitResult Solve(Problem problem, std::initializer_list<SliderPositions> star
 
 }  // namespace
 
-FitQuality Chi2(std::span<const ObservedPoint> points,
-                const std::function<long double(long double)>& velocity)
+double ResidualOf(const ObservedPoint& p, const VelocityCurve& velocity)
+{
+    const long double v = velocity(p.radius * constants::Kiloparsec) / 1000;
+    return static_cast<double>((p.velocity - v) / *p.error);
+}
+
+std::vector<Residual> Residuals(std::span<const ObservedPoint> points, const VelocityCurve& velocity)
+{
+    std::vector<Residual> residuals;
+    for (const ObservedPoint& p : points) {
+        if (p.error)
+            residuals.push_back({p.radius, ResidualOf(p, velocity)});
+    }
+    return residuals;
+}
+
+FitQuality Chi2(std::span<const ObservedPoint> points, const VelocityCurve& velocity)
 {
     FitQuality quality{0, 0, 0};
-    for (const ObservedPoint& p : points) {
-        if (!p.error)
-            continue;
-        const long double v = velocity(p.radius * constants::Kiloparsec) / 1000;
-        const double residual = static_cast<double>((p.velocity - v) / *p.error);
-        quality.chi2 += residual * residual;
+    for (const Residual& r : Residuals(points, velocity)) {
+        quality.chi2 += r.value * r.value;
         ++quality.points;
     }
     quality.reducedChi2 = quality.points ? quality.chi2 / quality.points : 0;
@@ -200,25 +201,17 @@ std::optional<double> ReducedChi2(const FitQuality& fit, int freeParameters)
     return fit.chi2 / dof;
 }
 
-std::string FitText(const std::optional<FitQuality>& fit, std::string_view separator,
-                    int freeParameters)
+BestFitResult BestFit(const GalaxyProfile& galaxy, HaloProfile profile, const GasComponent* gas)
 {
-    const std::string name =
-        freeParameters ? "χ²/(N−" + std::to_string(freeParameters) + ") = " : std::string("χ²/N = ");
-    const std::optional<double> reduced = fit ? ReducedChi2(*fit, freeParameters) : std::nullopt;
-    if (!reduced)
-        return name + UndefinedText;
-    return name + FormatFixed(*reduced, 6, 2, separator) + " (" + std::to_string(fit->points) +
-           " Messpunkte)";
-}
-
-BestFitResult BestFit(const GalaxyProfile& galaxy, bool isothermal, const GasComponent* gas)
-{
-    const SliderPositions own = isothermal ? galaxy.isothermalExample : galaxy.nfwExample;
-    const SliderPositions other = isothermal ? galaxy.nfwExample : galaxy.isothermalExample;
-    const SliderPositions middle{galaxy.startPreset.p1, galaxy.startPreset.p2, 0, 500};
-    return Solve({&galaxy, isothermal, gas, FittedCurve::Total, BestFitParameters, own, {}},
-                 {own, other, middle}, own);
+    // Starts: the profile's own example, the other profiles' examples, a middling halo.
+    const SliderPositions own = Preset(galaxy, profile);
+    std::vector<SliderPositions> starts{own};
+    for (const HaloProfileEntry& other : HaloProfiles()) {
+        if (other.profile != profile)
+            starts.push_back(Preset(galaxy, other.profile));
+    }
+    starts.push_back({galaxy.startPreset.p1, galaxy.startPreset.p2, 0, 500});
+    return Solve({&galaxy, profile, gas, FittedCurve::Total, BestFitParameters, own, {}}, starts, own);
 }
 
 BestFitResult MondBestFit(const GalaxyProfile& galaxy, const SliderPositions& current,
@@ -228,6 +221,7 @@ BestFitResult MondBestFit(const GalaxyProfile& galaxy, const SliderPositions& cu
         return SliderPositions{p.p1, p.p2, current.p3, current.p4};
     };
     const SliderPositions start = disk(galaxy.startPreset);
-    return Solve({&galaxy, true, gas, FittedCurve::Mond, MondFitParameters, current, {}},
-                 {start, disk(galaxy.nfwExample), disk(current)}, start);
+    // MOND has no halo: the profile does not enter.
+    return Solve({&galaxy, HaloProfile::Isothermal, gas, FittedCurve::Mond, MondFitParameters, current, {}},
+                 {start, disk(Preset(galaxy, HaloProfile::Nfw)), disk(current)}, start);
 }

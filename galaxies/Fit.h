@@ -9,8 +9,7 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <string>
-#include <string_view>
+#include <vector>
 
 // How well a velocity curve meets a galaxy's observed points; points without an error bar
 // are left out.
@@ -20,9 +19,23 @@ struct FitQuality {
     double reducedChi2;  // χ² / N
 };
 
-// χ² of a velocity curve v(r) (m/s for r in m) against observed points.
-FitQuality Chi2(std::span<const ObservedPoint> points,
-                const std::function<long double(long double)>& velocity);
+// A velocity curve: v(r) in m/s for r in m.
+using VelocityCurve = std::function<long double(long double)>;
+
+// How far one observed point lies from a velocity curve, in units of its error bar.
+struct Residual {
+    double radius;  // kpc
+    double value;   // (v_obs − v_model) / σ
+};
+
+// (v_obs − v(r)) / σ of a point with an error bar.
+double ResidualOf(const ObservedPoint& point, const VelocityCurve& velocity);
+
+// The residuals of the points with an error bar, in order of radius.
+std::vector<Residual> Residuals(std::span<const ObservedPoint> points, const VelocityCurve& velocity);
+
+// χ² of a velocity curve against observed points.
+FitQuality Chi2(std::span<const ObservedPoint> points, const VelocityCurve& velocity);
 
 // The model's total velocity curve; none where the model cannot compute it.
 std::optional<FitQuality> TotalVelocityFit(const ModelState& s, const GalaxyProfile& galaxy);
@@ -38,11 +51,6 @@ inline constexpr int MondFitParameters = 2;
 // χ²/(N − k) for k > 0 parameters fitted to the points, none when N ≤ k; χ²/N for k = 0.
 std::optional<double> ReducedChi2(const FitQuality& fit, int freeParameters);
 
-// With no parameter fitted "χ²/N = 1,84 (28 Messpunkte)"; after a fit of k parameters
-// "χ²/(N−4) = 2,15 (28 Messpunkte)"; "χ²/N = –" without a fit.
-std::string FitText(const std::optional<FitQuality>& fit, std::string_view separator,
-                    int freeParameters = 0);
-
 struct BestFitResult {
     SliderPositions positions;
     FitQuality quality;
@@ -54,7 +62,7 @@ struct BestFitResult {
 // Weighted least squares over the four sliders within the positions the model can compute,
 // for the given halo profile, with the gas when one is given; the result is the integer
 // neighbour of the continuous optimum with the lowest χ².
-BestFitResult BestFit(const GalaxyProfile& galaxy, bool isothermal, const GasComponent* gas = nullptr);
+BestFitResult BestFit(const GalaxyProfile& galaxy, HaloProfile profile, const GasComponent* gas = nullptr);
 
 // The same for MOND with a0 fixed: Σ0 and aD (ScrollBar1, ScrollBar2) are fitted, the halo
 // sliders keep the positions of `current`, since MOND has no halo.

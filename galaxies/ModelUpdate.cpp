@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModelUpdate.h"
 
-DisplayTexts UpdateModel(ModelState& s, const SliderPositions& positions, bool isothermal,
+ModelState StateAt(const GalaxyProfile& galaxy, const SliderPositions& positions, HaloProfile profile,
+                   const GasComponent* gas)
+{
+    ModelState s;
+    ApplyParameters(s, ParametersFromPositions(positions, profile));
+    s.Gas = gas;
+    ComputeMassBudget(s, galaxy.radius);
+    return s;
+}
+
+DisplayTexts UpdateModel(ModelState& s, const SliderPositions& positions, HaloProfile profile,
                          const GalaxyProfile& galaxy, std::string_view separator)
 {
-    ApplyParameters(s, ParametersFromPositions(positions.p1, positions.p2, positions.p3,
-                                               positions.p4, isothermal));
+    s = StateAt(galaxy, positions, profile, s.Gas);
     DisplayTexts texts;
     texts.parameters = ParameterTexts(s, separator);
-    ComputeMassBudget(s, galaxy.radius);
     texts.masses = MassTexts(s, separator);
     texts.shares = ShareTexts(s);
     return texts;

@@ -18,7 +18,12 @@ struct DisplayTexts {
     friend bool operator==(const DisplayTexts&, const DisplayTexts&) = default;
 };
 
-// The parameter step of every recompute: the halo flag and the four parameters from the
-// slider positions, the budget of the galaxy and the shares, with their texts.
-DisplayTexts UpdateModel(ModelState& s, const SliderPositions& positions, bool isothermal,
+// The model of a galaxy at slider positions with a halo profile, and its gas when one is given:
+// its parameters and the mass budget within the galaxy's radius.
+ModelState StateAt(const GalaxyProfile& galaxy, const SliderPositions& positions, HaloProfile profile,
+                   const GasComponent* gas = nullptr);
+
+// The parameter step of every recompute: StateAt with the gas `s` holds, then the shares, with
+// the texts of all.
+DisplayTexts UpdateModel(ModelState& s, const SliderPositions& positions, HaloProfile profile,
                          const GalaxyProfile& galaxy, std::string_view separator);

@@ -2,8 +2,8 @@
 #include "ObservedData.h"
 
 #include <array>
-#include <cassert>
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -23,31 +23,15 @@ constexpr double ToHalfKmS(double kmS)
     return static_cast<long long>(kmS * 2 + 0.5) / 2.0;
 }
 
-constexpr double KmS(double rows, int axisTop)
+ObservedPoint Read(const Pixels& p, const ChartGeometry& chart)
 {
-    return rows * axisTop / chartscale::AxisHeight;
-}
-
-constexpr ObservedPoint Read(const Pixels& p, int axisTop)
-{
-    const double radius =
-        static_cast<double>(p.column - chartscale::OriginColumn) / chartscale::PixelsPerKpc;
-    ObservedPoint point{p.column, p.row, std::nullopt, radius,
-                        ToHalfKmS(KmS(chartscale::OriginRow - p.row, axisTop)), std::nullopt};
+    ObservedPoint point{p.column, p.row, std::nullopt, ChartGeometry::RadiusAt(p.column),
+                        ToHalfKmS(chart.ValueAt(p.row)), std::nullopt};
     if (p.top != NoBar) {
         point.bar = ErrorBar{p.top, p.bottom};
-        point.error = ToHalfKmS(KmS((p.bottom - p.top) / 2.0, axisTop));
+        point.error = ToHalfKmS(chart.Span((p.bottom - p.top) / 2.0));
     }
     return point;
-}
-
-template <std::size_t N>
-constexpr std::array<ObservedPoint, N> ReadAll(const std::array<Pixels, N>& pixels, int axisTop)
-{
-    std::array<ObservedPoint, N> points{};
-    for (std::size_t k = 0; k < N; ++k)
-        points[k] = Read(pixels[k], axisTop);
-    return points;
 }
 
 constexpr std::array<Pixels, 28> Ngc3198Pixels{{
@@ -94,51 +78,22 @@ constexpr std::array<Pixels, 34> Ngc2903Pixels{{
     {546, 144, 137, 152},
 }};
 
-constexpr int NarrowAxisTop = 200;  // km/s
-constexpr int WideAxisTop = 250;    // km/s, NGC 2903
-
-constexpr auto Ngc3198Points = ReadAll(Ngc3198Pixels, NarrowAxisTop);
-constexpr auto Ngc6503Points = ReadAll(Ngc6503Pixels, NarrowAxisTop);
-constexpr auto Ngc2403Points = ReadAll(Ngc2403Pixels, NarrowAxisTop);
-constexpr auto Ngc2903Points = ReadAll(Ngc2903Pixels, WideAxisTop);
-
-struct VelocityChart {
-    int axisTop;
-    std::span<const ObservedPoint> points;
-};
-
-// Image2 .. Image5.
-constexpr std::array<VelocityChart, 4> Charts{{
-    {NarrowAxisTop, Ngc3198Points},
-    {NarrowAxisTop, Ngc6503Points},
-    {NarrowAxisTop, Ngc2403Points},
-    {WideAxisTop, Ngc2903Points},
-}};
-
-const VelocityChart& Chart(int velocityChart)
-{
-    assert(velocityChart >= 2 && velocityChart < 2 + static_cast<int>(Charts.size()));
-    return Charts[static_cast<std::size_t>(velocityChart - 2)];
-}
+// The pixels of each galaxy's points, in the catalogue's order.
+constexpr std::array<std::span<const Pixels>, GalaxyCount> GalaxyPixels{
+    Ngc3198Pixels, Ngc6503Pixels, Ngc2403Pixels, Ngc2903Pixels};
 
 }  // namespace
 
-int VelocityAxisTop(int velocityChart)
-{
-    return Chart(velocityChart).axisTop;
-}
-
-double PixelsPerKmS(int velocityChart)
-{
-    return static_cast<double>(chartscale::AxisHeight) / VelocityAxisTop(velocityChart);
-}
-
-std::span<const ObservedPoint> ObservedPoints(int velocityChart)
-{
-    return Chart(velocityChart).points;
-}
-
 std::span<const ObservedPoint> ObservedPoints(const GalaxyProfile& galaxy)
 {
-    return ObservedPoints(galaxy.velocityChart);
+    static const std::array<std::vector<ObservedPoint>, GalaxyCount> points = [] {
+        std::array<std::vector<ObservedPoint>, GalaxyCount> read;
+        for (std::size_t g = 0; g < GalaxyCount; ++g) {
+            const ChartGeometry chart{Galaxies()[g].velocityChart};
+            for (const Pixels& p : GalaxyPixels[g])
+                read[g].push_back(Read(p, chart));
+        }
+        return read;
+    }();
+    return points[GalaxyIndex(galaxy)];
 }

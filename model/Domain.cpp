@@ -8,18 +8,16 @@ bool DiskDefined(const ModelState& s)
 
 bool HaloDefined(const ModelState& s)
 {
-    return s.HaloDensity == 0 || s.HaloScale > 0 || (s.IsothermalHalo && s.HaloScale < 0);
+    return s.HaloDensity == 0 || s.HaloScale > 0 ||
+           (s.HaloScale < 0 && !Entry(s.Halo).negativeScaleNotice);
 }
 
-std::vector<std::string> Notices(const ModelState& s)
+std::vector<Notice> Notices(const ModelState& s)
 {
-    std::vector<std::string> notices;
+    std::vector<Notice> notices;
     if (!DiskDefined(s))
-        notices.emplace_back("Die Skalenlänge der Scheibe muss größer als 0 sein.");
-    if (!HaloDefined(s)) {
-        notices.emplace_back(s.HaloScale == 0
-                                 ? "Die Skalenlänge des Halos darf nicht 0 sein."
-                                 : "Das NFW-Profil braucht eine Skalenlänge des Halos größer als 0.");
-    }
+        notices.push_back(Notice::DiskScaleNotPositive);
+    if (!HaloDefined(s))
+        notices.push_back(s.HaloScale == 0 ? Notice::HaloScaleZero : *Entry(s.Halo).negativeScaleNotice);
     return notices;
 }

@@ -3,7 +3,6 @@
 
 #include "ModelState.h"
 
-#include <string>
 #include <vector>
 
 // The slider ranges reach parameters the model cannot compute. There the affected parts are
@@ -12,12 +11,12 @@
 // The disk needs aD > 0.
 bool DiskDefined(const ModelState& s);
 
-// The halo needs aH > 0, or aH < 0 with the isothermal sphere; with ρ0 = 0 it is absent
+// The halo needs aH > 0, or aH < 0 where its profile allows it; with ρ0 = 0 it is absent
 // and always defined.
 bool HaloDefined(const ModelState& s);
 
-// One German sentence for every part that cannot be computed; empty when all can.
-std::vector<std::string> Notices(const ModelState& s);
+// One notice for every part that cannot be computed, disk first; empty when all can.
+std::vector<Notice> Notices(const ModelState& s);
 
-// The text shown in place of a value that cannot be computed.
+// The text shown in place of a value that cannot be computed (a dash, not a sentence).
 inline constexpr const char* UndefinedText = "\u2013";

@@ -45,9 +45,3 @@ ShareTextPair ShareTexts(ModelState& s)
     return {std::to_string(s.HaloPercent) + " %", std::to_string(s.DiskPercent) + " %",
             s.Gas ? std::to_string(s.GasPercent) + " %" : std::string()};
 }
-
-BarWidthPair BarWidths(const ModelState& s)
-{
-    return {Round(s.HaloMass * BarScale) + 1, Round(s.DiskMass * BarScale) + 1,
-            s.Gas ? Round(s.GasMass * BarScale) + 1 : 0};
-}

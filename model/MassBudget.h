@@ -29,12 +29,3 @@ struct ShareTextPair {
 // Sets HaloPercent and DiskPercent (and GasPercent with the gas on) = Round(mass / TotalMass
 // × 100) and returns their texts.
 ShareTextPair ShareTexts(ModelState& s);
-
-struct BarWidthPair {
-    std::int32_t halo;  // Shape1
-    std::int32_t disk;  // Shape2
-    std::int32_t gas = 0;  // the gas bar, with the gas on
-    friend bool operator==(const BarWidthPair&, const BarWidthPair&) = default;
-};
-// Round(mass × 6e-40) + 1 pixels each.
-BarWidthPair BarWidths(const ModelState& s);

@@ -67,13 +67,7 @@ long double HaloMassWithin(const ModelState& s, long double r)
     const long double rho0 = s.HaloDensity;
     if (rho0 == 0)
         return 0;
-    const long double aH = s.HaloScale;
-    if (s.IsothermalHalo) {
-        const long double t = std::atan(r / aH) * aH;
-        return (r - t) * ((FourPi * rho0) * (aH * aH));
-    }
-    const long double l = std::log((r + aH) / aH);
-    return (l - r / (r + aH)) * ((((FourPi * rho0) * aH) * aH) * aH);
+    return Entry(s.Halo).enclosedMass(rho0, s.HaloScale, r);
 }
 
 long double HaloVelocityFromMass(long double r, long double haloMass)

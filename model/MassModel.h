@@ -7,8 +7,8 @@
 
 // Enclosed masses (kg) and circular velocities (m/s) of a thin exponential disk and a
 // spherical halo, for a radius r > 0 in metres. They read Sigma0, DiskScale, HaloDensity,
-// HaloScale and IsothermalHalo, and are defined for aD > 0 and aH > 0 (the isothermal
-// sphere also for aH < 0); see Domain.h for the states outside.
+// HaloScale and Halo, and are defined for aD > 0 and aH > 0 (some halo profiles also for
+// aH < 0); see Domain.h for the states outside.
 
 // M = 2π·Σ0·aD², evaluated as (2π × Σ0) × (aD × aD).
 long double TotalDiskMass(const ModelState& s);
@@ -23,8 +23,7 @@ long double DiskVelocity(const ModelState& s, long double r);
 // functions of several radii evaluated side by side.
 void DiskVelocities(const ModelState& s, std::span<const long double> r, std::span<long double> v);
 
-// Isothermal: M(r) = 4π·ρ0·aH²·(r − aH·arctan(r/aH));
-// NFW: M(r) = 4π·ρ0·aH³·(ln((r + aH)/aH) − r/(r + aH)). Exactly 0 when ρ0 = 0.
+// The enclosed mass of the state's halo profile (ClassroomHalo.h); exactly 0 when ρ0 = 0.
 long double HaloMassWithin(const ModelState& s, long double r);
 
 // v(r) = sqrt(M_halo(r)·G/r).

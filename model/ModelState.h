@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ClassroomHalo.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -16,14 +18,12 @@ struct ModelState {
     long double DiskScale = 0;    // disk scale length aD, m
     long double HaloDensity = 0;  // central halo density ρ0, kg/m³
     long double HaloScale = 0;    // halo scale length aH, m
-    bool IsothermalHalo = false;  // true: isothermal sphere; false: NFW profile
-    bool PresetActive = false;    // a fit example is moving the sliders
+    HaloProfile Halo = HaloProfile::Isothermal;
     long double DiskMass = 0;     // kg
     long double HaloMass = 0;     // kg, within the galaxy radius
     long double TotalMass = 0;    // kg
     std::int32_t HaloPercent = 0;
     std::int32_t DiskPercent = 0;
-    double VelocityScale = 0;     // pixels per m/s
     // The galaxy's gas, added to the disk and halo while it is switched on; none by default.
     const GasComponent* Gas = nullptr;
     long double GasMass = 0;      // kg, within the galaxy radius

@@ -6,21 +6,22 @@
 
 using namespace constants;
 
-Parameters ParametersFromPositionValues(long double p1, long double p2, long double p3,
-                                        long double p4, bool isothermal)
+Parameters ParametersFromPositionValues(const std::array<long double, 4>& p, HaloProfile halo)
 {
     return {
-        p1 / 100,
-        ((p2 / 200 + 1) * DiskScaleUnitPc) * Parsec,
-        (p3 / 1000 + 1) * HaloDensityUnit,
-        ((p4 / 500 + 1) * HaloScaleUnitPc) * Parsec,
-        isothermal,
+        p[0] / 100,
+        ((p[1] / 200 + 1) * DiskScaleUnitPc) * Parsec,
+        (p[2] / 1000 + 1) * HaloDensityUnit,
+        ((p[3] / 500 + 1) * HaloScaleUnitPc) * Parsec,
+        halo,
     };
 }
 
-Parameters ParametersFromPositions(int p1, int p2, int p3, int p4, bool isothermal)
+Parameters ParametersFromPositions(const SliderPositions& p, HaloProfile halo)
 {
-    return ParametersFromPositionValues(p1, p2, p3, p4, isothermal);
+    return ParametersFromPositionValues({static_cast<long double>(p.p1), static_cast<long double>(p.p2),
+                                         static_cast<long double>(p.p3), static_cast<long double>(p.p4)},
+                                        halo);
 }
 
 void ApplyParameters(ModelState& s, const Parameters& p)
@@ -29,7 +30,7 @@ void ApplyParameters(ModelState& s, const Parameters& p)
     s.DiskScale = p.DiskScale;
     s.HaloDensity = p.HaloDensity;
     s.HaloScale = p.HaloScale;
-    s.IsothermalHalo = p.IsothermalHalo;
+    s.Halo = p.Halo;
 }
 
 std::array<std::string, 4> ParameterTexts(const ModelState& s, std::string_view separator)

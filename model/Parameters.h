@@ -37,14 +37,13 @@ struct Parameters {
     long double DiskScale;    // m:      (p2 / 200 + 1) × 2200 × parsec
     long double HaloDensity;  // kg/m³:  (p3 / 1000 + 1) × 1.01e-21
     long double HaloScale;    // m:      (p4 / 500 + 1) × 5300 × parsec
-    bool IsothermalHalo;
+    HaloProfile Halo;
 };
 
-Parameters ParametersFromPositions(int p1, int p2, int p3, int p4, bool isothermal);
+Parameters ParametersFromPositions(const SliderPositions& positions, HaloProfile halo);
 
 // The same mapping for positions between the integers, as a fit moves through them.
-Parameters ParametersFromPositionValues(long double p1, long double p2, long double p3,
-                                        long double p4, bool isothermal);
+Parameters ParametersFromPositionValues(const std::array<long double, 4>& positions, HaloProfile halo);
 
 // Writes the parameters into the state's parameter fields.
 void ApplyParameters(ModelState& s, const Parameters& p);

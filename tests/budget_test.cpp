@@ -24,7 +24,7 @@ TEST_P(PresetBudget, FillsEveryBoxAndBar)
     ASSERT_NE(galaxy, nullptr);
     ModelState s;
     const DisplayTexts t = UpdateModel(s, Preset(*galaxy, row.kind),
-                                       row.kind != PresetKind::NfwExample, *galaxy, ",");
+                                       PresetProfile(row.kind), *galaxy, ",");
     EXPECT_EQ(t.parameters[0], row.edit[0]);
     EXPECT_EQ(t.parameters[1], row.edit[1]);
     EXPECT_EQ(t.parameters[2], row.edit[2]);
@@ -38,7 +38,9 @@ TEST_P(PresetBudget, FillsEveryBoxAndBar)
     EXPECT_EQ(bars.disk, row.shape2);
 }
 
-using enum PresetKind;
+constexpr PresetKind Start = StartPreset;
+constexpr PresetKind IsothermalExample = HaloProfile::Isothermal;
+constexpr PresetKind NfwExample = HaloProfile::Nfw;
 INSTANTIATE_TEST_SUITE_P(AllPresets, PresetBudget, testing::Values(
     PresetRow{"NGC 3198", Start, {"1,38", "2,63", "0,00E+00", "6,41", "28,7", "0 %", "100 %", "0,0"}, 1, 35},
     PresetRow{"NGC 6503", Start, {"1,60", "1,49", "0,00E+00", "4,02", "10,6", "0 %", "100 %", "0,0"}, 1, 14},
@@ -56,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(AllPresets, PresetBudget, testing::Values(
 TEST(Budget, Ngc3198IsothermalIntermediates)
 {
     ModelState s;
-    UpdateModel(s, {138, 39, -233, 105}, true, Galaxies()[0], ",");
+    UpdateModel(s, {138, 39, -233, 105}, HaloProfile::Isothermal, Galaxies()[0], ",");
     EXPECT_NEAR(static_cast<double>(s.DiskMass), 5.706e40, 0.0005e40);
     EXPECT_NEAR(static_cast<double>(s.HaloMass), 2.503e41, 0.0005e41);
     EXPECT_NEAR(static_cast<double>(s.HaloMass / s.TotalMass * 100), 81.43, 0.005);
@@ -66,7 +68,7 @@ TEST(Budget, Ngc3198IsothermalIntermediates)
 
 struct LargeMassRow {
     SliderPositions positions;
-    bool isothermal;
+    HaloProfile profile;
     const char* disk;
     const char* halo;
     int shape1;  // 0: not checked
@@ -79,20 +81,52 @@ TEST_P(LargeMasses, SwitchToTheShortExponentialForm)
 {
     const LargeMassRow& row = GetParam();
     ModelState s;
-    const DisplayTexts t = UpdateModel(s, row.positions, row.isothermal, Galaxies()[0], ",");
-    if (row.disk[0])
+    const DisplayTexts t = UpdateModel(s, row.positions, row.profile, Galaxies()[0], ",");
+    if (row.disk[0]) {
         EXPECT_EQ(t.masses.disk, row.disk);
-    if (row.halo[0])
+    }
+    if (row.halo[0]) {
         EXPECT_EQ(t.masses.halo, row.halo);
-    if (row.shape1)
+    }
+    if (row.shape1) {
         EXPECT_EQ(BarWidths(s).halo, row.shape1);
-    if (row.shape2)
+    }
+    if (row.shape2) {
         EXPECT_EQ(BarWidths(s).disk, row.shape2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, LargeMasses, testing::Values(
-    LargeMassRow{{450, 600, -1000, -245}, true, "1,05E3", "0,0", 1, 1252},
-    LargeMassRow{{138, 39, 2500, 2500}, true, "", "3,95E3", 4713, 0},
-    LargeMassRow{{138, 39, 2500, 2500}, false, "", "3,78E3", 0, 0}));
+    LargeMassRow{{450, 600, -1000, -245}, HaloProfile::Isothermal, "1,05E3", "0,0", 1, 1252},
+    LargeMassRow{{138, 39, 2500, 2500}, HaloProfile::Isothermal, "", "3,95E3", 4713, 0},
+    LargeMassRow{{138, 39, 2500, 2500}, HaloProfile::Nfw, "", "3,78E3", 0, 0}));
+
+}  // namespace
+
+namespace {
+
+TEST(Catalogue, FindsGalaxiesByNameOrNumberAndNothingElse)
+{
+    EXPECT_EQ(FindGalaxy("NGC 3198"), &Galaxies()[0]);
+    EXPECT_EQ(FindGalaxy("2903"), &Galaxies()[3]);
+    for (const char* unknown : {"", "M33", "NGC", "NGC 1", "3198 ", "ngc 3198", "NGC 3198 "})
+        EXPECT_EQ(FindGalaxy(unknown), nullptr) << '"' << unknown << '"';
+    for (const GalaxyProfile& galaxy : Galaxies())
+        EXPECT_EQ(&Galaxies()[GalaxyIndex(galaxy)], &galaxy);
+}
+
+TEST(Catalogue, StartIsTheIsothermalExampleWithoutHalo)
+{
+    for (const GalaxyProfile& galaxy : Galaxies()) {
+        SCOPED_TRACE(galaxy.name);
+        EXPECT_EQ(PresetProfile(StartPreset), HaloProfile::Isothermal);
+        EXPECT_EQ(PresetProfile(HaloProfile::Nfw), HaloProfile::Nfw);
+        const SliderPositions start = Preset(galaxy, StartPreset);
+        SliderPositions example = Preset(galaxy, HaloProfile::Isothermal);
+        EXPECT_EQ(start.p3, SliderRanges[2].minimum);
+        example.p3 = start.p3;
+        EXPECT_EQ(example, start);
+    }
+}
 
 }  // namespace

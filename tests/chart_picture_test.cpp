@@ -25,12 +25,23 @@ constexpr QRgb Navy = qRgb(0, 0, 128);
 constexpr QRgb NavyEdge = qRgb(165, 165, 202);
 constexpr QRgb GridGrey = qRgb(194, 194, 194);
 
+// The pictures by their numbers in the window, Image2 .. Image5 for the galaxies in the
+// catalogue's order and Image6 for the mass chart.
+constexpr int MassPicture = 6;
+
+const GalaxyProfile& PictureGalaxy(int number)
+{
+    return Galaxies()[static_cast<std::size_t>(number - 2)];
+}
+
 const QImage& Picture(int number)
 {
     static std::map<int, QImage> pictures;
     auto it = pictures.find(number);
     if (it == pictures.end())
-        it = pictures.emplace(number, DrawChartPicture(number)).first;
+        it = pictures.emplace(number, number == MassPicture ? DrawMassChart()
+                                                            : DrawVelocityChart(PictureGalaxy(number)))
+                 .first;
     return it->second;
 }
 
@@ -206,7 +217,7 @@ TEST_P(VelocityPicture, MarkersAreNavyDiamondsWithEdgePixels)
 {
     const int n = GetParam();
     const QImage& image = Picture(n);
-    const auto points = ObservedPoints(n);
+    const auto points = ObservedPoints(PictureGalaxy(n));
     int checkedEdges = 0;
     for (const ObservedPoint& p : points) {
         SCOPED_TRACE(testing::Message() << "point at " << p.column << ", " << p.row);
@@ -230,7 +241,7 @@ TEST_P(VelocityPicture, BarsRunBetweenTheirCaps)
 {
     const int n = GetParam();
     const QImage& image = Picture(n);
-    const auto points = ObservedPoints(n);
+    const auto points = ObservedPoints(PictureGalaxy(n));
     for (const ObservedPoint& p : points) {
         if (!p.bar)
             continue;
@@ -255,7 +266,7 @@ TEST_P(VelocityPicture, LoneCapsHaveHalfToneEnds)
 {
     const int n = GetParam();
     const QImage& image = Picture(n);
-    const auto points = ObservedPoints(n);
+    const auto points = ObservedPoints(PictureGalaxy(n));
     int checked = 0;
     for (const ObservedPoint& p : points) {
         if (!p.bar)
@@ -316,7 +327,7 @@ TEST(CloseCaps, ShowNoBarLineBeyondTheMarker)
     };
     for (const Case& c : {Case{3, 11, 21, true, true}, Case{5, 16, 20, true, true},
                           Case{5, 13, 13, false, true}, Case{5, 15, 15, false, true}}) {
-        const auto points = ObservedPoints(c.chart);
+        const auto points = ObservedPoints(PictureGalaxy(c.chart));
         for (int k = c.first; k <= c.last; ++k) {
             const ObservedPoint& p = points[k - 1];
             SCOPED_TRACE(testing::Message() << "chart " << c.chart << " point " << k);
@@ -335,7 +346,7 @@ TEST(CloseCaps, ShowNoBarLineBeyondTheMarker)
 TEST(CloseCaps, OneRowFromTheCentreDarkensOneEdgePixel)
 {
     const QImage& image = Picture(5);
-    const ObservedPoint& p = ObservedPoints(5)[15];
+    const ObservedPoint& p = ObservedPoints(PictureGalaxy(5))[15];
     const int y = p.bar->top;
     ASSERT_EQ(y, p.row - 1);
     EXPECT_TRUE(Is(image, p.column - 4, y, PlotGrey));

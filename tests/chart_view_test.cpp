@@ -3,7 +3,7 @@
 #include "Catalogue.h"
 #include "ChartPicture.h"
 #include "ChartView.h"
-#include "Parameters.h"
+#include "ModelUpdate.h"
 #include "Plotter.h"
 #include "RecordingSurface.h"
 
@@ -20,11 +20,10 @@ constexpr QRect PlotSurface(61, 12, 626, 474);  // in picture pixels
 // The plotter's drawing for NGC 3198's isothermal example, disk and halo included.
 RecordingSurface Ngc3198IsothermalExample()
 {
-    ModelState s;
-    s.VelocityScale = FindGalaxy("NGC 3198")->VelocityScale;
-    ApplyParameters(s, ParametersFromPositions(138, 39, -233, 105, true));
+    const GalaxyProfile& galaxy = *FindGalaxy("NGC 3198");
+    const ModelState s = StateAt(galaxy, {138, 39, -233, 105}, HaloProfile::Isothermal);
     RecordingSurface surface;
-    for (const Curve& curve : ComputeCurves(s, CurveMode::Velocity, true))
+    for (const Curve& curve : ComputeCurves(s, galaxy, CurveMode::Velocity, true))
         DrawCurve(curve, surface);
     return surface;
 }
@@ -44,7 +43,7 @@ int ChangedOutsideThePlot(const QImage& before, const QImage& after)
 
 TEST(ChartWithCurves, TotalCurveRunsThroughThePlottedRows)
 {
-    const QImage picture = DrawChartPicture(2);
+    const QImage picture = DrawVelocityChart(*FindGalaxy("NGC 3198"));
     const QImage chart = ChartWithCurves(picture, Ngc3198IsothermalExample());
     struct Sample {
         int i;
@@ -64,7 +63,7 @@ TEST(ChartWithCurves, TotalCurveRunsThroughThePlottedRows)
 
 TEST(ChartWithCurves, DrawsOnlyPenColoursInsideThePlotSurface)
 {
-    const QImage picture = DrawChartPicture(2);
+    const QImage picture = DrawVelocityChart(*FindGalaxy("NGC 3198"));
     const QImage chart = ChartWithCurves(picture, Ngc3198IsothermalExample());
     EXPECT_EQ(ChangedOutsideThePlot(picture, chart), 0);
     std::set<QRgb> drawn;
@@ -93,7 +92,7 @@ TEST(ChartWithCurves, ClipsToThePlotSurface)
     surface.LineTo(625, 600);
     surface.MoveTo(-300, -300);
     surface.LineTo(900, 900);
-    const QImage picture = DrawChartPicture(6);
+    const QImage picture = DrawMassChart();
     const QImage chart = ChartWithCurves(picture, surface);
     EXPECT_EQ(ChangedOutsideThePlot(picture, chart), 0);
     for (const QPoint corner : {PlotSurface.topLeft(), PlotSurface.topRight(),

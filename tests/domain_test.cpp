@@ -8,6 +8,7 @@
 #include "ModelUpdate.h"
 #include "Plotter.h"
 #include "RecordingSurface.h"
+#include "Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -20,20 +21,19 @@ struct Result {
     DisplayTexts texts;
     BarWidthPair bars;
     std::vector<PlotOp> ops;
-    std::vector<std::string> notices;
+    std::vector<Notice> notices;
     std::optional<double> chi2;  // of the total velocity curve, and of the MOND curve
     std::optional<double> mondChi2;
     friend bool operator==(const Result&, const Result&) = default;
 };
 
 Result Recompute(ModelState& s, RecordingSurface& surface, const SliderPositions& p,
-                 bool isothermal, CurveMode mode)
+                 HaloProfile halo, CurveMode mode)
 {
     const GalaxyProfile& galaxy = Galaxies()[0];
-    s.VelocityScale = galaxy.VelocityScale;
     RecordingBudget budget;
     Result r;
-    r.texts = UpdateModel(s, p, isothermal, galaxy, ",");
+    r.texts = UpdateModel(s, p, halo, galaxy, ",");
     DrawCurves(s, galaxy, mode, true, ",", surface, budget);
     r.bars = budget.widths();
     r.ops = surface.ops();
@@ -64,7 +64,7 @@ TEST_P(EverySliderPosition, StaysSoundAndRecovers)
     const std::regex share(R"(^(\d{1,3} %|–)$)");
     const SliderRange& range = SliderRanges[c.slider];
 
-    for (bool isothermal : {true, false}) {
+    for (const HaloProfile profile : {HaloProfile::Isothermal, HaloProfile::Nfw}) {
         for (CurveMode mode : {CurveMode::Velocity, CurveMode::Mass}) {
             ModelState s;
             RecordingSurface surface;
@@ -73,12 +73,12 @@ TEST_P(EverySliderPosition, StaysSoundAndRecovers)
                 SliderPositions positions = c.base;
                 (&positions.p1)[c.slider] = p;
                 const auto where = [&] {
-                    return testing::Message() << "position " << p << (isothermal ? " iso" : " nfw")
+                    return testing::Message() << "position " << p << " " << Entry(profile).keyword
                                               << (mode == CurveMode::Velocity ? " v" : " m");
                 };
                 std::feclearexcept(FE_ALL_EXCEPT);
                 Result r;
-                ASSERT_NO_THROW(r = Recompute(s, surface, positions, isothermal, mode)) << where();
+                ASSERT_NO_THROW(r = Recompute(s, surface, positions, profile, mode)) << where();
                 ASSERT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW)) << where();
 
                 const bool disk = DiskDefined(s);
@@ -109,7 +109,7 @@ TEST_P(EverySliderPosition, StaysSoundAndRecovers)
                 if (previousInvalid && disk && halo) {
                     ModelState fresh;
                     RecordingSurface freshSurface;
-                    ASSERT_EQ(r, Recompute(fresh, freshSurface, positions, isothermal, mode)) << where();
+                    ASSERT_EQ(r, Recompute(fresh, freshSurface, positions, profile, mode)) << where();
                 }
                 previousInvalid = !disk || !halo;
             }
@@ -127,22 +127,33 @@ INSTANTIATE_TEST_SUITE_P(Ngc3198, EverySliderPosition, testing::Values(
     SweepCase{"ScrollBar4 without halo", 3, {138, 39, -1000, 105}},
     SweepCase{"ScrollBar4 with a tiny disk", 3, {138, -199, -233, 105}}));
 
+// The codes of the model and the sentences the window and the export tool show for them.
+std::vector<std::string> NoticeTexts(const ModelState& s)
+{
+    std::vector<std::string> texts;
+    for (const Notice notice : Notices(s))
+        texts.push_back(NoticeText(notice));
+    return texts;
+}
+
 TEST(Domain, NoticesNameTheCause)
 {
     ModelState s;
     s.DiskScale = 0;
     s.HaloDensity = 1e-21L;
     s.HaloScale = 0;
-    s.IsothermalHalo = true;
-    EXPECT_EQ(Notices(s), (std::vector<std::string>{
-                              "Die Skalenlänge der Scheibe muss größer als 0 sein.",
-                              "Die Skalenlänge des Halos darf nicht 0 sein."}));
+    s.Halo = HaloProfile::Isothermal;
+    EXPECT_EQ(Notices(s), (std::vector<Notice>{Notice::DiskScaleNotPositive, Notice::HaloScaleZero}));
+    EXPECT_EQ(NoticeTexts(s), (std::vector<std::string>{
+                                  "Die Skalenlänge der Scheibe muss größer als 0 sein.",
+                                  "Die Skalenlänge des Halos darf nicht 0 sein."}));
     s.DiskScale = 1e19L;
     s.HaloScale = -1e19L;
     EXPECT_TRUE(Notices(s).empty());
-    s.IsothermalHalo = false;
-    EXPECT_EQ(Notices(s), (std::vector<std::string>{
-                              "Das NFW-Profil braucht eine Skalenlänge des Halos größer als 0."}));
+    s.Halo = HaloProfile::Nfw;
+    EXPECT_EQ(Notices(s), std::vector<Notice>{Notice::NfwScaleNotPositive});
+    EXPECT_EQ(NoticeTexts(s), (std::vector<std::string>{
+                                  "Das NFW-Profil braucht eine Skalenlänge des Halos größer als 0."}));
     s.HaloDensity = 0;
     EXPECT_TRUE(Notices(s).empty());
 }

@@ -2,8 +2,10 @@
 // Goodness of fit, the best fit and the MOND comparison.
 #include "Constants.h"
 #include "Fit.h"
+#include "MassModel.h"
+#include "ModelUpdate.h"
 #include "Mond.h"
-#include "Parameters.h"
+#include "Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +32,13 @@ TEST(Chi2, SumsWeightedResidualsOfPointsWithErrorBars)
 
 TEST(Chi2, NoFitWhereTheModelCannotComputeTheCurve)
 {
-    ModelState s;
-    ApplyParameters(s, ParametersFromPositions(138, -200, -233, 105, true));
-    EXPECT_FALSE(TotalVelocityFit(s, Galaxies()[0]));
-    EXPECT_FALSE(MondFit(s, Galaxies()[0]));
-    ApplyParameters(s, ParametersFromPositions(138, 39, -233, -500, true));
-    EXPECT_FALSE(TotalVelocityFit(s, Galaxies()[0]));
-    EXPECT_TRUE(MondFit(s, Galaxies()[0]));
+    const GalaxyProfile& galaxy = Galaxies()[0];
+    ModelState s = StateAt(galaxy, {138, -200, -233, 105}, HaloProfile::Isothermal);
+    EXPECT_FALSE(TotalVelocityFit(s, galaxy));
+    EXPECT_FALSE(MondFit(s, galaxy));
+    s = StateAt(galaxy, {138, 39, -233, -500}, HaloProfile::Isothermal);
+    EXPECT_FALSE(TotalVelocityFit(s, galaxy));
+    EXPECT_TRUE(MondFit(s, galaxy));
 }
 
 TEST(Chi2, TextUsesTheSeparatorAndCountsThePoints)
@@ -58,9 +60,28 @@ TEST(Chi2, TextAfterAFitDividesByTheDegreesOfFreedom)
     EXPECT_FALSE(ReducedChi2(FitQuality{4, 10.0, 2.5}, 4));
 }
 
+TEST(Residuals, LeaveOutPointsWithoutErrorBarsAndMatchTheChi2)
+{
+    const GalaxyProfile& galaxy = *FindGalaxy("NGC 2903");  // its first point has no bar
+    const ModelState s = StateAt(galaxy, Preset(galaxy, HaloProfile::Nfw), HaloProfile::Nfw);
+    const VelocityCurve total = [&](long double r) { return TotalVelocity(s, r); };
+    const std::span<const ObservedPoint> points = ObservedPoints(galaxy);
+    const std::vector<Residual> residuals = Residuals(points, total);
+    ASSERT_EQ(residuals.size(), points.size() - 1);
+    EXPECT_EQ(residuals.front().radius, points[1].radius);
+    double chi2 = 0;
+    for (const Residual& r : residuals)
+        chi2 += r.value * r.value;
+    EXPECT_EQ(chi2, Chi2(points, total).chi2);
+    const ObservedPoint& p = points[1];
+    EXPECT_NEAR(residuals.front().value,
+                (p.velocity - static_cast<double>(TotalVelocity(s, p.radius * constants::Kiloparsec)) / 1000) / *p.error,
+                1e-12);
+}
+
 struct BestFitCase {
     int galaxy;
-    bool isothermal;
+    HaloProfile profile;
     bool haloDensityAtBound;  // ScrollBar3 at the end of its range
 };
 
@@ -69,13 +90,10 @@ class BestFitTable : public testing::TestWithParam<BestFitCase> {};
 TEST_P(BestFitTable, IsNoWorseThanTheBuiltInExampleAndWithinTheSliders)
 {
     const GalaxyProfile& galaxy = Galaxies()[GetParam().galaxy];
-    const bool isothermal = GetParam().isothermal;
-    const SliderPositions example = isothermal ? galaxy.isothermalExample : galaxy.nfwExample;
-    ModelState s;
-    ApplyParameters(s, ParametersFromPositions(example.p1, example.p2, example.p3, example.p4, isothermal));
-    const FitQuality exampleFit = *TotalVelocityFit(s, galaxy);
+    const HaloProfile profile = GetParam().profile;
+    const FitQuality exampleFit = *TotalVelocityFit(StateAt(galaxy, Preset(galaxy, profile), profile), galaxy);
 
-    const BestFitResult best = BestFit(galaxy, isothermal);
+    const BestFitResult best = BestFit(galaxy, profile);
     EXPECT_LE(best.quality.chi2, exampleFit.chi2);
     EXPECT_EQ(best.quality.points, exampleFit.points);
     const int p[] = {best.positions.p1, best.positions.p2, best.positions.p3, best.positions.p4};
@@ -84,8 +102,7 @@ TEST_P(BestFitTable, IsNoWorseThanTheBuiltInExampleAndWithinTheSliders)
         EXPECT_LE(p[k], SliderRanges[k].maximum);
     }
     // The reported quality is that of the integer positions.
-    ApplyParameters(s, ParametersFromPositions(p[0], p[1], p[2], p[3], isothermal));
-    EXPECT_DOUBLE_EQ(TotalVelocityFit(s, galaxy)->chi2, best.quality.chi2);
+    EXPECT_DOUBLE_EQ(TotalVelocityFit(StateAt(galaxy, best.positions, profile), galaxy)->chi2, best.quality.chi2);
     // Two isothermal fits want a denser halo than ScrollBar3 reaches, and say so.
     EXPECT_EQ(best.atBound[2], GetParam().haloDensityAtBound);
     EXPECT_EQ(best.atBound[2], best.positions.p3 == SliderRanges[2].maximum);
@@ -93,9 +110,10 @@ TEST_P(BestFitTable, IsNoWorseThanTheBuiltInExampleAndWithinTheSliders)
 }
 
 INSTANTIATE_TEST_SUITE_P(GalaxiesAndProfiles, BestFitTable, testing::Values(
-    BestFitCase{0, true, false}, BestFitCase{0, false, false}, BestFitCase{1, true, true},
-    BestFitCase{1, false, false}, BestFitCase{2, true, false}, BestFitCase{2, false, false},
-    BestFitCase{3, true, true}, BestFitCase{3, false, false}));
+    BestFitCase{0, HaloProfile::Isothermal, false}, BestFitCase{0, HaloProfile::Nfw, false},
+    BestFitCase{1, HaloProfile::Isothermal, true}, BestFitCase{1, HaloProfile::Nfw, false},
+    BestFitCase{2, HaloProfile::Isothermal, false}, BestFitCase{2, HaloProfile::Nfw, false},
+    BestFitCase{3, HaloProfile::Isothermal, true}, BestFitCase{3, HaloProfile::Nfw, false}));
 
 class MondFitTable : public testing::TestWithParam<int> {};
 
@@ -104,18 +122,16 @@ class MondFitTable : public testing::TestWithParam<int> {};
 TEST_P(MondFitTable, IsTheBestDiskOfItsNeighbourhood)
 {
     const GalaxyProfile& galaxy = Galaxies()[static_cast<std::size_t>(GetParam())];
-    const SliderPositions current = galaxy.nfwExample;
+    const SliderPositions current = Preset(galaxy, HaloProfile::Nfw);
     const BestFitResult best = MondBestFit(galaxy, current);
     EXPECT_EQ(best.positions.p3, current.p3);
     EXPECT_EQ(best.positions.p4, current.p4);
     EXPECT_FALSE(best.atBound[2] || best.atBound[3]);
     const auto mondChi2 = [&](int p1, int p2) {
-        ModelState s;
-        ApplyParameters(s, ParametersFromPositions(p1, p2, current.p3, current.p4, true));
-        return MondFit(s, galaxy)->chi2;
+        return MondFit(StateAt(galaxy, {p1, p2, current.p3, current.p4}, HaloProfile::Isothermal), galaxy)->chi2;
     };
     EXPECT_DOUBLE_EQ(mondChi2(best.positions.p1, best.positions.p2), best.quality.chi2);
-    for (const SliderPositions& preset : {galaxy.startPreset, galaxy.nfwExample})
+    for (const SliderPositions& preset : {Preset(galaxy, StartPreset), Preset(galaxy, HaloProfile::Nfw)})
         EXPECT_LE(best.quality.chi2, mondChi2(preset.p1, preset.p2));
     for (const auto& [d1, d2] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
         const int p1 = best.positions.p1 + d1;

@@ -9,8 +9,10 @@
 #include "MassBudget.h"
 #include "NumberFormat.h"
 #include "ObservedData.h"
+#include "ModelUpdate.h"
 #include "Parameters.h"
 #include "ResidualStrip.h"
+#include "Texts.h"
 #include "Unit1.h"
 #include "WindowControls.h"
 
@@ -26,11 +28,9 @@ const GalaxyProfile& Galaxy(const char* name)
     return *FindGalaxy(name);
 }
 
-ModelState StateAt(const SliderPositions& p, bool isothermal)
+HaloProfile Profile(bool isothermal)
 {
-    ModelState s;
-    ApplyParameters(s, ParametersFromPositions(p.p1, p.p2, p.p3, p.p4, isothermal));
-    return s;
+    return isothermal ? HaloProfile::Isothermal : HaloProfile::Nfw;
 }
 
 QString Shown(std::string_view text)
@@ -105,7 +105,7 @@ private slots:
         for (const char* name : {"Image1", "Panel1", "Panel2", "Panel5", "Panel3", "Panel6", "Panel4"})
             QVERIFY2(!panel.intersects(control(name)->geometry()), name);
         const QPoint origin = strip()->mapTo(form.get(), QPoint(ResidualStrip::OriginX, 0));
-        QCOMPARE(origin.x(), control("Image1")->x() + chartscale::OriginColumn);
+        QCOMPARE(origin.x(), control("Image1")->x() + ChartGeometry::OriginColumn);
         QVERIFY(label("FitQualityLabel").isEmpty());
         QVERIFY(strip()->Total().empty());
     }
@@ -125,10 +125,10 @@ private slots:
         QFETCH(QString, galaxy);
         QFETCH(bool, isothermal);
         const GalaxyProfile& g = Galaxy(qPrintable(galaxy));
-        click(Shown(g.radioButton));
+        click(GalaxyButtonName(g));
         click(isothermal ? "Button3" : "Button6");
 
-        const ModelState example = StateAt(isothermal ? g.isothermalExample : g.nfwExample, isothermal);
+        const ModelState example = StateAt(g, Preset(g, Profile(isothermal)), Profile(isothermal));
         const std::optional<FitQuality> fit = TotalVelocityFit(example, g);
         QVERIFY(fit);
         QCOMPARE(label("FitQualityLabel"), Shown(FitText(fit, ",")));
@@ -192,9 +192,9 @@ private slots:
 
         click("BestFitButton");
         QCOMPARE(wipes() - wipesBefore, 1);
-        QVERIFY(!form->State().PresetActive);
+        QVERIFY(!form->PresetActive());
         QCOMPARE(control<QRadioButton>("RadioButton4")->isChecked(), isothermal);
-        const BestFitResult best = BestFit(g, isothermal);
+        const BestFitResult best = BestFit(g, Profile(isothermal));
         QVERIFY(sliders() == best.positions);
         const std::optional<FitQuality> shown = TotalVelocityFit(form->State(), g);
         QVERIFY(shown->chi2 <= exampleChi2);
@@ -224,8 +224,8 @@ private slots:
         QFETCH(int, parameters);
         QFETCH(QString, bound);
         const GalaxyProfile& g = Galaxy(qPrintable(galaxy));
-        if (!control<QRadioButton>(Shown(g.radioButton))->isChecked())
-            click(Shown(g.radioButton));
+        if (!control<QRadioButton>(GalaxyButtonName(g))->isChecked())
+            click(GalaxyButtonName(g));
         click("Button3");
         const bool mond = fit == "MondFitButton";
         const char* fitLabel = mond ? "MondFitLabel" : "FitQualityLabel";
@@ -261,7 +261,7 @@ private slots:
         const int wipesBefore = wipes();
         click("MondFitButton");
         QCOMPARE(wipes() - wipesBefore, 1);
-        QVERIFY(!form->State().PresetActive);
+        QVERIFY(!form->PresetActive());
         QVERIFY(control<QCheckBox>("MondCheckBox")->isChecked());
         QVERIFY(control<QRadioButton>("RadioButton5")->isChecked());
         const BestFitResult best = MondBestFit(g, before);
@@ -285,7 +285,7 @@ private slots:
     void gas()
     {
         const GalaxyProfile& g = Galaxy("NGC 6503");
-        click(Shown(g.radioButton));
+        click(GalaxyButtonName(g));
         clickAll({"Button3", "CheckBox1"});
         const QString shareWithout = control<QLineEdit>("Edit7")->text();
         const RecordingSurface withoutGas = form->Curves();
@@ -300,9 +300,7 @@ private slots:
         QVERIFY(HasPen(form->Curves(), Pen{1, Teal}));
         for (const char* name : {"GasLabel", "GasBar", "GasMassLabel", "GasShareEdit"})
             QVERIFY2(control(name)->isVisible(), name);
-        ModelState s = StateAt(g.isothermalExample, true);
-        s.Gas = ClassroomGas(g);
-        ComputeMassBudget(s, g.radius);
+        ModelState s = StateAt(g, Preset(g, HaloProfile::Isothermal), HaloProfile::Isothermal, ClassroomGas(g));
         const ShareTextPair shares = ShareTexts(s);
         QCOMPARE(control<QLineEdit>("GasShareEdit")->text(), Shown(shares.gas));
         QCOMPARE(control<QLineEdit>("Edit7")->text(), Shown(shares.disk));
@@ -311,7 +309,7 @@ private slots:
         QCOMPARE(label("FitQualityLabel"), Shown(FitText(TotalVelocityFit(s, g), ",")));
 
         click("BestFitButton");
-        QVERIFY(sliders() == BestFit(g, true, ClassroomGas(g)).positions);
+        QVERIFY(sliders() == BestFit(g, HaloProfile::Isothermal, ClassroomGas(g)).positions);
         QVERIFY(label("FitQualityLabel").startsWith("χ²/(N−4) = "));
 
         wipesBefore = wipes();
@@ -455,11 +453,11 @@ private slots:
         QFETCH(QPoint, offset);
         QFETCH(bool, hit);
         const GalaxyProfile& g = Galaxy(qPrintable(galaxy));
-        if (!control<QRadioButton>(Shown(g.radioButton))->isChecked())
-            click(Shown(g.radioButton));
+        if (!control<QRadioButton>(GalaxyButtonName(g))->isChecked())
+            click(GalaxyButtonName(g));
         click("Button3");
         const ObservedPoint& p = ObservedPoints(g)[static_cast<std::size_t>(point)];
-        const QPoint marker(p.column - plot::OriginX, p.row - plot::OriginY);
+        const QPoint marker(ChartGeometry::PlotColumn(p.column), ChartGeometry::PlotRowOf(p.row));
         QTest::mouseMove(control("PaintBox1"), marker + offset);
 
         QString expected = "Messpunkt bei " + Shown(FormatFixed(p.radius, 7, 2, ",")) + " kpc: " +
@@ -499,9 +497,9 @@ private slots:
         }
         const QImage copied = clipboard->image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(copied.size(), QSize(700, 520));
-        QCOMPARE(copied, ChartWithCurves(DrawChartPicture(2), form->Curves()));
+        QCOMPARE(copied, ChartWithCurves(DrawVelocityChart(Galaxy("NGC 3198")), form->Curves()));
         // The curves are in it: the chart without them differs.
-        QVERIFY(copied != DrawChartPicture(2).convertToFormat(QImage::Format_RGB32));
+        QVERIFY(copied != DrawVelocityChart(Galaxy("NGC 3198")).convertToFormat(QImage::Format_RGB32));
     }
 };
 

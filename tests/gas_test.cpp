@@ -5,8 +5,8 @@
 #include "Constants.h"
 #include "MassBudget.h"
 #include "MassModel.h"
+#include "ModelUpdate.h"
 #include "Mond.h"
-#include "Parameters.h"
 #include "Plotter.h"
 #include "SparcCatalogue.h"
 
@@ -65,11 +65,9 @@ TEST_P(GasOfEachGalaxy, FollowsItsFileAtTheClassroomDistance)
 // v² = vDisk² + vHalo² + vGas·|vGas| and against MOND's law written out.
 TEST_P(GasOfEachGalaxy, EntersTheTotalAndMondAsASignedSquare)
 {
-    ModelState s;
-    const SliderPositions p = galaxy().isothermalExample;
-    ApplyParameters(s, ParametersFromPositions(p.p1, p.p2, p.p3, p.p4, true));
-    const ModelState without = s;
-    s.Gas = ClassroomGas(galaxy());
+    const SliderPositions p = Preset(galaxy(), HaloProfile::Isothermal);
+    const ModelState without = StateAt(galaxy(), p, HaloProfile::Isothermal);
+    const ModelState s = StateAt(galaxy(), p, HaloProfile::Isothermal, ClassroomGas(galaxy()));
     for (const long double kpc : {0.3L, 1.0L, 4.0L, 12.0L, 25.0L, 40.0L}) {
         const long double r = kpc * Kiloparsec;
         const long double vd = DiskVelocity(s, r);
@@ -89,14 +87,10 @@ TEST_P(GasOfEachGalaxy, EntersTheTotalAndMondAsASignedSquare)
 // The budget counts the gas within the galaxy radius among the total and shows its share.
 TEST_P(GasOfEachGalaxy, CountsInTheBudget)
 {
-    ModelState s;
-    const SliderPositions p = galaxy().isothermalExample;
-    ApplyParameters(s, ParametersFromPositions(p.p1, p.p2, p.p3, p.p4, true));
-    ComputeMassBudget(s, galaxy().radius);
-    const ModelState without = s;
-    const ShareTextPair sharesWithout = ShareTexts(s);
-    s.Gas = ClassroomGas(galaxy());
-    ComputeMassBudget(s, galaxy().radius);
+    ModelState without = StateAt(galaxy(), Preset(galaxy(), HaloProfile::Isothermal), HaloProfile::Isothermal);
+    const ShareTextPair sharesWithout = ShareTexts(without);
+    ModelState s = StateAt(galaxy(), Preset(galaxy(), HaloProfile::Isothermal), HaloProfile::Isothermal,
+                           ClassroomGas(galaxy()));
     EXPECT_EQ(s.GasMass, s.Gas->MassWithin(galaxy().radius));
     EXPECT_EQ(s.TotalMass, without.TotalMass + s.GasMass);
     EXPECT_EQ(s.HaloMass, without.HaloMass);
@@ -104,7 +98,7 @@ TEST_P(GasOfEachGalaxy, CountsInTheBudget)
     EXPECT_EQ(s.GasPercent, static_cast<int>(std::lround(static_cast<double>(s.GasMass / s.TotalMass * 100))));
     EXPECT_EQ(shares.gas, std::to_string(s.GasPercent) + " %");
     EXPECT_TRUE(sharesWithout.gas.empty());
-    EXPECT_EQ(BarWidths(s).gas, static_cast<int>(std::lround(static_cast<double>(s.GasMass * constants::BarScale))) + 1);
+    EXPECT_EQ(BarWidths(s).gas, static_cast<int>(std::lround(static_cast<double>(s.GasMass * BarScale))) + 1);
     EXPECT_FALSE(MassTexts(s, ",").gas.empty());
     EXPECT_TRUE(MassTexts(without, ",").gas.empty());
 }
@@ -119,13 +113,10 @@ INSTANTIATE_TEST_SUITE_P(Galaxies, GasOfEachGalaxy, testing::Range(0, 4),
 TEST(GasCurve, DrawnWithTheComponentsAndInMassMode)
 {
     const GalaxyProfile& galaxy = Galaxies()[0];
-    ModelState s;
-    const SliderPositions p = galaxy.isothermalExample;
-    ApplyParameters(s, ParametersFromPositions(p.p1, p.p2, p.p3, p.p4, true));
-    s.VelocityScale = galaxy.VelocityScale;
+    ModelState s = StateAt(galaxy, Preset(galaxy, HaloProfile::Isothermal), HaloProfile::Isothermal);
     const auto names = [&](CurveMode mode, bool components) {
         std::vector<std::string> out;
-        for (const Curve& c : ComputeCurves(s, mode, components, true))
+        for (const Curve& c : ComputeCurves(s, galaxy, mode, components, true))
             out.emplace_back(std::string(c.name) + (c.name == "gas" ? (c.pen == Pen{mode == CurveMode::Mass ? 2 : 1, Teal} ? "+" : "?") : ""));
         return out;
     };
@@ -137,7 +128,7 @@ TEST(GasCurve, DrawnWithTheComponentsAndInMassMode)
     EXPECT_EQ(names(CurveMode::Mass, false), (Names{"disk", "halo", "gas+", "total"}));
     for (const CurveSamples& c : SampleCurves(s, CurveMode::Mass, false)) {
         if (c.name == "gas")
-            EXPECT_EQ(c.values.back(), s.Gas->MassWithin(SampleRadius(plot::LastSample)));
+            EXPECT_EQ(c.values.back(), s.Gas->MassWithin(ChartGeometry::SampleRadius(ChartGeometry::LastSample)));
     }
 }
 

@@ -9,7 +9,7 @@ rk_gtest(plotter_test plotter_test.cpp)
 target_link_libraries(plotter_test PRIVATE chart)
 
 rk_gtest(domain_test domain_test.cpp)
-target_link_libraries(domain_test PRIVATE chart)
+target_link_libraries(domain_test PRIVATE chart texts)
 
 rk_gtest(fit_test fit_test.cpp)
-target_link_libraries(fit_test PRIVATE galaxies)
+target_link_libraries(fit_test PRIVATE galaxies texts)

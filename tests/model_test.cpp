@@ -123,7 +123,7 @@ TEST_P(SliderText, ShowsTheParameterOfThePosition)
     int p[4] = {120, 34, -1000, -245};
     p[c.slider - 1] = c.position;
     ModelState s;
-    ApplyParameters(s, ParametersFromPositions(p[0], p[1], p[2], p[3], true));
+    ApplyParameters(s, ParametersFromPositions({p[0], p[1], p[2], p[3]}, HaloProfile::Isothermal));
     EXPECT_EQ(ParameterTexts(s, ",")[c.slider - 1], c.text);
 }
 
@@ -138,24 +138,27 @@ INSTANTIATE_TEST_SUITE_P(Edges, SliderText, testing::Values(
 
 TEST(Parameters, ZeroPositionsAreExactlyZero)
 {
-    const Parameters p = ParametersFromPositions(1, -200, -1000, -500, false);
+    const Parameters p = ParametersFromPositions({1, -200, -1000, -500}, HaloProfile::Nfw);
     EXPECT_EQ(p.DiskScale, 0);
     EXPECT_EQ(p.HaloDensity, 0);
     EXPECT_EQ(p.HaloScale, 0);
-    EXPECT_FALSE(p.IsothermalHalo);
+    EXPECT_EQ(p.Halo, HaloProfile::Nfw);
 }
 
-ModelState StateAt(int p1, int p2, int p3, int p4, bool isothermal)
+constexpr HaloProfile Iso = HaloProfile::Isothermal;
+constexpr HaloProfile Nfw = HaloProfile::Nfw;
+
+ModelState ModelAt(const SliderPositions& positions, HaloProfile halo)
 {
     ModelState s;
-    ApplyParameters(s, ParametersFromPositions(p1, p2, p3, p4, isothermal));
+    ApplyParameters(s, ParametersFromPositions(positions, halo));
     return s;
 }
 
 struct VelocityRow {
     const char* name;
     long double (*velocity)(const ModelState&, long double);
-    bool isothermal;
+    HaloProfile halo;
     SliderPositions positions;
     double kmPerS[6];  // at 5, 10, 15, 20, 25, 30 kpc
 };
@@ -165,8 +168,7 @@ class VelocityTable : public testing::TestWithParam<VelocityRow> {};
 TEST_P(VelocityTable, MatchesToTheShownDigit)
 {
     const VelocityRow& row = GetParam();
-    const SliderPositions& p = row.positions;
-    const ModelState s = StateAt(p.p1, p.p2, p.p3, p.p4, row.isothermal);
+        const ModelState s = ModelAt(row.positions, row.halo);
     for (int k = 0; k < 6; ++k) {
         const long double r = 5 * (k + 1) * Kiloparsec;
         EXPECT_NEAR(static_cast<double>(row.velocity(s, r) / 1000), row.kmPerS[k], 0.051)
@@ -175,18 +177,18 @@ TEST_P(VelocityTable, MatchesToTheShownDigit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ngc3198, VelocityTable, testing::Values(
-    VelocityRow{"disk", DiskVelocity, true, {138, 39, -233, 105},
+    VelocityRow{"disk", DiskVelocity, Iso, {138, 39, -233, 105},
                 {134.1, 120.6, 98.4, 82.8, 72.5, 65.5}},
-    VelocityRow{"halo", HaloVelocity, true, {138, 39, -233, 105},
+    VelocityRow{"halo", HaloVelocity, Iso, {138, 39, -233, 105},
                 {61.9, 95.5, 112.9, 123.1, 129.7, 134.3}},
-    VelocityRow{"total", TotalVelocity, true, {138, 39, -233, 105},
+    VelocityRow{"total", TotalVelocity, Iso, {138, 39, -233, 105},
                 {147.7, 153.8, 149.8, 148.4, 148.6, 149.4}},
-    VelocityRow{"total NFW", TotalVelocity, false, {115, 42, -830, 1950},
+    VelocityRow{"total NFW", TotalVelocity, Nfw, {115, 42, -830, 1950},
                 {148.9, 154.4, 150.6, 149.0, 148.9, 149.1}}));
 
 TEST(MassModel, Ngc3198Masses)
 {
-    const ModelState s = StateAt(138, 39, -233, 105, true);
+    const ModelState s = ModelAt({138, 39, -233, 105}, Iso);
     EXPECT_NEAR(static_cast<double>(TotalDiskMass(s)), 5.706e40, 0.0005e40);
     EXPECT_NEAR(static_cast<double>(HaloMassWithin(s, 30 * Kiloparsec)), 2.503e41, 0.0005e41);
 }
@@ -194,8 +196,8 @@ TEST(MassModel, Ngc3198Masses)
 TEST(MassModel, WithoutHaloDensityTheHaloIsAbsentWhateverItsScale)
 {
     for (int p4 : {105, -500, -600}) {
-        for (bool isothermal : {true, false}) {
-            const ModelState s = StateAt(138, 39, -1000, p4, isothermal);
+        for (const HaloProfile halo : {Iso, Nfw}) {
+            const ModelState s = ModelAt({138, 39, -1000, p4}, halo);
             for (int i : {1, 100, 626}) {
                 const long double r = i * 50 * constants::Parsec;
                 EXPECT_EQ(HaloMassWithin(s, r), 0);
@@ -208,7 +210,7 @@ TEST(MassModel, WithoutHaloDensityTheHaloIsAbsentWhateverItsScale)
 
 TEST(MassModel, DiskMassWithinRunsFromZeroToTheWholeDisk)
 {
-    const ModelState s = StateAt(138, 39, -233, 105, true);
+    const ModelState s = ModelAt({138, 39, -233, 105}, Iso);
     const long double aD = s.DiskScale;
     const long double whole = TotalDiskMass(s);
     EXPECT_NEAR(static_cast<double>(DiskMassWithin(s, aD) / whole), 1 - 2 / std::exp(1.0), 1e-15);
@@ -218,7 +220,7 @@ TEST(MassModel, DiskMassWithinRunsFromZeroToTheWholeDisk)
 
 TEST(MassModel, DiskVelocityPeaksNearTwoScaleLengths)
 {
-    const ModelState s = StateAt(138, 39, -1000, 105, true);
+    const ModelState s = ModelAt({138, 39, -1000, 105}, Iso);
     long double best = 0;
     int bestColumn = 0;
     for (int i = 1; i <= 626; ++i) {
@@ -238,12 +240,12 @@ TEST(MassModel, HaloMassesFollowTheirClosedForms)
     const double a = 0.53;
     const double r1 = 20;
     const double r2 = 30;
-    const ModelState iso = StateAt(138, 39, -233, -450, true);
+    const ModelState iso = ModelAt({138, 39, -233, -450}, Iso);
     const double isoRatio = (r2 - a * std::atan(r2 / a)) / (r1 - a * std::atan(r1 / a));
     EXPECT_NEAR(static_cast<double>(HaloMassWithin(iso, r2 * Kiloparsec) /
                                     HaloMassWithin(iso, r1 * Kiloparsec)),
                 isoRatio, 1e-12);
-    const ModelState nfw = StateAt(138, 39, -233, -450, false);
+    const ModelState nfw = ModelAt({138, 39, -233, -450}, Nfw);
     const auto shape = [a](double r) { return std::log((r + a) / a) - r / (r + a); };
     EXPECT_NEAR(static_cast<double>(HaloMassWithin(nfw, r2 * Kiloparsec) /
                                     HaloMassWithin(nfw, r1 * Kiloparsec)),
@@ -252,8 +254,8 @@ TEST(MassModel, HaloMassesFollowTheirClosedForms)
 
 TEST(MassModel, IsothermalHaloWithNegativeScaleEqualsItsMirror)
 {
-    const ModelState negative = StateAt(138, 39, 500, -550, true);
-    const ModelState positive = StateAt(138, 39, 500, -450, true);
+    const ModelState negative = ModelAt({138, 39, 500, -550}, Iso);
+    const ModelState positive = ModelAt({138, 39, 500, -450}, Iso);
     const long double r = 10 * Kiloparsec;
     EXPECT_NEAR(static_cast<double>(HaloMassWithin(negative, r) / HaloMassWithin(positive, r)), 1.0,
                 1e-15);
@@ -262,7 +264,7 @@ TEST(MassModel, IsothermalHaloWithNegativeScaleEqualsItsMirror)
 TEST(MassModel, TinyDiskIsNearlyKeplerianBeyondTheDoubleRangeOfI0)
 {
     // aD = 11 pc: from column 313 on I0(y) would overflow a double.
-    const ModelState s = StateAt(138, -199, -1000, 105, true);
+    const ModelState s = ModelAt({138, -199, -1000, 105}, Iso);
     const long double mass = TotalDiskMass(s);
     for (int i : {300, 312, 313, 400, 626}) {
         const long double r = i * 50 * constants::Parsec;
@@ -271,6 +273,58 @@ TEST(MassModel, TinyDiskIsNearlyKeplerianBeyondTheDoubleRangeOfI0)
         EXPECT_TRUE(std::isfinite(v)) << i;
         EXPECT_NEAR(static_cast<double>(v / kepler), 1.0, 2e-5) << i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Each profile's density, to check its enclosed mass against a numerical integration.
+struct DensityCase {
+    HaloProfile profile;
+    double (*density)(double x);  // ρ/ρ0 at x = r/aH
+};
+
+void PrintTo(const DensityCase& c, std::ostream* os) { *os << Entry(c.profile).keyword; }
+
+class HaloProfileTable : public testing::TestWithParam<DensityCase> {};
+
+TEST_P(HaloProfileTable, EnclosedMassIsTheIntegralOfItsDensity)
+{
+    const HaloProfileEntry& entry = Entry(GetParam().profile);
+    EXPECT_EQ(entry.profile, GetParam().profile);
+    EXPECT_EQ(HaloProfileByKeyword(entry.keyword), entry.profile);
+    const long double rho0 = 1e-21L;
+    const long double aH = 5 * Kiloparsec;
+    for (const double x : {0.1, 1.0, 6.0}) {
+        // Simpson's rule over 4π r² ρ(r), in units of aH.
+        constexpr int Steps = 20000;
+        const double h = x / Steps;
+        double sum = 0;
+        for (int k = 0; k <= Steps; ++k) {
+            const double t = k * h;
+            const double f = t == 0 ? 0 : 4 * M_PI * t * t * GetParam().density(t);
+            sum += f * (k == 0 || k == Steps ? 1 : k % 2 ? 4 : 2);
+        }
+        const double integral = sum * h / 3 * static_cast<double>(rho0 * aH * aH * aH);
+        EXPECT_NEAR(static_cast<double>(entry.enclosedMass(rho0, aH, x * aH)) / integral, 1.0, 1e-8) << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, HaloProfileTable, testing::Values(
+    DensityCase{HaloProfile::Isothermal, [](double x) { return 1 / (1 + x * x); }},
+    DensityCase{HaloProfile::Nfw, [](double x) { return 1 / (x * (1 + x) * (1 + x)); }}));
+
+TEST(HaloProfileTable, KnowsEveryProfileOnceAndNoOtherKeyword)
+{
+    ASSERT_EQ(HaloProfiles().size(), HaloProfileCount);
+    for (std::size_t k = 0; k < HaloProfiles().size(); ++k)
+        EXPECT_EQ(Index(HaloProfiles()[k].profile), k);
+    EXPECT_FALSE(HaloProfileByKeyword("burkert"));
+    EXPECT_FALSE(HaloProfileByKeyword(""));
+    // Only the isothermal sphere is computed for a negative scale.
+    EXPECT_FALSE(Entry(HaloProfile::Isothermal).negativeScaleNotice);
+    EXPECT_EQ(Entry(HaloProfile::Nfw).negativeScaleNotice, Notice::NfwScaleNotPositive);
 }
 
 }  // namespace

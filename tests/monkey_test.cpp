@@ -18,6 +18,7 @@
 #include "ReadOut.h"
 #include "RecordingSurface.h"
 #include "ResidualStrip.h"
+#include "Texts.h"
 #include "Unit1.h"
 #include "WindowControls.h"
 
@@ -104,15 +105,15 @@ struct Fresh {
 // the flags, shows whether our own code divides by zero, overflows or computes an invalid
 // value. The intermediate recomputes of Start and of drags pass positions that are drawn as
 // targets of other actions, so they are covered too.
-Fresh Compute(const SliderPositions& positions, bool isothermal, const GalaxyProfile& galaxy,
+Fresh Compute(const SliderPositions& positions, HaloProfile profile, const GalaxyProfile& galaxy,
               CurveMode mode, bool components, bool mond, std::string_view separator)
 {
     Fresh fresh;
-    fresh.state.VelocityScale = galaxy.VelocityScale;
     RecordingBudget budget;
     std::feclearexcept(FE_ALL_EXCEPT);
-    fresh.texts = UpdateModel(fresh.state, positions, isothermal, galaxy, separator);
-    fresh.notices = Notices(fresh.state);
+    fresh.texts = UpdateModel(fresh.state, positions, profile, galaxy, separator);
+    for (const Notice notice : Notices(fresh.state))
+        fresh.notices.push_back(NoticeText(notice));
     DrawCurves(fresh.state, galaxy, mode, components, separator, fresh.curves, budget, mond);
     fresh.bars = BarWidths(fresh.state);
     // The fit panel and the read-out of the same state.
@@ -124,7 +125,7 @@ Fresh Compute(const SliderPositions& positions, bool isothermal, const GalaxyPro
         Residuals(points, [&s](long double r) { return MondVelocity(s, r); });
     const std::vector<CurveSamples> samples = SampleCurves(s, mode, components, mond);
     for (const ObservedPoint& point : points)
-        ReadOutHtml(point.column - plot::OriginX, samples, mode, &point, separator);
+        ReadOutHtml(ChartGeometry::PlotColumn(point.column), samples, mode, &point, separator);
     fresh.raised = std::fetestexcept(FloatingPointErrors);
     return fresh;
 }
@@ -154,14 +155,12 @@ void CompareState(const ModelState& shown, const ModelState& fresh, QStringList&
     field("DiskScale", shown.DiskScale, fresh.DiskScale);
     field("HaloDensity", shown.HaloDensity, fresh.HaloDensity);
     field("HaloScale", shown.HaloScale, fresh.HaloScale);
-    field("IsothermalHalo", shown.IsothermalHalo, fresh.IsothermalHalo);
-    field("PresetActive", shown.PresetActive, fresh.PresetActive);
+    field("Halo", Index(shown.Halo), Index(fresh.Halo));
     field("DiskMass", shown.DiskMass, fresh.DiskMass);
     field("HaloMass", shown.HaloMass, fresh.HaloMass);
     field("TotalMass", shown.TotalMass, fresh.TotalMass);
     field("HaloPercent", shown.HaloPercent, fresh.HaloPercent);
     field("DiskPercent", shown.DiskPercent, fresh.DiskPercent);
-    field("VelocityScale", shown.VelocityScale, fresh.VelocityScale);
 }
 
 // The style's own geometry of a scroll bar, to find its thumb as a user sees it.
@@ -196,8 +195,9 @@ class Monkey {
 public:
     Monkey(unsigned long long seed, bool trace) : random_(seed), trace_(trace)
     {
-        for (int number = chartpicture::First; number <= chartpicture::Last; ++number)
-            charts_[number - chartpicture::First] = DrawChartPicture(number);
+        for (const GalaxyProfile& galaxy : Galaxies())
+            velocityCharts_[GalaxyIndex(galaxy)] = DrawVelocityChart(galaxy);
+        massChart_ = DrawMassChart();
     }
 
     QStringList Open()
@@ -311,7 +311,7 @@ private:
     {
         const GalaxyProfile* checked = nullptr;
         for (const GalaxyProfile& galaxy : Galaxies()) {
-            if (Control<QRadioButton>(Q(galaxy.radioButton))->isChecked()) {
+            if (Control<QRadioButton>(GalaxyButtonName(galaxy))->isChecked()) {
                 if (checked)
                     return nullptr;
                 checked = &galaxy;
@@ -517,7 +517,7 @@ private:
         if (name == "MondFitButton")
             return ClickMondFit(*galaxy);
         const int number = QStringView(name).mid(6).toInt();
-        PresetKind preset = PresetKind::Start;
+        PresetKind preset = StartPreset;
         QString focus;  // the control that must have the keyboard focus afterwards, if one must
         switch (number) {
         case 1:
@@ -528,7 +528,7 @@ private:
             break;
         case 3:
         case 6:
-            preset = number == 3 ? PresetKind::IsothermalExample : PresetKind::NfwExample;
+            preset = number == 3 ? HaloProfile::Isothermal : HaloProfile::Nfw;
             outcome.recomputes = 1;
             break;
         case 4:
@@ -577,7 +577,8 @@ private:
         outcome.recomputes = 1;
         const bool isothermal = Checked("RadioButton4");
         std::feclearexcept(FE_ALL_EXCEPT);
-        const SliderPositions fitted = BestFit(galaxy, isothermal).positions;
+        const SliderPositions fitted =
+            BestFit(galaxy, isothermal ? HaloProfile::Isothermal : HaloProfile::Nfw).positions;
         if (const int raised = std::fetestexcept(FloatingPointErrors))
             outcome.problems << "the best fit raised floating-point flags: " + FlagNames(raised);
         Log("Beste Anpassung (BestFitButton)");
@@ -618,7 +619,7 @@ private:
         QAbstractButton* choice = Choice(name);
         const GalaxyProfile* galaxy = nullptr;
         for (const GalaxyProfile& candidate : Galaxies()) {
-            if (Q(candidate.radioButton) == name)
+            if (GalaxyButtonName(candidate) == name)
                 galaxy = &candidate;
         }
         const bool acts = choice->isEnabled() && (!choice->isChecked() || !choice->autoExclusive());
@@ -626,7 +627,7 @@ private:
             // Velocity curves and isothermal halo, each with its own recompute if it was not
             // on, then Start with its moving sliders.
             outcome.recomputes = Checked("RadioButton3") + Checked("RadioButton5") +
-                                 Moves(Preset(*galaxy, PresetKind::Start)) + 1;
+                                 Moves(Preset(*galaxy, StartPreset)) + 1;
         } else if (acts) {
             outcome.recomputes = 1;
         }
@@ -636,7 +637,7 @@ private:
         QTest::mouseClick(choice, Qt::LeftButton, {}, HitPoint(choice));
 
         if (acts && galaxy) {
-            ExpectPositions(Preset(*galaxy, PresetKind::Start), name, outcome.problems);
+            ExpectPositions(Preset(*galaxy, StartPreset), name, outcome.problems);
             if (!Checked("RadioButton1") || !Checked("RadioButton4"))
                 outcome.problems << "after a galaxy choice velocity curves and the isothermal halo are not both checked";
         }
@@ -671,7 +672,7 @@ private:
                                  Checked("RadioButton1") ? "velocity" : "mass");
         if (Control("MondCheckBox")->isEnabled() != Checked("RadioButton1"))
             problems << "MondCheckBox is not enabled exactly with velocity curves";
-        if (Control<QLabel>("Label9")->text() != Q(galaxy->darkMatterLabel))
+        if (Control<QLabel>("Label9")->text() != Q(DarkMatterLabel(*galaxy)))
             problems << "Label9 shows " + Control<QLabel>("Label9")->text();
         for (const QString& panel : Overlays) {
             if (Control(panel)->isVisible() != (panel == overlay_))
@@ -679,14 +680,20 @@ private:
         }
 
         const CurveMode mode = Checked("RadioButton3") ? CurveMode::Mass : CurveMode::Velocity;
-        const int chart = mode == CurveMode::Mass ? MassChart : galaxy->velocityChart;
+        // Image2 .. Image5 for the galaxies, Image6 for masses.
+        const int chart = mode == CurveMode::Mass ? 6 : 2 + static_cast<int>(GalaxyIndex(*galaxy));
         QImage shown = Control<QLabel>("Image1")->pixmap().toImage();
-        const QImage& expectedChart = charts_[chart - chartpicture::First];
+        const QImage& expectedChart =
+            mode == CurveMode::Mass ? massChart_ : velocityCharts_[GalaxyIndex(*galaxy)];
         if (shown.convertToFormat(expectedChart.format()) != expectedChart)
             problems << QString("Image1 does not show chart %1").arg(chart);
+        if (form_->VelocityScale() != static_cast<double>(galaxy->velocityChart.plotScale))
+            problems << QString("the velocity scale is %1").arg(form_->VelocityScale(), 0, 'g', 17);
+        if (form_->PresetActive())
+            problems << "PresetActive is still raised";
 
         const bool mond = mode == CurveMode::Velocity && Checked("MondCheckBox");
-        const Fresh fresh = Compute(Positions(), Checked("RadioButton4"), *galaxy, mode,
+        const Fresh fresh = Compute(Positions(), Checked("RadioButton4") ? HaloProfile::Isothermal : HaloProfile::Nfw, *galaxy, mode,
                                     Control<QCheckBox>("CheckBox1")->isChecked(), mond,
                                     recomputedWith_);
         if (fresh.raised)
@@ -695,7 +702,6 @@ private:
         std::array<std::string, 8> texts;
         BarWidthPair bars{ClearedBarWidth, ClearedBarWidth};
         ModelState state;
-        state.VelocityScale = galaxy->VelocityScale;
         std::vector<std::string> notices;
         if (recomputed_) {
             const DisplayTexts& t = fresh.texts;
@@ -741,7 +747,8 @@ private:
     bool trace_;
     int index_ = 0;
     std::unique_ptr<TForm1> form_;
-    std::array<QImage, chartpicture::Last - chartpicture::First + 1> charts_;
+    std::array<QImage, GalaxyCount> velocityCharts_;
+    QImage massChart_;
     std::string separator_;       // the window's decimal separator now
     std::string recomputedWith_;  // the one its texts were made with
     bool recomputed_ = false;     // since the window opened

@@ -32,8 +32,7 @@ void PrintTo(const RowCase& c, std::ostream* os)
 ModelState PresetState(const GalaxyProfile& galaxy, PresetKind kind)
 {
     ModelState s;
-    s.VelocityScale = galaxy.VelocityScale;
-    UpdateModel(s, Preset(galaxy, kind), kind != PresetKind::NfwExample, galaxy, ",");
+    UpdateModel(s, Preset(galaxy, kind), PresetProfile(kind), galaxy, ",");
     return s;
 }
 
@@ -43,7 +42,7 @@ TEST_P(CurveRows, LieOnTheExpectedRows)
 {
     const RowCase& c = GetParam();
     const GalaxyProfile& galaxy = *FindGalaxy(c.galaxy);
-    const std::vector<Curve> curves = ComputeCurves(PresetState(galaxy, c.kind), c.mode, true);
+    const std::vector<Curve> curves = ComputeCurves(PresetState(galaxy, c.kind), galaxy, c.mode, true);
     const auto it = std::find_if(curves.begin(), curves.end(),
                                  [&](const Curve& curve) { return curve.name == c.curve; });
     ASSERT_NE(it, curves.end());
@@ -60,8 +59,8 @@ TEST_P(CurveRows, LieOnTheExpectedRows)
 
 constexpr auto Velocity = CurveMode::Velocity;
 constexpr auto Mass = CurveMode::Mass;
-constexpr auto Iso = PresetKind::IsothermalExample;
-constexpr auto Nfw = PresetKind::NfwExample;
+constexpr PresetKind Iso = HaloProfile::Isothermal;
+constexpr PresetKind Nfw = HaloProfile::Nfw;
 
 INSTANTIATE_TEST_SUITE_P(Presets, CurveRows, testing::Values(
     RowCase{"NGC 3198", Iso, Velocity, "disk", {460, 376, 208, 155, 187, 240, 277, 301, 318, 322}},
@@ -91,8 +90,7 @@ TEST_P(DrawOrder, WipesThenDrawsEachCurveFromTheZeroRow)
     const DrawCase& c = GetParam();
     const GalaxyProfile& galaxy = Galaxies()[0];
     ModelState s;
-    s.VelocityScale = galaxy.VelocityScale;
-    UpdateModel(s, galaxy.isothermalExample, true, galaxy, ",");
+    UpdateModel(s, Preset(galaxy, HaloProfile::Isothermal), HaloProfile::Isothermal, galaxy, ",");
     RecordingSurface surface;
     surface.MoveTo(5, 5);  // an earlier curve the wipe must remove
     RecordingBudget budget;
@@ -130,7 +128,7 @@ TEST(Plotter, WithoutHaloTheTotalCurveCoincidesWithTheDisk)
 {
     for (const GalaxyProfile& galaxy : Galaxies()) {
         const std::vector<Curve> curves =
-            ComputeCurves(PresetState(galaxy, PresetKind::Start), CurveMode::Velocity, true);
+            ComputeCurves(PresetState(galaxy, StartPreset), galaxy, CurveMode::Velocity, true);
         ASSERT_EQ(curves.size(), 3u);
         EXPECT_EQ(curves[0].rows, curves[2].rows) << galaxy.name;
         EXPECT_EQ(curves[1].rows, std::vector<std::int32_t>(626, 474)) << galaxy.name;
@@ -139,8 +137,8 @@ TEST(Plotter, WithoutHaloTheTotalCurveCoincidesWithTheDisk)
 
 TEST(Plotter, LastSampleIsAt31Point3Kpc)
 {
-    EXPECT_EQ(SampleRadius(626), 31300 * 3.0856778e16L);
-    EXPECT_EQ(SampleRadius(1), 50 * 3.0856778e16L);
+    EXPECT_EQ(ChartGeometry::SampleRadius(626), 31300 * 3.0856778e16L);
+    EXPECT_EQ(ChartGeometry::SampleRadius(1), 50 * 3.0856778e16L);
 }
 
 }  // namespace
@@ -150,16 +148,16 @@ namespace {
 TEST(Plotter, MondCurveComesLastAndOnlyInVelocityMode)
 {
     const GalaxyProfile& galaxy = Galaxies()[0];
-    const ModelState s = PresetState(galaxy, PresetKind::IsothermalExample);
-    const std::vector<Curve> curves = ComputeCurves(s, CurveMode::Velocity, false, true);
+    const ModelState s = PresetState(galaxy, HaloProfile::Isothermal);
+    const std::vector<Curve> curves = ComputeCurves(s, galaxy, CurveMode::Velocity, false, true);
     ASSERT_EQ(curves.size(), 2u);
     EXPECT_EQ(curves[1].name, "mond");
     EXPECT_EQ(curves[1].pen, (Pen{2, Green}));
-    const long double r = SampleRadius(300);
-    EXPECT_EQ(curves[1].rows[299], 474 - Round(MondVelocity(s, r) * galaxy.VelocityScale));
+    const long double r = ChartGeometry::SampleRadius(300);
+    EXPECT_EQ(curves[1].rows[299], 474 - Round(MondVelocity(s, r) * galaxy.velocityChart.plotScale));
     // The disk, halo and total curves are unchanged by it.
-    EXPECT_EQ(curves[0], ComputeCurves(s, CurveMode::Velocity, false)[0]);
-    for (const Curve& curve : ComputeCurves(s, CurveMode::Mass, true, true))
+    EXPECT_EQ(curves[0], ComputeCurves(s, galaxy, CurveMode::Velocity, false)[0]);
+    for (const Curve& curve : ComputeCurves(s, galaxy, CurveMode::Mass, true, true))
         EXPECT_NE(curve.name, "mond");
 }
 

@@ -153,7 +153,7 @@ private slots:
         QTRY_COMPARE(slider->value(), start + slider->pageStep());
 
         click(*control("BestFitButton"));
-        const SliderPositions best = BestFit(*FindGalaxy("NGC 3198"), true).positions;
+        const SliderPositions best = BestFit(*FindGalaxy("NGC 3198"), HaloProfile::Isothermal).positions;
         QTRY_COMPARE(slider->value(), best.p1);
         QCOMPARE(control<QScrollBar>("ScrollBar4")->value(), best.p4);
         QVERIFY(!control<QLineEdit>("Edit1")->text().isEmpty());

@@ -46,8 +46,8 @@ private slots:
         auto* plot = form.findChild<QWidget*>("PaintBox1");
         const QPoint origin = plot->mapToGlobal(QPoint(0, 0));
         const QImage screen = form.screen()->grabWindow(0).toImage();
-        const QImage bare = DrawChartPicture(2);
-        const QPoint picture(plot::OriginX, plot::OriginY);
+        const QImage bare = DrawVelocityChart(*FindGalaxy("NGC 3198"));
+        const QPoint picture(ChartGeometry::PlotLeft, ChartGeometry::PlotTop);
 
         // The black pen is 2 px wide: the sample's pixel or its neighbour above is black.
         const auto black = [](QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; };

@@ -86,10 +86,14 @@ private:
     {
         return control<QLabel>("Image1")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     }
+    // Image2 .. Image5, the galaxies' velocity charts in the catalogue's order, or Image6.
     static QImage chart(int number)
     {
-        return DrawChartPicture(number).convertToFormat(QImage::Format_RGB32);
+        const QImage picture = number == MassChart ? DrawMassChart()
+                                                   : DrawVelocityChart(Galaxies()[static_cast<std::size_t>(number - 2)]);
+        return picture.convertToFormat(QImage::Format_RGB32);
     }
+    static constexpr int MassChart = 6;
 
     // The number texts after NGC 3198's isothermal example.
     QStringList isothermalExampleTexts()
@@ -117,6 +121,17 @@ private slots:
     }
 
     void cleanup() { form.reset(); }
+
+    // The layout puts the plot surface where the chart geometry has it, over the picture.
+    void plotGeometryMatchesTheChartGeometry()
+    {
+        const QRect image = control("Image1")->geometry();
+        QCOMPARE(image.size(), QSize(ChartGeometry::PictureWidth, ChartGeometry::PictureHeight));
+        QCOMPARE(control("PaintBox1")->geometry(),
+                 QRect(image.topLeft() + QPoint(ChartGeometry::PlotLeft, ChartGeometry::PlotTop),
+                       QSize(ChartGeometry::PlotWidth, ChartGeometry::PlotHeight)));
+        QCOMPARE(control("PaintBox1")->parentWidget(), control("Image1")->parentWidget());
+    }
 
     void startUp()
     {
@@ -245,14 +260,14 @@ private slots:
         const int wipesBefore = wipes();
         click(action);
         QCOMPARE(wipes() - wipesBefore, recomputes);
-        QVERIFY(!form->State().PresetActive);
+        QVERIFY(!form->PresetActive());
     }
 
     void startAfterNfwExampleShowsTheDiskAlone()
     {
         clickAll({"Button6", "Button1"});
         QVERIFY(control<QRadioButton>("RadioButton4")->isChecked());
-        QVERIFY(form->State().IsothermalHalo);
+        QCOMPARE(form->State().Halo, HaloProfile::Isothermal);
         QCOMPARE(text("Edit3"), QString("0,00E+00"));
         const QList<DrawnCurve> curves = DrawnCurves(form->Curves());
         QCOMPARE(curves.size(), 1);
@@ -272,7 +287,7 @@ private slots:
         QVERIFY(control<QRadioButton>("RadioButton4")->isChecked());
         QVERIFY(control("CheckBox1")->isEnabled());
         QCOMPARE(shownChart(), chart(5));
-        QCOMPARE(form->State().VelocityScale, 0.001904);
+        QCOMPARE(form->VelocityScale(), 0.001904);
         QCOMPARE(control<QLabel>("Label9")->text(), QString("Dunkle Materie (bis 24 kpc)"));
         QCOMPARE(text("Edit1"), QString("4,30"));
         QCOMPARE(text("Edit3"), QString("0,00E+00"));
@@ -309,7 +324,7 @@ private slots:
         const int wipesBefore = wipes();
         click("RadioButton4");
         QCOMPARE(wipes() - wipesBefore, 1);
-        QVERIFY(form->State().IsothermalHalo);
+        QCOMPARE(form->State().Halo, HaloProfile::Isothermal);
         QCOMPARE(text("Edit3"), QString("1,72E-22"));
         QCOMPARE(text("Edit4"), QString("25,97"));
         QVERIFY(text("Edit8") != nfwHaloMass);
@@ -627,7 +642,7 @@ private slots:
         for (int k = 1; k + 1 < Columns.size(); ++k) {
             const QPoint at(Columns[k], disk[k]);
             QCOMPARE(window.pixelColor(plot + at), QColor(Qt::black));
-            QVERIFY(bare.pixelColor(at + QPoint(plot::OriginX, plot::OriginY)) != QColor(Qt::black));
+            QVERIFY(bare.pixelColor(at + QPoint(ChartGeometry::PlotLeft, ChartGeometry::PlotTop)) != QColor(Qt::black));
         }
         click("Button4");
         const QImage cleared = form->grab().toImage();

@@ -37,7 +37,7 @@ QString CurveName(std::string_view name)
 
 const ObservedPoint* ObservedPointNear(std::span<const ObservedPoint> points, QPoint plotPixel)
 {
-    const QPoint picture = plotPixel + QPoint(plot::OriginX, plot::OriginY);
+    const QPoint picture(ChartGeometry::PictureColumn(plotPixel.x()), ChartGeometry::PictureRow(plotPixel.y()));
     const ObservedPoint* nearest = nullptr;
     int best = NearPixels + 1;
     for (const ObservedPoint& p : points) {
@@ -53,7 +53,7 @@ const ObservedPoint* ObservedPointNear(std::span<const ObservedPoint> points, QP
 QString ReadOutHtml(int column, const std::vector<CurveSamples>& curves, CurveMode mode,
                     const ObservedPoint* point, std::string_view separator)
 {
-    const long double radius = static_cast<long double>(column) * plot::ParsecsPerColumn / 1000;
+    const long double radius = ChartGeometry::ColumnKpc(column);
     QString html = QStringLiteral("<b>r = %1 kpc</b>").arg(Number(radius, RadiusDecimals, separator));
 
     QString rows;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResidualStrip.h"
 
-#include "Constants.h"
+#include "ChartGeometry.h"
 #include "Plotter.h"
 
 #include <QPainter>
@@ -72,19 +72,6 @@ void DrawArrow(QPainter& painter, double x, double edge, bool up, bool mond)
 
 }  // namespace
 
-std::vector<Residual> Residuals(std::span<const ObservedPoint> points,
-                                const std::function<long double(long double)>& velocity)
-{
-    std::vector<Residual> residuals;
-    for (const ObservedPoint& p : points) {
-        if (!p.error)
-            continue;
-        const long double v = velocity(p.radius * constants::Kiloparsec) / 1000;
-        residuals.push_back({p.radius, static_cast<double>((p.velocity - v) / *p.error)});
-    }
-    return residuals;
-}
-
 ResidualStrip::ResidualStrip(QWidget* parent) : QWidget(parent)
 {
 }
@@ -110,7 +97,7 @@ void ResidualStrip::paintEvent(QPaintEvent*)
     const double middle = frame.top() + frame.height() / 2.0;
     const double perSigma = frame.height() / (2 * Reach);
     const auto rowOf = [&](double value) { return middle - value * perSigma; };
-    const auto columnOf = [](double kpc) { return OriginX + kpc * plot::PixelsPerKpc; };
+    const auto columnOf = [](double kpc) { return OriginX + kpc * ChartGeometry::PixelsPerKpc; };
 
     painter.fillRect(frame, PlotGrey);
     painter.setFont(TextFont(true));

@@ -19,6 +19,7 @@
 #include "ScreenCover.h"
 #include "ScreenTexts.h"
 #include "SparcWindow.h"
+#include "Texts.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -64,6 +65,20 @@ QString BoundText(const std::array<bool, 4>& atBound)
     return QStringLiteral("am Rand des Reglers: ") + sliders.join(QStringLiteral(", "));
 }
 
+// Indexed like Galaxies().
+constexpr std::array<const char*, GalaxyCount> GalaxyButtons{
+    "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9"};
+
+// Indexed by HaloProfile: the profile's radio button and its fit example's button.
+struct ProfileButtons {
+    const char* model;
+    const char* example;
+};
+constexpr std::array<ProfileButtons, HaloProfileCount> HaloButtons{{
+    {"RadioButton4", "Button3"},
+    {"RadioButton5", "Button6"},
+}};
+
 // Runs `action` when `button` becomes checked, whether by the user or by the program;
 // checking a button that is already checked changes nothing and runs nothing.
 template <typename Action>
@@ -76,6 +91,21 @@ void OnChecked(QAbstractButton* button, TForm1* form, Action action)
 }
 
 }  // namespace
+
+QString GalaxyButtonName(const GalaxyProfile& galaxy)
+{
+    return QString::fromLatin1(GalaxyButtons[GalaxyIndex(galaxy)]);
+}
+
+QString HaloButtonName(HaloProfile profile)
+{
+    return QString::fromLatin1(HaloButtons[Index(profile)].model);
+}
+
+QString ExampleButtonName(HaloProfile profile)
+{
+    return QString::fromLatin1(HaloButtons[Index(profile)].example);
+}
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
@@ -97,9 +127,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true);
 
-    int number = chartpicture::First;
-    for (QImage& chart : charts_)
-        chart = DrawChartPicture(number++);
+    for (const GalaxyProfile& galaxy : Galaxies())
+        velocityCharts_[GalaxyIndex(galaxy)] = DrawVelocityChart(galaxy);
+    massChart_ = DrawMassChart();
 
     const std::array bars{ui->ScrollBar1, ui->ScrollBar2, ui->ScrollBar3, ui->ScrollBar4};
     for (std::size_t k = 0; k < bars.size(); ++k) {
@@ -123,8 +153,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
                                     QString::fromStdString(SparcDataDirectory().string()));
     }
     ui->ReadOutLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    state_.VelocityScale = InitialVelocityScale;
-    state_.PresetActive = false;
     ReadDecimalSeparator();
     ConnectActions();
     new ScreenCover(*this, {ui->Panel7, ui->Panel8, ui->Panel9});
@@ -163,8 +191,12 @@ void TForm1::ConnectActions()
 {
     for (QScrollBar* bar : {ui->ScrollBar1, ui->ScrollBar2, ui->ScrollBar3, ui->ScrollBar4})
         connect(bar, &QScrollBar::valueChanged, this, &TForm1::ScrollBarChange);
-    OnChecked(ui->RadioButton4, this, [this] { HaloModelClick(); });
-    OnChecked(ui->RadioButton5, this, [this] { HaloModelClick(); });
+    for (const HaloProfileEntry& entry : HaloProfiles()) {
+        const HaloProfile profile = entry.profile;
+        OnChecked(HaloButton(profile), this, [this] { HaloModelClick(); });
+        connect(findChild<QPushButton*>(ExampleButtonName(profile)), &QPushButton::clicked, this,
+                [this, profile] { ApplyFit(profile, Preset(CurrentGalaxy(), profile)); });
+    }
     OnChecked(ui->RadioButton1, this, [this] { RadioButton1Click(); });
     OnChecked(ui->RadioButton3, this, [this] { RadioButton3Click(); });
     connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm1::Recompute);
@@ -172,12 +204,6 @@ void TForm1::ConnectActions()
     for (const GalaxyProfile& galaxy : Galaxies())
         OnChecked(GalaxyButton(galaxy), this, [this, &galaxy] { GalaxyClick(galaxy); });
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->Button3, &QPushButton::clicked, this, [this] {
-        ApplyFit(ui->RadioButton4, Preset(CurrentGalaxy(), PresetKind::IsothermalExample));
-    });
-    connect(ui->Button6, &QPushButton::clicked, this, [this] {
-        ApplyFit(ui->RadioButton5, Preset(CurrentGalaxy(), PresetKind::NfwExample));
-    });
     connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(ui->Button2, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
@@ -195,7 +221,7 @@ void TForm1::ConnectActions()
     connect(ui->MondFitButton, &QPushButton::clicked, this, &TForm1::MondFitButtonClick);
     connect(ui->SparcButton, &QPushButton::clicked, this, &TForm1::SparcButtonClick);
     connect(ui->MondCheckBox, &QCheckBox::toggled, this, [this] {
-        if (!state_.PresetActive)
+        if (!presetActive_)
             Recompute();
     });
     connect(ui->PaintBox1, &PaintBox::Hovered, this, &TForm1::ShowReadOut);
@@ -211,7 +237,7 @@ void TForm1::UpdateParameters()
 {
     state_.Gas = CheckedGas();
     const DisplayTexts texts =
-        UpdateModel(state_, Sliders(), ui->RadioButton4->isChecked(), CurrentGalaxy(), separator_);
+        UpdateModel(state_, Sliders(), CheckedProfile(), CurrentGalaxy(), separator_);
     ui->Edit1->setText(QString::fromStdString(texts.parameters[0]));
     ui->Edit2->setText(QString::fromStdString(texts.parameters[1]));
     ui->Edit3->setText(QString::fromStdString(texts.parameters[2]));
@@ -245,14 +271,14 @@ void TForm1::Recompute()
 
 void TForm1::ScrollBarChange()
 {
-    if (!state_.PresetActive)
+    if (!presetActive_)
         Recompute();
 }
 
 void TForm1::HaloModelClick()
 {
-    state_.IsothermalHalo = ui->RadioButton4->isChecked();
-    if (!state_.PresetActive)
+    state_.Halo = CheckedProfile();
+    if (!presetActive_)
         Recompute();
 }
 
@@ -261,13 +287,13 @@ void TForm1::RadioButton1Click()
     ui->CheckBox1->setEnabled(true);
     ui->MondCheckBox->setEnabled(true);
     ui->MondFitButton->setEnabled(true);
-    ShowChart(CurrentGalaxy().velocityChart);
+    ShowChart(velocityCharts_[GalaxyIndex(CurrentGalaxy())]);
     Recompute();
 }
 
 void TForm1::RadioButton3Click()
 {
-    ShowChart(MassChart);
+    ShowChart(massChart_);
     ui->CheckBox1->setEnabled(false);
     ui->MondCheckBox->setEnabled(false);
     ui->MondFitButton->setEnabled(false);
@@ -276,50 +302,49 @@ void TForm1::RadioButton3Click()
 
 void TForm1::GalaxyClick(const GalaxyProfile& galaxy)
 {
-    ShowChart(galaxy.velocityChart);
-    state_.VelocityScale = galaxy.VelocityScale;
-    ui->Label9->setText(ToQString(galaxy.darkMatterLabel));
+    ShowChart(velocityCharts_[GalaxyIndex(galaxy)]);
+    ui->Label9->setText(QString::fromStdString(DarkMatterLabel(galaxy)));
     ui->RadioButton1->setChecked(true);
-    ui->RadioButton4->setChecked(true);
+    HaloButton(PresetProfile(StartPreset))->setChecked(true);
     Button1Click();
 }
 
 // Start: every slider that moves recomputes on its own, then once more at the end.
 void TForm1::Button1Click()
 {
-    ui->RadioButton4->setChecked(true);
-    SetSliders(Preset(CurrentGalaxy(), PresetKind::Start));
+    HaloButton(PresetProfile(StartPreset))->setChecked(true);
+    SetSliders(Preset(CurrentGalaxy(), StartPreset));
     Recompute();
 }
 
-void TForm1::ApplyFit(QRadioButton* haloModel, const SliderPositions& positions)
+void TForm1::ApplyFit(HaloProfile profile, const SliderPositions& positions)
 {
-    state_.PresetActive = true;
-    haloModel->setChecked(true);
+    presetActive_ = true;
+    HaloButton(profile)->setChecked(true);
     SetSliders(positions);
     Recompute();
-    state_.PresetActive = false;
+    presetActive_ = false;
 }
 
 void TForm1::BestFitButtonClick()
 {
-    const bool isothermal = ui->RadioButton4->isChecked();
-    const BestFitResult fit = BestFit(CurrentGalaxy(), isothermal, CheckedGas());
-    bestFit_ = FitRecord{&CurrentGalaxy(), fit.positions, isothermal, CheckedGas() != nullptr, fit.atBound};
-    ApplyFit(isothermal ? ui->RadioButton4 : ui->RadioButton5, fit.positions);
+    const HaloProfile profile = CheckedProfile();
+    const BestFitResult fit = BestFit(CurrentGalaxy(), profile, CheckedGas());
+    bestFit_ = FitRecord{&CurrentGalaxy(), fit.positions, profile, CheckedGas() != nullptr, fit.atBound};
+    ApplyFit(profile, fit.positions);
 }
 
 // Like a fit example, with the MOND curve switched on to show what was fitted.
 void TForm1::MondFitButtonClick()
 {
     const BestFitResult fit = MondBestFit(CurrentGalaxy(), Sliders(), CheckedGas());
-    mondFit_ = FitRecord{&CurrentGalaxy(), fit.positions, ui->RadioButton4->isChecked(),
-                         CheckedGas() != nullptr, fit.atBound};
-    state_.PresetActive = true;
+    mondFit_ = FitRecord{&CurrentGalaxy(), fit.positions, CheckedProfile(), CheckedGas() != nullptr,
+                         fit.atBound};
+    presetActive_ = true;
     ui->MondCheckBox->setChecked(true);
     SetSliders(fit.positions);
     Recompute();
-    state_.PresetActive = false;
+    presetActive_ = false;
 }
 
 // One window for the session: closing it only hides it, so it opens again as it was left.
@@ -412,7 +437,7 @@ void TForm1::CoverFitPanel()
 void TForm1::FormActivate()
 {
     activated_ = true;
-    ShowChart(Galaxies().front().velocityChart);
+    ShowChart(velocityCharts_.front());
     ui->Button1->setFocus();
 }
 
@@ -450,12 +475,11 @@ void TForm1::ShowFit()
 {
     const GalaxyProfile& galaxy = CurrentGalaxy();
     const SliderPositions sliders = Sliders();
-    const bool isothermal = ui->RadioButton4->isChecked();
     const bool gas = state_.Gas != nullptr;
     const std::span<const ObservedPoint> points = ObservedPoints(galaxy);
 
     const bool bestFitShown = bestFit_ && bestFit_->galaxy == &galaxy && bestFit_->gas == gas &&
-                              bestFit_->positions == sliders && bestFit_->isothermal == isothermal;
+                              bestFit_->positions == sliders && bestFit_->profile == CheckedProfile();
     const std::optional<FitQuality> fit = TotalVelocityFit(state_, galaxy);
     ui->FitQualityLabel->setText(
         ToQString(FitText(fit, separator_, bestFitShown ? BestFitParameters : 0)));
@@ -532,16 +556,16 @@ void TForm1::CopyChart()
     QGuiApplication::clipboard()->setImage(ChartWithCurves(shown.toImage(), curves_));
 }
 
-void TForm1::ShowChart(int number)
+void TForm1::ShowChart(const QImage& chart)
 {
-    ui->Image1->setPixmap(QPixmap::fromImage(charts_[number - chartpicture::First]));
+    ui->Image1->setPixmap(QPixmap::fromImage(chart));
 }
 
 void TForm1::ShowNotices()
 {
     QStringList lines;
-    for (const std::string& notice : Notices(state_))
-        lines << QString::fromStdString(notice);
+    for (const Notice notice : Notices(state_))
+        lines << QString::fromStdString(NoticeText(notice));
     if (lines.isEmpty()) {
         ui->NoticeLabel->hide();
         return;
@@ -561,7 +585,26 @@ void TForm1::ReadDecimalSeparator()
 
 QRadioButton* TForm1::GalaxyButton(const GalaxyProfile& galaxy) const
 {
-    return findChild<QRadioButton*>(ToQString(galaxy.radioButton));
+    return findChild<QRadioButton*>(GalaxyButtonName(galaxy));
+}
+
+QRadioButton* TForm1::HaloButton(HaloProfile profile) const
+{
+    return findChild<QRadioButton*>(HaloButtonName(profile));
+}
+
+HaloProfile TForm1::CheckedProfile() const
+{
+    for (const HaloProfileEntry& entry : HaloProfiles()) {
+        if (HaloButton(entry.profile)->isChecked())
+            return entry.profile;
+    }
+    return HaloProfiles().back().profile;
+}
+
+double TForm1::VelocityScale() const
+{
+    return static_cast<double>(CurrentGalaxy().velocityChart.plotScale);
 }
 
 const GalaxyProfile& TForm1::CurrentGalaxy() const

@@ -23,6 +23,12 @@ class TForm1;
 class QRadioButton;
 class SparcWindow;
 
+// The object names of a galaxy's radio button ("RadioButton6" .. "RadioButton9") and of a halo
+// profile's ("RadioButton4", "RadioButton5") and its fit example's button ("Button3", "Button6").
+QString GalaxyButtonName(const GalaxyProfile& galaxy);
+QString HaloButtonName(HaloProfile profile);
+QString ExampleButtonName(HaloProfile profile);
+
 // The main window. Its controls come from Unit1.ui, named as follows:
 //
 //   Shape3                 background filling the client area
@@ -64,7 +70,8 @@ class SparcWindow;
 // The chart's context menu and Ctrl+C copy the chart with its curves to the clipboard.
 //
 // The five chart pictures Image2 .. Image6 (NGC 3198, 6503, 2403, 2903, mass chart) are never
-// shown themselves; the window holds them as images, charts_[0] .. charts_[4].
+// shown themselves; the window holds them as images, velocityCharts_ in the catalogue's order
+// and massChart_.
 class TForm1 : public QWidget, private BudgetDisplay {
     Q_OBJECT
 
@@ -77,6 +84,10 @@ public:
     // panels and the chart, with the margin they keep from the left and top edges repeated
     // on the right and at the bottom.
     QSize Extent() const;
+    // A fit example is moving the sliders: their changes do not recompute.
+    bool PresetActive() const { return presetActive_; }
+    // Pixels per m/s of the velocity curves: the current galaxy's chart scale.
+    double VelocityScale() const;
     // The curves drawn by the last DrawCurves, empty after "Löschen".
     const RecordingSurface& Curves() const { return curves_; }
 
@@ -101,7 +112,7 @@ private:
     void GalaxyClick(const GalaxyProfile& galaxy);
     void Button1Click();
     // Sets the sliders like a fit example: one recompute at the end.
-    void ApplyFit(QRadioButton* haloModel, const SliderPositions& positions);
+    void ApplyFit(HaloProfile profile, const SliderPositions& positions);
     void BestFitButtonClick();
     void MondFitButtonClick();
     void SparcButtonClick();
@@ -125,17 +136,20 @@ private:
     void ShowReadOut(QPoint plotPixel);
     void CopyChart();
     const std::vector<CurveSamples>& DrawnSamples();
-    void ShowChart(int number);
+    void ShowChart(const QImage& chart);
     void ShowNotices();
     void ReadDecimalSeparator();
     QRadioButton* GalaxyButton(const GalaxyProfile& galaxy) const;
+    QRadioButton* HaloButton(HaloProfile profile) const;
     const GalaxyProfile& CurrentGalaxy() const;
+    HaloProfile CheckedProfile() const;
 
     void SetMassTexts(const MassTextPair& texts) override;
     void SetBarWidths(const BarWidthPair& widths) override;
 
     std::unique_ptr<Ui::TForm1> ui;
     ModelState state_;
+    bool presetActive_ = false;
     RecordingSurface curves_;
     // What the last DrawCurves drew from, for the read-out; none after "Löschen". Its samples
     // are computed on the first read-out.
@@ -152,14 +166,15 @@ private:
     struct FitRecord {
         const GalaxyProfile* galaxy;
         SliderPositions positions;
-        bool isothermal;
+        HaloProfile profile;
         bool gas;
         std::array<bool, 4> atBound;
     };
     std::optional<FitRecord> bestFit_;
     std::optional<FitRecord> mondFit_;
     QPoint hover_;
-    std::array<QImage, chartpicture::Last - chartpicture::First + 1> charts_;
+    std::array<QImage, GalaxyCount> velocityCharts_;
+    QImage massChart_;
     std::string separator_;
     bool activated_ = false;
     bool collageDrawn_ = false;
