@@ -6,6 +6,7 @@
 #include "ExportOptions.h"
 #include "OutputSet.h"
 #include "SparcCatalogue.h"
+#include "Texts.h"
 
 #include <algorithm>
 #include <atomic>
@@ -235,34 +236,6 @@ SparcParse ParseSparcOptions(int argc, char** argv)
         o.separator = point && *point ? point : ".";
     }
     return result;
-}
-
-std::string FailureText(const std::filesystem::path& file, const RotmodFailure& f)
-{
-    std::string where = "\"" + file.string() + "\"";
-    if (f.line > 0)
-        where += ", Zeile " + std::to_string(f.line);
-    if (f.column > 0)
-        where += ", Spalte " + std::to_string(f.column) + " (" + std::string(RotmodColumns[f.column - 1]) + ")";
-    std::string what;
-    switch (f.error) {
-    case RotmodError::CannotOpen: what = "kann nicht gelesen werden"; break;
-    case RotmodError::TooLarge:
-        what = "ist größer als " + std::to_string(MaxRotmodBytes / 1024) + " KiB, keine Massenmodell-Datei";
-        break;
-    case RotmodError::NoDistance: what = "enthält keine Zeile \"# Distance = … Mpc\""; break;
-    case RotmodError::BadDistance: what = "die Entfernung ist keine positive Zahl in Mpc"; break;
-    case RotmodError::WrongColumnCount:
-        what = std::to_string(f.found) + " Werte statt " + std::to_string(RotmodColumnCount);
-        break;
-    case RotmodError::NotANumber: what = "keine Zahl"; break;
-    case RotmodError::NotFinite: what = "keine endliche Zahl"; break;
-    case RotmodError::ErrorNotPositive: what = "der Fehler muss größer als 0 sein"; break;
-    case RotmodError::RadiusNotPositive: what = "der Radius muss größer als 0 sein"; break;
-    case RotmodError::RadiiNotIncreasing: what = "der Radius ist nicht größer als in der Zeile davor"; break;
-    case RotmodError::NoDataRows: what = "enthält keine Messpunkte"; break;
-    }
-    return where + ": " + what;
 }
 
 GalaxyExport ComputeGalaxy(const GalaxyData& galaxy, const SparcOptions& o)
@@ -558,12 +531,12 @@ int RunSparcExport(int argc, char** argv)
     if (!o.rotmod.empty()) {
         RotmodResult read = ReadRotmod(o.rotmod);
         if (read.failure)
-            return fail(FailureText(o.rotmod, *read.failure));
+            return fail(RotmodFailureText(o.rotmod, *read.failure));
         chosen.push_back(std::move(*read.galaxy));
     } else {
         const CatalogueLoad& catalogue = SparcCatalogue();
         if (catalogue.failure)
-            return fail("SPARC-Daten: " + FailureText(catalogue.failedFile, *catalogue.failure));
+            return fail("SPARC-Daten: " + RotmodFailureText(catalogue.failedFile, *catalogue.failure));
         if (o.sparc == "all") {
             chosen = catalogue.galaxies;
         } else if (const GalaxyData* g = FindByName(catalogue.galaxies, o.sparc)) {

@@ -37,9 +37,6 @@ SparcParse ParseSparcOptions(int argc, char** argv);
 
 extern const char* const SparcUsageText;
 
-// "„x.dat“, Zeile 5, Spalte 3 (errV): …" in German, for a file that could not be read.
-std::string FailureText(const std::filesystem::path& file, const RotmodFailure& failure);
-
 // One galaxy's model and fits as exported.
 struct GalaxyExport {
     GalaxyData galaxy;

@@ -34,6 +34,6 @@ const GasComponent* ClassroomGas(const GalaxyProfile& galaxy)
         }
         return all;
     }();
-    const auto k = static_cast<std::size_t>(&galaxy - Galaxies().data());
+    const std::size_t k = GalaxyIndex(galaxy);
     return k < gases.size() && gases[k] ? &*gases[k] : nullptr;
 }

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the export tool of two builds over every galaxy, preset and curve mode (with components,
 # MOND, both halo profiles, the best fit, positions the model cannot compute and both decimal
-# separators) and compares the JSON, CSV, PNG and summary output byte for byte.
+# separators), over SPARC galaxies and mass-model files (every halo profile, both MOND
+# interpolations, both fits, the whole catalogue, broken files) and over wrong options, and
+# compares the JSON, CSV, PNG, summary and error output byte for byte.
 #
 #   scripts/compare-export.sh BEFORE AFTER
 #
@@ -14,7 +16,7 @@ cd "$(dirname "$0")/.."
 repo=$(pwd)
 
 if [[ $# -ne 2 ]]; then
-    sed -n '3,11p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '3,13p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
 fi
 
@@ -66,6 +68,52 @@ cases() {
         echo "$g-nohalo-zero --galaxy $g --positions 100,50,500,-500 --mode mass"
         echo "$g-negative-isothermal --galaxy $g --positions 100,50,500,-550 --halo isothermal --components"
     done
+    echo "error-preset --preset einasto"
+    echo "error-halo --halo none"
+    echo "error-positions --positions 1,2,3"
+    echo "error-range --positions 1,2,3,9999"
+    echo "error-galaxy --galaxy M33"
+    echo "error-separator --decimal-separator 0"
+}
+
+# The same for galaxies from mass-model files: JSON, CSV and summary.
+sparc_cases() {
+    local g h
+    for g in NGC3198 "NGC 2403" DDO154 UGC02953; do
+        for h in isothermal nfw burkert einasto none; do
+            echo "${g// /}-$h --sparc=$g --halo $h"
+        done
+        echo "${g// /}-bestfit --sparc=$g --halo nfw --best-fit"
+        echo "${g// /}-einasto-fit --sparc=$g --halo einasto --best-fit"
+        echo "${g// /}-mondfit-rar --sparc=$g --mond-fit --interpolation rar"
+        echo "${g// /}-mondfit-simple --sparc=$g --mond-fit --interpolation simple --decimal-separator ,"
+        echo "${g// /}-parameters --sparc=$g --halo burkert --upsilon-disk 0.7 --halo-density 0.05 --halo-scale 3 --a0 1e-10"
+    done
+    echo "all-mondfit --sparc all --mond-fit --interpolation simple"
+    local f
+    for f in "$work"/rotmod/*; do
+        echo "rotmod-$(basename "$f") --rotmod $f --best-fit --mond-fit"
+    done
+    echo "rotmod-missing --rotmod $work/rotmod/missing.dat"
+    echo "sparc-unknown --sparc NGC9999"
+    echo "sparc-both --sparc NGC3198 --rotmod $work/rotmod/good.dat"
+    echo "sparc-upsilon --sparc NGC3198 --upsilon-disk 9"
+}
+
+# Teachers' own files: a good one with CRLF line ends, and one of each fault.
+rotmod_files() {
+    local dir=$work/rotmod good=galaxies/data/sparc/NGC3198_rotmod.dat
+    mkdir -p "$dir"
+    sed 's/$/\r/' "$good" >"$dir/good.dat"
+    grep -v Distance "$good" >"$dir/no-distance.dat"
+    sed '1s/13.8/-1/' "$good" >"$dir/bad-distance.dat"
+    sed '5s/\t0.00$//' "$good" >"$dir/columns.dat"
+    sed '6s/^0.96/abc/' "$good" >"$dir/text.dat"
+    sed '6s/^0.96/nan/' "$good" >"$dir/nan.dat"
+    sed '6s/16.10/0/' "$good" >"$dir/error-zero.dat"
+    sed '7s/^1.28/0.5/' "$good" >"$dir/not-increasing.dat"
+    head -3 "$good" >"$dir/no-rows.dat"
+    head -c 1100000 /dev/zero | tr '\0' '#' >"$dir/huge.dat"
 }
 
 run() {
@@ -74,6 +122,16 @@ run() {
     mkdir -p "$out"
     "$exe" "$@" --json "$out/$name.json" --csv "$out/$name.csv" --png "$out/$name.png" \
         >"$out/$name.out" 2>&1 || echo "exit $?" >>"$out/$name.out"
+    "$exe" "$@" >"$out/$name.summary" 2>&1 || echo "exit $?" >>"$out/$name.summary"
+}
+
+sparc_run() {
+    local exe=$1 out=$2 name=$3
+    shift 3
+    mkdir -p "$out"
+    local json=(--json "$out/$name.json")
+    [[ $name == all-* ]] && json=()  # the whole catalogue is one table, CSV only
+    "$exe" "$@" "${json[@]}" --csv "$out/$name.csv" >"$out/$name.out" 2>&1 || echo "exit $?" >>"$out/$name.out"
     "$exe" "$@" >"$out/$name.summary" 2>&1 || echo "exit $?" >>"$out/$name.summary"
 }
 
@@ -86,9 +144,20 @@ while read -r name args; do
     count=$((count + 1))
 done < <(cases)
 
+rotmod_files
+while IFS= read -r line; do
+    name=${line%% *}
+    args=${line#* }
+    # "--sparc=NGC 2403" keeps its blank: split the arguments at " --" only.
+    mapfile -t argv < <(sed 's/ --/\n--/g' <<<"$args" | sed 's/^\(--[a-z0-9-]*\) \(.*\)$/\1\n\2/')
+    sparc_run "$before" "$work/before" "$name" "${argv[@]}"
+    sparc_run "$after" "$work/after" "$name" "${argv[@]}"
+    count=$((count + 1))
+done < <(sparc_cases)
+
 files=$(find "$work/before" -type f | wc -l)
 if diff -r "$work/before" "$work/after" >"$work/differences"; then
-    echo "identical: $count cases, $files files (JSON, CSV, PNG, summary)"
+    echo "identical: $count cases, $files files (JSON, CSV, PNG, summary, errors)"
 else
     keep=true
     cat "$work/differences" | head -40

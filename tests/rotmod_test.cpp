@@ -3,6 +3,7 @@
 // that mutates a real file and must always end in a whole galaxy or a named error.
 #include "Rotmod.h"
 #include "SparcCatalogue.h"
+#include "Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,32 @@ TEST_P(RotmodErrors, NameTheLineAndGiveNoGalaxy)
     EXPECT_EQ(r.failure->error, f.error);
     EXPECT_EQ(r.failure->line, f.line);
     EXPECT_EQ(r.failure->column, f.column);
+    // The words name the file, the line and the column as the code does.
+    const std::string text = RotmodFailureText("bad.dat", *r.failure);
+    EXPECT_TRUE(text.starts_with("\"bad.dat\"")) << text;
+    EXPECT_EQ(text.find(", Zeile " + std::to_string(f.line) + ":"), f.line && !f.column ? 9 : std::string::npos) << text;
+    if (f.column) {
+        EXPECT_NE(text.find(", Zeile " + std::to_string(f.line) + ", Spalte " + std::to_string(f.column) + " (" +
+                            std::string(RotmodColumns[static_cast<std::size_t>(f.column - 1)]) + "): "),
+                  std::string::npos)
+            << text;
+    }
+}
+
+// Each code has words of its own, with its numbers in them.
+TEST(RotmodErrors, HaveTextsOfTheirOwn)
+{
+    std::set<std::string> texts;
+    for (int code = 0; code <= static_cast<int>(RotmodError::NoDataRows); ++code) {
+        const std::string text = RotmodFailureText("a.dat", {static_cast<RotmodError>(code), 0, 0, 7});
+        EXPECT_TRUE(text.starts_with("\"a.dat\": ")) << text;
+        EXPECT_GT(text.size(), 12u) << text;
+        texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), static_cast<std::size_t>(RotmodError::NoDataRows) + 1);
+    EXPECT_EQ(RotmodFailureText("a.dat", {RotmodError::WrongColumnCount, 3, 0, 7}), "\"a.dat\", Zeile 3: 7 Werte statt 8");
+    EXPECT_EQ(RotmodFailureText("a.dat", {RotmodError::TooLarge}),
+              "\"a.dat\": ist größer als 1024 KiB, keine Massenmodell-Datei");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,7 +4,7 @@ target_include_directories(galaxy_model_test PRIVATE ${ALGLIB_INCLUDE_DIRS})
 target_link_libraries(galaxy_model_test PRIVATE model ${ALGLIB_LIB})
 
 rk_gtest(rotmod_test rotmod_test.cpp)
-target_link_libraries(rotmod_test PRIVATE galaxies)
+target_link_libraries(rotmod_test PRIVATE galaxies texts)
 
 rk_gtest(galaxy_fit_test galaxy_fit_test.cpp)
 target_link_libraries(galaxy_fit_test PRIVATE galaxies)

@@ -4,7 +4,9 @@
 #include "Catalogue.h"
 #include "Fit.h"
 #include "ClassroomHalo.h"
+#include "Rotmod.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,3 +28,7 @@ std::string DarkMatterLabel(const GalaxyProfile& galaxy);
 
 // "isotherme Gaskugel", "Navarro-Frenk-White".
 std::string HaloProfileName(HaloProfile profile);
+
+// What is wrong with a mass-model file, and where: "\"a.dat\", Zeile 6, Spalte 1 (Rad): keine
+// Zahl". The file name stays as its bytes are.
+std::string RotmodFailureText(const std::filesystem::path& file, const RotmodFailure& failure);
