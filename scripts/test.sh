@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: once plainly, then the window under
-# Valgrind memcheck, then every test under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Valgrind memcheck, a packaging build without the test tools, then every test under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -15,6 +16,7 @@ bash scripts/build.sh build
 # manager settling on a machine that may be busy. A real fault fails both times.
 ctest --test-dir build --output-on-failure --repeat until-pass:2 -j"$(nproc)"
 bash scripts/memcheck.sh build
+bash scripts/packaging-build.sh build-packaging
 
 bash scripts/build.sh build-sanitize -DROTATIONSKURVEN_SANITIZE=ON
 ctest --test-dir build-sanitize --output-on-failure --repeat until-pass:2 -j"$(nproc)"
