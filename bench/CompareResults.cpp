@@ -132,8 +132,7 @@ void CompareSweep(std::ostream& out)
     const SliderRange& diskScale = SliderRanges[1];
     for (int p2 = diskScale.minimum; p2 <= diskScale.maximum; ++p2) {
         Digest disk;
-        ModelState s;
-        ApplyParameters(s, ParametersFromPositions({138, p2, -1000, 105}, HaloProfile::Isothermal));
+        const ModelState s = StateAt(galaxy, {138, p2, -1000, 105}, HaloProfile::Isothermal);
         if (s.DiskScale > 0) {
             for (int i = 1; i <= ChartGeometry::LastSample; ++i)
                 disk.Add(DiskVelocity(s, ChartGeometry::SampleRadius(i)));
@@ -152,7 +151,7 @@ void ComparePresets(std::ostream& out)
 {
     Digest digest;
     for (const GalaxyProfile& galaxy : Galaxies())
-        for (const PresetKind kind : {StartPreset, HaloProfile::Isothermal, HaloProfile::Nfw})
+        for (const PresetKind kind : {StartPreset, PresetKind(HaloProfile::Isothermal), PresetKind(HaloProfile::Nfw)})
             for (const HaloProfileEntry& entry : HaloProfiles())
                 AddState(digest, Preset(galaxy, kind), entry.profile, galaxy);
     out << "presets " << digest.Value() << '\n';

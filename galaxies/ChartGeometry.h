@@ -28,7 +28,7 @@ struct ChartScale {
 // The two disagree slightly, as the classroom program always drew: a curve sample lies one
 // column (0.05 kpc) left of the axis' radius, and on the velocity charts the plotter's 2.38
 // rows per km/s (NGC 2903: 1.904) are 0.2 % steeper than the axis' 2.375 (1.9). The curves are
-// specified pixel for pixel, so both stay; values are only ever computed from radii and the
+// fixed pixel for pixel, so both stay; values are only ever computed from radii and the
 // model, never read back from curve pixels, so the fit and the read-out are not affected.
 struct ChartGeometry {
     // The picture's calibration.

@@ -56,7 +56,6 @@ struct BestFitResult {
     FitQuality quality;
     // Sliders the fit left at the end of the range it may use: the optimum may lie beyond.
     std::array<bool, 4> atBound;
-    bool AtBound() const { return atBound[0] || atBound[1] || atBound[2] || atBound[3]; }
 };
 
 // Weighted least squares over the four sliders within the positions the model can compute,

@@ -100,11 +100,6 @@ long double TotalMassWithin(const ModelState& s, long double r)
     return s.Gas ? baryonsAndHalo + s.Gas->MassWithin(r) : baryonsAndHalo;
 }
 
-long double GasVelocity(const ModelState& s, long double r)
-{
-    return s.Gas ? s.Gas->Velocity(r) : 0;
-}
-
 long double GasMassWithin(const ModelState& s, long double r)
 {
     return s.Gas ? s.Gas->MassWithin(r) : 0;

@@ -44,6 +44,5 @@ long double TotalVelocityFromMasses(long double r, long double diskVelocity, lon
 // M(r) = M_disk(r) + M_halo(r), plus M_gas(r) with the gas on.
 long double TotalMassWithin(const ModelState& s, long double r);
 
-// The gas's signed velocity and V·|V|·r/G at r; 0 without gas.
-long double GasVelocity(const ModelState& s, long double r);
+// The gas's V·|V|·r/G at r; 0 without gas.
 long double GasMassWithin(const ModelState& s, long double r);

@@ -106,7 +106,8 @@ TEST_P(BestFitTable, IsNoWorseThanTheBuiltInExampleAndWithinTheSliders)
     // Two isothermal fits want a denser halo than ScrollBar3 reaches, and say so.
     EXPECT_EQ(best.atBound[2], GetParam().haloDensityAtBound);
     EXPECT_EQ(best.atBound[2], best.positions.p3 == SliderRanges[2].maximum);
-    EXPECT_EQ(best.AtBound(), best.atBound[2]);
+    // No other slider is.
+    EXPECT_EQ(best.atBound[0] || best.atBound[1] || best.atBound[2] || best.atBound[3], best.atBound[2]);
 }
 
 INSTANTIATE_TEST_SUITE_P(GalaxiesAndProfiles, BestFitTable, testing::Values(

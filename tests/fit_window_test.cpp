@@ -6,15 +6,14 @@
 #include "ClassroomGas.h"
 #include "Constants.h"
 #include "Fit.h"
+#include "FormFixture.h"
 #include "MassBudget.h"
+#include "ModelUpdate.h"
 #include "NumberFormat.h"
 #include "ObservedData.h"
-#include "ModelUpdate.h"
 #include "Parameters.h"
 #include "ResidualStrip.h"
 #include "Texts.h"
-#include "Unit1.h"
-#include "WindowControls.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -51,32 +50,12 @@ const Pen MondPen{2, Green};
 
 }  // namespace
 
-class FitWindowTest : public QObject {
+class FitWindowTest : public QObject, FormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-
-    template <typename T = QWidget>
-    T* control(const QString& name) const
-    {
-        return FindControl<T>(*form, name);
-    }
     QString label(const QString& name) const { return control<QLabel>(name)->text(); }
     ResidualStrip* strip() const { return control<ResidualStrip>("ResidualStrip1"); }
-    int wipes() const { return form->Curves().wipes(); }
-    SliderPositions sliders() const
-    {
-        return {control<QScrollBar>("ScrollBar1")->value(), control<QScrollBar>("ScrollBar2")->value(),
-                control<QScrollBar>("ScrollBar3")->value(), control<QScrollBar>("ScrollBar4")->value()};
-    }
-
-    void click(const QString& name) { ClickLikeUser(control<QAbstractButton>(name)); }
-    void clickAll(const QStringList& names)
-    {
-        for (const QString& name : names)
-            click(name);
-    }
     // The read-out as the user reads it.
     QString readOutText() const
     {
@@ -84,15 +63,8 @@ private:
     }
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void initTestCase() { UseGermanNumbers(); }
+    void init() { QVERIFY(OpenForm()); }
 
     void cleanup() { form.reset(); }
 

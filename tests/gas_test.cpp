@@ -127,8 +127,9 @@ TEST(GasCurve, DrawnWithTheComponentsAndInMassMode)
     EXPECT_EQ(names(CurveMode::Velocity, false), (Names{"total", "mond"}));
     EXPECT_EQ(names(CurveMode::Mass, false), (Names{"disk", "halo", "gas+", "total"}));
     for (const CurveSamples& c : SampleCurves(s, CurveMode::Mass, false)) {
-        if (c.name == "gas")
+        if (c.name == "gas") {
             EXPECT_EQ(c.values.back(), s.Gas->MassWithin(ChartGeometry::SampleRadius(ChartGeometry::LastSample)));
+        }
     }
 }
 

@@ -115,6 +115,14 @@ struct SliderCase {
     const char* text;
 };
 
+// The model at slider positions, without the budget (which needs a galaxy).
+ModelState ModelAt(const SliderPositions& positions, HaloProfile halo)
+{
+    ModelState s;
+    ApplyParameters(s, ParametersFromPositions(positions, halo));
+    return s;
+}
+
 class SliderText : public testing::TestWithParam<SliderCase> {};
 
 TEST_P(SliderText, ShowsTheParameterOfThePosition)
@@ -122,8 +130,7 @@ TEST_P(SliderText, ShowsTheParameterOfThePosition)
     const SliderCase& c = GetParam();
     int p[4] = {120, 34, -1000, -245};
     p[c.slider - 1] = c.position;
-    ModelState s;
-    ApplyParameters(s, ParametersFromPositions({p[0], p[1], p[2], p[3]}, HaloProfile::Isothermal));
+    const ModelState s = ModelAt({p[0], p[1], p[2], p[3]}, HaloProfile::Isothermal);
     EXPECT_EQ(ParameterTexts(s, ",")[c.slider - 1], c.text);
 }
 
@@ -147,13 +154,6 @@ TEST(Parameters, ZeroPositionsAreExactlyZero)
 
 constexpr HaloProfile Iso = HaloProfile::Isothermal;
 constexpr HaloProfile Nfw = HaloProfile::Nfw;
-
-ModelState ModelAt(const SliderPositions& positions, HaloProfile halo)
-{
-    ModelState s;
-    ApplyParameters(s, ParametersFromPositions(positions, halo));
-    return s;
-}
 
 struct VelocityRow {
     const char* name;

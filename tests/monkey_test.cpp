@@ -10,6 +10,7 @@
 #include "ChartPicture.h"
 #include "Domain.h"
 #include "Fit.h"
+#include "FormFixture.h"
 #include "Look.h"
 #include "MassModel.h"
 #include "ModelUpdate.h"
@@ -19,8 +20,6 @@
 #include "RecordingSurface.h"
 #include "ResidualStrip.h"
 #include "Texts.h"
-#include "Unit1.h"
-#include "WindowControls.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -202,10 +201,8 @@ public:
 
     QStringList Open()
     {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        form_->activateWindow();
-        if (!QTest::qWaitForWindowActive(form_.get()))
+        form_ = ShownForm();
+        if (!form_)
             return {"the window did not become active"};
         separator_ = QLocale().decimalPoint().toStdString();
         recomputed_ = false;

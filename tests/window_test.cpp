@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the main window through its controls, offscreen, and reads back what it shows.
 #include "ChartPicture.h"
-#include "Unit1.h"
-#include "WindowControls.h"
+#include "FormFixture.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -62,26 +61,11 @@ private:
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, FormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-
-    template <typename T = QWidget>
-    T* control(const QString& name) const
-    {
-        return FindControl<T>(*form, name);
-    }
     QString text(const QString& edit) const { return control<QLineEdit>(edit)->text(); }
-    int wipes() const { return form->Curves().wipes(); }
-
-    void click(const QString& name) { ClickLikeUser(control<QAbstractButton>(name)); }
-    void clickAll(const QStringList& names)
-    {
-        for (const QString& name : names)
-            click(name);
-    }
     QImage shownChart() const
     {
         return control<QLabel>("Image1")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
@@ -106,19 +90,8 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        // The expected texts are written with a comma.
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
-
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void initTestCase() { UseGermanNumbers(); }
+    void init() { QVERIFY(OpenForm()); }
 
     void cleanup() { form.reset(); }
 
