@@ -13,6 +13,7 @@
 #include "ObservedData.h"
 #include "Parameters.h"
 #include "ResidualStrip.h"
+#include "SparcCatalogue.h"
 #include "Texts.h"
 
 #include <QtTest>
@@ -293,6 +294,20 @@ private slots:
         clickAll({"Button3"});
         QCOMPARE(control<QLineEdit>("Edit7")->text(), shareWithout);
         QVERIFY(form->Curves().ops() == withoutGas.ops());
+    }
+
+    // Without its files the gas cannot be switched on, and the check box says why. Run by
+    // itself with ROTATIONSKURVEN_SPARC_DIR naming a folder that does not exist.
+    void gasWithoutItsFiles()
+    {
+        if (!SparcCatalogue().failure)
+            QSKIP("the SPARC files are there");
+        auto* gasBox = control<QCheckBox>("GasCheckBox");
+        QVERIFY(!gasBox->isEnabled());
+        QCOMPARE(gasBox->toolTip(), "Keine Gasdaten: \"" + qEnvironmentVariable("ROTATIONSKURVEN_SPARC_DIR") +
+                                        "\": kann nicht gelesen werden");
+        click("GasCheckBox");
+        QVERIFY(!form->State().Gas);
     }
 
     // INFO and Bilder hide the fit panel, so that no fit moves the sliders unseen; Daten

@@ -12,6 +12,9 @@ set_tests_properties(window_screen_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=x
 
 rk_qtest(fit_window_test fit_window_test.cpp)
 target_link_libraries(fit_window_test PRIVATE ui)
+add_test(NAME fit_window_test_without_sparc COMMAND fit_window_test gasWithoutItsFiles)
+set_tests_properties(fit_window_test_without_sparc PROPERTIES ENVIRONMENT
+                     "QT_QPA_PLATFORM=offscreen;ROTATIONSKURVEN_SPARC_DIR=${CMAKE_CURRENT_BINARY_DIR}/no-sparc-here")
 
 # The window as the program opens it, maximised by a window manager on the screens schools
 # use: size, desktop scaling, task bar height, and whether the layout shows at its designed

@@ -148,9 +148,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ui->PaintBox1->SetCurves(&curves_);
     // The gas comes from the SPARC files shipped with the program; without them there is none.
     if (!ClassroomGas(Galaxies().front())) {
+        const CatalogueLoad& catalogue = SparcCatalogue();
         ui->GasCheckBox->setEnabled(false);
-        ui->GasCheckBox->setToolTip(QStringLiteral("Die Gasdaten (SPARC-Dateien) wurden nicht gefunden in ") +
-                                    QString::fromStdString(SparcDataDirectory().string()));
+        ui->GasCheckBox->setToolTip(
+            catalogue.failure
+                ? QStringLiteral("Keine Gasdaten: ") +
+                      QString::fromStdString(RotmodFailureText(catalogue.failedFile, *catalogue.failure))
+                : QStringLiteral("Die Gasdaten (SPARC-Dateien) wurden nicht gefunden in ") +
+                      QString::fromStdString(SparcDataDirectory().string()));
     }
     ui->ReadOutLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     ReadDecimalSeparator();
