@@ -119,21 +119,12 @@ std::vector<CurveValue> CurveValuesAt(const GalaxyData& galaxy, const MassModel&
     return values;
 }
 
-AccelerationCloud MakeAccelerationCloud(const GalaxyData& galaxy, double upsilonDisk,
-                                        double upsilonBulge)
-{
-    return MakeAccelerationCloud(std::span(&galaxy, 1), upsilonDisk, upsilonBulge);
-}
-
-AccelerationCloud MakeAccelerationCloud(std::span<const GalaxyData> galaxies, double upsilonDisk,
-                                        double upsilonBulge)
+AccelerationCloud MakeAccelerationCloud(std::span<const AccelerationPoint> points)
 {
     AccelerationCloud cloud;
-    for (const GalaxyData& galaxy : galaxies) {
-        for (const AccelerationPoint& p : Accelerations(galaxy, upsilonDisk, upsilonBulge)) {
-            cloud.baryonic.push_back(p.baryonic);
-            cloud.observed.push_back(p.observed);
-        }
+    for (const AccelerationPoint& p : points) {
+        cloud.baryonic.push_back(p.baryonic);
+        cloud.observed.push_back(p.observed);
     }
     return cloud;
 }

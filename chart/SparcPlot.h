@@ -83,10 +83,8 @@ struct AccelerationCloud {
     std::vector<double> observed;
 };
 
-AccelerationCloud MakeAccelerationCloud(std::span<const GalaxyData> galaxies, double upsilonDisk,
-                                        double upsilonBulge);
-AccelerationCloud MakeAccelerationCloud(const GalaxyData& galaxy, double upsilonDisk,
-                                        double upsilonBulge);
+// The points of Accelerations() or CatalogueAccelerations() as the plot takes them.
+AccelerationCloud MakeAccelerationCloud(std::span<const AccelerationPoint> points);
 
 // The logarithmic range shown on both axes of the relation: every point of the catalogue
 // (g_bar from 2.1e-13, g_obs up to 1.9e-8 m/s²).

@@ -83,6 +83,8 @@ private slots:
     void fitRunsOffTheGuiThread_data();
     void fitRunsOffTheGuiThread();
     void fitIsCancelled();
+    void rightColumnInView_data();
+    void rightColumnInView();
     void geometryIsKept();
     void mainWindowOpensOneWindow();
 
@@ -288,12 +290,21 @@ void SparcWindowTest::haloChoiceEnablesItsControls()
 void SparcWindowTest::accelerationRelationShowsEveryPoint()
 {
     SparcWindow window;
-    std::size_t all = 0;
+    std::size_t rows = 0;
     for (const GalaxyData& galaxy : SparcCatalogue().galaxies)
-        all += Accelerations(galaxy, DefaultUpsilonDisk, DefaultUpsilonBulge).size();
-    QCOMPARE(static_cast<std::size_t>(window.RelationView()->Catalogue()->data()->size()), all);
-    // Of the 3391 points, two have V_bar² ≤ 0 at these Υ and cannot be shown on a log scale.
-    QCOMPARE(all, std::size_t{3389});
+        rows += galaxy.points.size();
+    QCOMPARE(rows, std::size_t{3391});
+    // Two rows have V_bar² ≤ 0 at these Υ and have no place on the logarithmic axes.
+    QCOMPARE(window.RelationView()->Catalogue()->data()->size(), 3389);
+    // The catalogue's own accelerations, point for point.
+    std::vector<std::pair<double, double>> catalogue, drawn;
+    for (const AccelerationPoint& p : CatalogueAccelerations(SparcCatalogue().galaxies))
+        catalogue.emplace_back(p.baryonic, p.observed);
+    for (const QCPGraphData& d : *window.RelationView()->Catalogue()->data())
+        drawn.emplace_back(d.key, d.value);
+    std::sort(catalogue.begin(), catalogue.end());
+    std::sort(drawn.begin(), drawn.end());
+    QVERIFY(drawn == catalogue);
     QVERIFY(window.RelationView()->xAxis->range().lower <= AccelerationRange.lower);
     for (const QCPGraphData& d : *window.RelationView()->Catalogue()->data()) {
         QVERIFY(d.key >= AccelerationRange.lower && d.key <= AccelerationRange.upper);
@@ -418,6 +429,54 @@ void SparcWindowTest::fitIsCancelled()
     QCOMPARE(window.Model().halo.density, before.halo.density);
     QCOMPARE(window.FitTable()->rowCount(), 0);
     QVERIFY(window.DarkMatterFitButton()->isEnabled());
+}
+
+void SparcWindowTest::rightColumnInView_data()
+{
+    QTest::addColumn<QSize>("size");  // empty: as the window opens
+    QTest::newRow("default size") << QSize();
+    QTest::newRow("least size") << QSize(1, 1);
+    // A 1024 × 768 screen less a 40-pixel task bar and a title bar.
+    QTest::newRow("1024 × 768 screen") << QSize(1024, 700);
+    QTest::newRow("1280 × 800") << QSize(1280, 800);
+    QTest::newRow("1920 × 1080") << QSize(1920, 1080);
+}
+
+void SparcWindowTest::rightColumnInView()
+{
+    QFETCH(QSize, size);
+    SparcWindow window;
+    QVERIFY(window.minimumWidth() <= 1024 && window.minimumHeight() <= 700);
+    // With NGC7331 (a bulge) and Einasto with MOND every control of the column is enabled.
+    QVERIFY(window.SelectGalaxy(QStringLiteral("NGC7331")));
+    window.HaloChooser()->setCurrentIndex(window.HaloChooser()->findData(int(HaloKind::Einasto)));
+    window.MondBox()->setChecked(true);
+    if (size.isValid())
+        window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+
+    auto* column = window.findChild<QScrollArea*>();
+    QVERIFY(column && column->isAncestorOf(window.DarkMatterFitButton()));
+    QCOMPARE(column->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(column->horizontalScrollBar()->maximum(), 0);
+    const QRect inside = window.rect();
+    int controls = 0;
+    for (QWidget* control : column->widget()->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) || control->focusPolicy() == Qt::NoFocus)
+            continue;
+        ++controls;
+        const QRect placed(control->mapTo(&window, QPoint()), control->size());
+        QVERIFY(control->isEnabled() || control == window.CancelFitButton());
+        QVERIFY2(inside.contains(placed),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4×%5 in %6×%7")
+                                .arg(QString::fromLatin1(control->metaObject()->className()))
+                                .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
+                                .arg(inside.width()).arg(inside.height())));
+    }
+    // Six sliders with their spin boxes, two choosers, three check boxes, three buttons, the table.
+    QVERIFY2(controls >= 6 * 2 + 2 + 3 + 3 + 1, qPrintable(QString::number(controls)));
 }
 
 void SparcWindowTest::geometryIsKept()

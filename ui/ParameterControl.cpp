@@ -22,7 +22,7 @@ ParameterControl::ParameterControl(const Range& range, double value, QWidget* pa
 {
     spinBox_ = new ParameterSpinBox(range, this);
     slider_->setRange(0, SliderSteps);
-    slider_->setMinimumWidth(120);
+    slider_->setMinimumWidth(90);
     spinBox_->setRange(range.minimum, range.maximum);
     spinBox_->setKeyboardTracking(false);
     spinBox_->setMinimumWidth(80);

@@ -16,12 +16,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtConcurrent>
@@ -33,6 +35,12 @@
 #include <cmath>
 
 namespace {
+
+// The size of a new window where the screen has room for it.
+constexpr QSize PreferredSize(1280, 800);
+
+// The least size of each plot, small enough that the window fits a 1024 × 768 screen.
+constexpr QSize LeastPlotSize(360, 340);
 
 // The control's unit of a0: 10⁻¹⁰ m/s².
 constexpr double A0Unit = 1e-10;
@@ -88,8 +96,7 @@ QString Name(const GalaxyData& galaxy) { return QString::fromStdString(galaxy.na
 // The whole catalogue at SPARC's Υ, computed once.
 const AccelerationCloud& CatalogueCloud()
 {
-    static const AccelerationCloud cloud =
-        MakeAccelerationCloud(SparcCatalogue().galaxies, DefaultUpsilonDisk, DefaultUpsilonBulge);
+    static const AccelerationCloud cloud = MakeAccelerationCloud(CatalogueAccelerations(SparcCatalogue().galaxies));
     return cloud;
 }
 
@@ -118,7 +125,10 @@ Interpolationsfunktion und a<sub>0</sub>.</li>
 <p>Die Entfernungen sind die der SPARC-Datenbank; die Galaxien des Unterrichtsfensters
 können dort mit anderen Entfernungen stehen, so dass Radien und Massen etwas abweichen.</p>
 <p>Die Beschleunigungsrelation (zweites Blatt) folgt S. S. McGaugh, F. Lelli &amp;
-J. M. Schombert 2016, <i>Physical Review Letters</i> 117, 201101.</p>
+J. M. Schombert 2016, <i>Physical Review Letters</i> 117, 201101. Sie zeigt 3389 der 3391
+Messpunkte: bei den beiden innersten Punkten von UGC 1281 ist V<sub>bar</sub>² bei
+Υ<sub>Scheibe</sub> = 0,5 negativ (das Gas zieht dort nach außen), und eine Beschleunigung
+g<sub>bar</sub> ≤ 0 hat auf den logarithmischen Achsen keinen Platz.</p>
 )";
 
 }  // namespace
@@ -126,20 +136,26 @@ J. M. Schombert 2016, <i>Physical Review Letters</i> 117, 201101.</p>
 SparcWindow::SparcWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("SPARC-Galaxien"));
-    setMinimumSize(960, 600);
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->addWidget(MakeList());
     splitter_->addWidget(MakePlots());
-    splitter_->addWidget(MakeControls());
+    QScrollArea* controls = MakeControls();
+    splitter_->addWidget(controls);
     splitter_->setStretchFactor(1, 1);
     splitter_->setChildrenCollapsible(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter_);
 
+    // The least size shows every column and the whole right column without scrolling; the
+    // scroll bar is there for a window manager that makes the window smaller still.
+    const QMargins margins = layout->contentsMargins();
+    setMinimumSize(layout->totalMinimumSize().expandedTo(
+        QSize(0, controls->widget()->minimumSizeHint().height() + margins.top() + margins.bottom())));
+
     QSettings settings = Settings();
     settings.beginGroup(QLatin1String(SettingsGroup));
     if (!restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray()))
-        resize(1280, 800);
+        resize(DefaultSize());
     splitter_->restoreState(settings.value(QStringLiteral("splitter")).toByteArray());
 
     relationView_->ShowCatalogue(CatalogueCloud());
@@ -160,6 +176,20 @@ void SparcWindow::closeEvent(QCloseEvent* event)
 {
     SaveGeometry();
     QWidget::closeEvent(event);
+}
+
+QSize SparcWindow::DefaultSize() const
+{
+    // A window manager does not shrink a new window to the screen, and without one nothing
+    // keeps it there: stay inside the screen's free area with room for a frame and title bar.
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    QSize free = PreferredSize;
+    if (screen) {
+        const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+        free = screen->availableGeometry().size() - QSize(2 * border, titleBar + 2 * border);
+    }
+    return PreferredSize.boundedTo(free).expandedTo(minimumSize());
 }
 
 void SparcWindow::SaveGeometry() const
@@ -211,7 +241,7 @@ QWidget* SparcWindow::MakeList()
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list_->header()->setStretchLastSection(false);
-    list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QStringLiteral("NGC0000  D (Mpc)▾  Punkte▾")) + 60);
+    list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QStringLiteral("NGC0000  D (Mpc)▾  Punkte▾")) + 40);
     layout->addWidget(list_, 1);
 
     connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -231,7 +261,7 @@ QWidget* SparcWindow::MakePlots()
     auto* curvePage = new QWidget;
     auto* curveLayout = new QVBoxLayout(curvePage);
     curveView_ = new RotationCurveView;
-    curveView_->setMinimumSize(420, 380);
+    curveView_->setMinimumSize(LeastPlotSize);
     curveLayout->addWidget(curveView_, 1);
     readOut_ = new QLabel;
     readOut_->setTextFormat(Qt::PlainText);
@@ -241,10 +271,11 @@ QWidget* SparcWindow::MakePlots()
     auto* relationPage = new QWidget;
     auto* relationLayout = new QVBoxLayout(relationPage);
     relationView_ = new AccelerationView;
-    relationView_->setMinimumSize(420, 380);
+    relationView_->setMinimumSize(LeastPlotSize);
     relationLayout->addWidget(relationView_, 1);
     auto* citation = new QLabel(QStringLiteral(
-        "Grau: alle Messpunkte der 175 Galaxien bei Υ<sub>Scheibe</sub> = 0,5 und Υ<sub>Bulge</sub> = 0,7; "
+        "Grau: die Messpunkte der 175 Galaxien bei Υ<sub>Scheibe</sub> = 0,5 und Υ<sub>Bulge</sub> = 0,7 "
+        "(3389 von 3391; zwei mit g<sub>bar</sub> ≤ 0 fehlen, siehe „Daten“); "
         "rot: die gewählte Galaxie bei ihren eingestellten Υ. Die Beschleunigungsrelation "
         "g<sub>obs</sub> = g<sub>bar</sub> / (1 − e<sup>−√(g<sub>bar</sub>/a<sub>0</sub>)</sup>) nach "
         "S. S. McGaugh, F. Lelli &amp; J. M. Schombert 2016, Phys. Rev. Lett. 117, 201101."));
@@ -281,7 +312,7 @@ QWidget* SparcWindow::MakePlots()
     return tabs_;
 }
 
-QWidget* SparcWindow::MakeControls()
+QScrollArea* SparcWindow::MakeControls()
 {
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
@@ -330,13 +361,13 @@ QWidget* SparcWindow::MakeControls()
     connect(mondBox_, &QCheckBox::toggled, this, &SparcWindow::Redraw);
     connect(interpolationChooser_, &QComboBox::currentIndexChanged, this, &SparcWindow::Redraw);
 
-    layout->addWidget(MakeFitBox());
-    layout->addStretch(1);
+    // The result table takes the height the window has to spare.
+    layout->addWidget(MakeFitBox(), 1);
     auto* scroll = new QScrollArea;
     scroll->setWidget(panel);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMinimumWidth(panel->sizeHint().width() + 20);
+    scroll->setMinimumWidth(panel->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     EnableControls();
     return scroll;
 }
@@ -415,7 +446,8 @@ void SparcWindow::Redraw()
     curveView_->Show(QStringLiteral("%1  (D = %2 Mpc)")
                          .arg(Name(*galaxy_), QLocale(QLocale::German).toString(galaxy_->distance, 'f', 2)),
                      MakeRotationCurvePlot(*galaxy_, model, Choice()));
-    relationView_->ShowGalaxy(Name(*galaxy_), MakeAccelerationCloud(*galaxy_, model.upsilonDisk, model.upsilonBulge),
+    relationView_->ShowGalaxy(Name(*galaxy_),
+                              MakeAccelerationCloud(Accelerations(*galaxy_, model.upsilonDisk, model.upsilonBulge)),
                               AccelerationRelation(Interpolation::Rar, model.a0));
 }
 
@@ -499,8 +531,9 @@ QWidget* SparcWindow::MakeFitBox()
     fitTable_->horizontalHeader()->setStretchLastSection(true);
     fitTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fitTable_->setWordWrap(true);
-    fitTable_->setMinimumHeight(220);
-    layout->addWidget(fitTable_);
+    // Room for the first rows of a result; the table scrolls the rest or grows with the window.
+    fitTable_->setMinimumHeight(fitTable_->horizontalHeader()->sizeHint().height() + 5 * fitTable_->fontMetrics().lineSpacing() * 3 / 2);
+    layout->addWidget(fitTable_, 1);
 
     connect(darkMatterFit_, &QPushButton::clicked, this, [this] { StartFit(Prediction::DarkMatter); });
     connect(mondFit_, &QPushButton::clicked, this, [this] { StartFit(Prediction::Mond); });

@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QSortFilterProxyModel;
 class QPushButton;
+class QScrollArea;
 class QSplitter;
 class QTableWidget;
 class QStandardItemModel;
@@ -75,7 +76,9 @@ protected:
 private:
     QWidget* MakeList();
     QWidget* MakePlots();
-    QWidget* MakeControls();
+    QScrollArea* MakeControls();
+    // The preferred size, within the free area of the screen and at least the least size.
+    QSize DefaultSize() const;
     void ShowCurrentGalaxy();
     void Redraw();
     void EnableControls();
