@@ -78,6 +78,7 @@ private slots:
     void haloChoiceEnablesItsControls_data();
     void haloChoiceEnablesItsControls();
     void accelerationRelationShowsEveryPoint();
+    void dataNoteCitesItsSources();
     void plotsAreSaved_data();
     void plotsAreSaved();
     void fitRunsOffTheGuiThread_data();
@@ -321,6 +322,20 @@ void SparcWindowTest::accelerationRelationShowsEveryPoint()
         baryonic.push_back(p.baryonic);
     std::sort(baryonic.begin(), baryonic.end());
     QCOMPARE(Keys(*window.RelationView()->Galaxy()), baryonic);
+}
+
+void SparcWindowTest::dataNoteCitesItsSources()
+{
+    SparcWindow window;
+    QCOMPARE(window.Tabs()->tabText(2), QStringLiteral("Daten"));
+    auto* note = qobject_cast<QTextBrowser*>(window.Tabs()->widget(2));
+    QVERIFY(note);
+    const QString text = note->toPlainText().simplified();
+    for (const char* cited : {"Lelli, S. S. McGaugh & J. M. Schombert 2016, The Astronomical Journal 152, 157",
+                              "McGaugh, F. Lelli & J. M. Schombert 2016, Physical Review Letters 117, 201101",
+                              "Dutton & A. V. Macciò 2014, Monthly Notices of the Royal Astronomical Society 441, 3359",
+                              "H0 = 73 km/s/Mpc", "0,905", "0,101", "0,11 dex", "3389 der 3391"})
+        QVERIFY2(text.contains(QString::fromUtf8(cited)), cited);
 }
 
 void SparcWindowTest::plotsAreSaved_data()

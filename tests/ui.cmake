@@ -38,3 +38,13 @@ endforeach()
 
 rk_qtest(sparc_window_test sparc_window_test.cpp)
 target_link_libraries(sparc_window_test PRIVATE ui)
+
+# The SPARC window opened from the main window under a window manager, on the least screen it
+# is made for and on a large one; scripts/screenshots.sh takes the README's pictures with it.
+add_executable(sparc_window_screen_test sparc_window_screen_test.cpp)
+target_link_libraries(sparc_window_screen_test PRIVATE ui Qt6::Test)
+foreach(screen 1024x768 1920x1080)
+  add_test(NAME sparc_window_screen_test_${screen}
+           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/on-screen.sh ${screen} 1 40
+                   $<TARGET_FILE:sparc_window_screen_test>)
+endforeach()

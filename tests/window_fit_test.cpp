@@ -29,19 +29,6 @@ QPoint CentreInWindow(const FormView& view, const QWidget& control)
     return InWindow(view, control, QRectF(control.rect()).center());
 }
 
-// The desktop the window manager leaves free, in screen pixels; empty while none runs.
-QRect WorkArea()
-{
-    QProcess xprop;
-    xprop.start("xprop", {"-root", "_NET_WORKAREA"});
-    xprop.waitForFinished();
-    const QString answer = QString::fromLatin1(xprop.readAllStandardOutput());
-    const QStringList numbers = answer.section('=', 1).split(',', Qt::SkipEmptyParts);
-    if (numbers.size() < 4)
-        return {};
-    return QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
-}
-
 }  // namespace
 
 class WindowFitTest : public QObject {
@@ -67,16 +54,8 @@ private slots:
         QVERIFY2(QGuiApplication::platformName() == "xcb", "run under an X server");
         ApplyLook(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        // The window manager is at work once it announces the desktop it leaves free, and
-        // the application knows that desktop.
+        QVERIFY(WaitForDesktop());
         QScreen* screen = QGuiApplication::primaryScreen();
-        QRect area;
-        QTRY_VERIFY_WITH_TIMEOUT(!(area = WorkArea()).isEmpty(), 10000);
-        // Under a loaded machine (the sanitizer build) Qt may learn of it only seconds later.
-        QTRY_VERIFY_WITH_TIMEOUT(std::abs(screen->availableGeometry().height() *
-                                              screen->devicePixelRatio() -
-                                          area.height()) <= 1,
-                                 20000);
         qInfo("screen %dx%d, desktop %dx%d, scaling %.2f", screen->geometry().width(),
               screen->geometry().height(), screen->availableGeometry().width(),
               screen->availableGeometry().height(), screen->devicePixelRatio());

@@ -124,6 +124,15 @@ Interpolationsfunktion und a<sub>0</sub>.</li>
 </ul>
 <p>Die Entfernungen sind die der SPARC-Datenbank; die Galaxien des Unterrichtsfensters
 können dort mit anderen Entfernungen stehen, so dass Radien und Massen etwas abweichen.</p>
+<p>Eine Anpassung mit dem NFW-Profil nennt außerdem die Konzentration
+c<sub>200</sub> = r<sub>200</sub>/r<sub>s</sub>, V<sub>200</sub> und M<sub>200</sub>; in
+r<sub>200</sub> ist die mittlere Dichte 200-mal die kritische Dichte des Universums
+(H<sub>0</sub> = 73 km/s/Mpc, wie bei den SPARC-Entfernungen). Daneben steht, was
+ΛCDM-Simulationen bei dieser Masse erwarten: die c–M-Relation von A. A. Dutton &amp;
+A. V. Macciò 2014, <i>Monthly Notices of the Royal Astronomical Society</i> 441, 3359
+(Planck-Kosmologie, z = 0), log<sub>10</sub> c<sub>200</sub> = 0,905 − 0,101 ·
+log<sub>10</sub>(M<sub>200</sub> / 10<sup>12</sup> h<sup>−1</sup> M<sub>☉</sub>) mit h = 0,73,
+und ihre Streuung von 0,11 dex.</p>
 <p>Die Beschleunigungsrelation (zweites Blatt) folgt S. S. McGaugh, F. Lelli &amp;
 J. M. Schombert 2016, <i>Physical Review Letters</i> 117, 201101. Sie zeigt 3389 der 3391
 Messpunkte: bei den beiden innersten Punkten von UGC 1281 ist V<sub>bar</sub>² bei
@@ -133,7 +142,9 @@ g<sub>bar</sub> ≤ 0 hat auf den logarithmischen Achsen keinen Platz.</p>
 
 }  // namespace
 
-SparcWindow::SparcWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+// The main window's form lives in a scaled graphics scene, which would take in a child
+// window too; this one is a window of its own.
+SparcWindow::SparcWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::BypassGraphicsProxyWidget)
 {
     setWindowTitle(QStringLiteral("SPARC-Galaxien"));
     splitter_ = new QSplitter(Qt::Horizontal, this);
