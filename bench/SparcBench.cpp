@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The general mass model of the SPARC galaxies: one recompute of a galaxy's curves, one fit,
-// and every galaxy's fits in a row.
+// the accelerations of the whole catalogue, and every galaxy's fits in a row.
 #include "GalaxyFit.h"
 #include "SparcCatalogue.h"
 
@@ -47,6 +47,14 @@ void BM_SparcMondFit(benchmark::State& state)
         benchmark::DoNotOptimize(FitMond(Ngc3198(), MassModel{}));
 }
 BENCHMARK(BM_SparcMondFit)->Unit(benchmark::kMillisecond);
+
+// The radial acceleration relation of the whole catalogue at Υ 0.5 / 0.7: 3391 rows.
+void BM_SparcCatalogueAccelerations(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CatalogueAccelerations(SparcCatalogue().galaxies));
+}
+BENCHMARK(BM_SparcCatalogueAccelerations)->Unit(benchmark::kMicrosecond);
 
 // All 175 galaxies, an NFW and a MOND fit each, on one core.
 void BM_SparcAllFits(benchmark::State& state)

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real window, offscreen: one slider step from setValue until the repaint is done, and
-// the start-up of a fresh process until its window is first painted, with the peak memory.
+// the start-up of a fresh process until its window is first painted, with the peak memory;
+// then the "SPARC-Galaxien" window (SparcWindowBench.cpp).
 #include "Look.h"
+#include "SparcWindowBench.h"
 #include "Unit1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -137,6 +141,9 @@ int RunFirstPaintProbe(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ApplyLook(app);
+    // The SPARC window keeps its geometry; not in the user's settings.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     TForm1 form;
     const AfterFirstPaint report(form, [&] {
         std::printf("painted %.1f\n", PeakMegabytes());
@@ -227,6 +234,9 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     ApplyLook(app);
+    // The SPARC window keeps its geometry; not in the user's settings.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     TForm1 form;
     form.showMaximized();
     form.activateWindow();
@@ -241,6 +251,8 @@ int main(int argc, char** argv)
         ->UseManualTime()
         ->Iterations(StartUpRuns)
         ->Unit(benchmark::kMillisecond);
+    SparcWindow sparc;
+    RegisterSparcWindowBenchmarks(sparc);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds in Release with the benchmarks and runs them: the model,
-# the Bessel implementations with their accuracy, the painted recompute, then the real window
-# offscreen, and last the scipy peer with how many times faster the C++ model is.
+# the Bessel implementations with their accuracy, the painted recompute, the SPARC model and
+# its fits, then the real windows offscreen, and last the scipy peer with how many times
+# faster the C++ model is.
 # Further arguments go to the benchmark programs, e.g. --benchmark_repetitions=5.
 set -euo pipefail
 cd "$(dirname "$0")/.."
