@@ -3,8 +3,10 @@
 
 #include "ChartPicture.h"
 #include "ChartView.h"
+#include "ClassroomGas.h"
 #include "Domain.h"
 #include "OutputSet.h"
+#include "SparcCatalogue.h"
 #include "Texts.h"
 
 #include <QBuffer>
@@ -13,23 +15,49 @@
 #include <cstdio>
 #include <sstream>
 
-ExportData ComputeExport(const ExportOptions& o)
+namespace {
+
+// Why the gas of the classroom galaxy cannot be read.
+std::string MissingGasText(const GalaxyProfile& galaxy)
+{
+    const CatalogueLoad& catalogue = SparcCatalogue();
+    if (catalogue.failure)
+        return "--gas: SPARC-Daten: " + RotmodFailureText(catalogue.failedFile, *catalogue.failure);
+    return "--gas: die SPARC-Datei von " + std::string(galaxy.sparcName) + " fehlt in \"" + SparcDataDirectory().string() + "\"";
+}
+
+}  // namespace
+
+// In the order of the window: the best fit, then "MOND anpassen" from the sliders it left, which
+// also switches the MOND curve on.
+std::optional<ExportData> ComputeExport(const ExportOptions& o, std::string& error)
 {
     ExportData d{};
     d.galaxy = o.galaxy;
+    const GasComponent* gas = o.gas ? ClassroomGas(*o.galaxy) : nullptr;
+    if (o.gas && !gas) {
+        error = MissingGasText(*o.galaxy);
+        return std::nullopt;
+    }
+    d.gas = o.gas;
     d.halo = o.halo.value_or(PresetProfile(o.preset));
-    d.positions = o.bestFit ? BestFit(*o.galaxy, d.halo).positions
+    d.positions = o.bestFit ? BestFit(*o.galaxy, d.halo, gas).positions
                             : o.positions.value_or(Preset(*o.galaxy, o.preset));
+    if (o.mondFit) {
+        d.mondBestFit = MondBestFit(*o.galaxy, d.positions, gas);
+        d.positions = d.mondBestFit->positions;
+    }
     d.mode = o.mode;
     d.components = o.components;
-    d.mond = o.mond;
+    d.mond = o.mond || o.mondFit;
     ModelState s;
+    s.Gas = gas;
     d.texts = UpdateModel(s, d.positions, d.halo, *o.galaxy, o.separator);
     RecordingBudget budget;
-    DrawCurves(s, *o.galaxy, o.mode, o.components, o.separator, d.drawing, budget, o.mond);
+    DrawCurves(s, *o.galaxy, o.mode, o.components, o.separator, d.drawing, budget, d.mond);
     d.bars = budget.widths();
-    d.samples = SampleCurves(s, o.mode, o.components, o.mond);
-    d.curves = ComputeCurves(s, *o.galaxy, o.mode, o.components, o.mond);
+    d.samples = SampleCurves(s, o.mode, o.components, d.mond);
+    d.curves = ComputeCurves(s, *o.galaxy, o.mode, o.components, d.mond);
     for (const Notice notice : Notices(s))
         d.notices.push_back(NoticeText(notice));
     d.fit = TotalVelocityFit(s, *o.galaxy);
@@ -68,6 +96,42 @@ std::string JsonFit(const std::optional<FitQuality>& fit)
     std::snprintf(buffer, sizeof buffer, "{\"points\": %d, \"chi2\": %.17g, \"reduced_chi2\": %.17g}",
                   fit->points, fit->chi2, fit->reducedChi2);
     return buffer;
+}
+
+// The sliders a fit left at the end of their range, by name: "ScrollBar1".
+std::vector<std::string> SlidersAtBound(const BestFitResult& fitted)
+{
+    std::vector<std::string> names;
+    for (std::size_t k = 0; k < fitted.atBound.size(); ++k) {
+        if (fitted.atBound[k])
+            names.push_back("ScrollBar" + std::to_string(k + 1));
+    }
+    return names;
+}
+
+// A number as the JSON fits write it: every digit a double holds.
+std::string Exact(double value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    return buffer;
+}
+
+// "MOND anpassen": the MOND curve's χ² at the positions found with N − 2 degrees of freedom,
+// and the sliders it left at the end of their range.
+std::string JsonMondBestFit(const BestFitResult& fitted, const FitQuality& quality)
+{
+    const std::optional<double> reduced = ReducedChi2(quality, MondFitParameters);
+    const SliderPositions& p = fitted.positions;
+    std::string out = "{\"points\": " + std::to_string(quality.points) + ", \"chi2\": " + Exact(quality.chi2) +
+                      ", \"dof\": " + std::to_string(quality.points - MondFitParameters) +
+                      ", \"reduced_chi2\": " + (reduced ? Exact(*reduced) : "null") + ", \"positions\": [" +
+                      std::to_string(p.p1) + ", " + std::to_string(p.p2) + ", " + std::to_string(p.p3) + ", " +
+                      std::to_string(p.p4) + "], \"at_bound\": [";
+    const std::vector<std::string> atBound = SlidersAtBound(fitted);
+    for (std::size_t k = 0; k < atBound.size(); ++k)
+        out += (k ? ", " : "") + JsonString(atBound[k]);
+    return out + "]}";
 }
 
 std::string Colour(std::uint32_t rgb)
@@ -127,6 +191,10 @@ std::string JsonText(const ExportData& d)
         out << (k ? ", " : "") << '"' << boxes[k].first << "\": " << JsonString(*boxes[k].second);
     out << "},\n";
     out << "  \"bars\": {\"Shape1\": " << d.bars.halo << ", \"Shape2\": " << d.bars.disk << "},\n";
+    if (d.gas) {
+        out << "  \"gas\": {\"mass\": " << JsonString(t.masses.gas) << ", \"share\": " << JsonString(t.shares.gas)
+            << ", \"bar\": " << d.bars.gas << "},\n";
+    }
     out << "  \"curves\": [";
     for (std::size_t k = 0; k < d.curves.size(); ++k) {
         const Curve& c = d.curves[k];
@@ -139,7 +207,9 @@ std::string JsonText(const ExportData& d)
     }
     out << (d.curves.empty() ? "" : "\n  ") << "],\n";
     out << "  \"fit\": " << JsonFit(d.fit) << ",\n";
-    if (d.mond)
+    if (d.mondBestFit && d.mondFit)
+        out << "  \"mond_fit\": " << JsonMondBestFit(*d.mondBestFit, *d.mondFit) << ",\n";
+    else if (d.mond)
         out << "  \"mond_fit\": " << JsonFit(d.mondFit) << ",\n";
     out << "  \"notices\": [";
     for (std::size_t k = 0; k < d.notices.size(); ++k)
@@ -185,10 +255,21 @@ std::string SummaryText(const ExportData& d, const std::string& separator)
     out << "Massenverteilung in Milliarden Sonnenmassen\n";
     out << "  Scheibe                   " << t.masses.disk << "\n";
     out << "  " << DarkMatterLabel(*d.galaxy) << " " << t.masses.halo << "\n";
+    if (d.gas)
+        out << "  Gas (HI)                  " << t.masses.gas << "\n";
     out << "Anteile an der Gesamtmasse\n";
     out << "  Scheibe                   " << t.shares.disk << "   (Balken " << d.bars.disk << " px)\n";
     out << "  Dunkle Materie            " << t.shares.halo << "   (Balken " << d.bars.halo << " px)\n";
+    if (d.gas)
+        out << "  Gas (HI)                  " << t.shares.gas << "   (Balken " << d.bars.gas << " px)\n";
     out << "Anpassungsgüte " << FitText(d.fit, separator) << "\n";
+    if (d.mondBestFit) {
+        out << "MOND angepasst " << FitText(d.mondFit, separator, MondFitParameters);
+        const std::vector<std::string> atBound = SlidersAtBound(*d.mondBestFit);
+        for (std::size_t k = 0; k < atBound.size(); ++k)
+            out << (k ? ", " : ", am Rand des Reglers: ") << atBound[k];
+        out << "\n";
+    }
     for (const std::string& notice : d.notices)
         out << "Hinweis: " << notice << "\n";
     return out.str();

@@ -18,6 +18,7 @@ struct ExportData {
     CurveMode mode;
     bool components;
     bool mond;
+    bool gas;
     DisplayTexts texts;
     BarWidthPair bars;
     RecordingSurface drawing;
@@ -26,9 +27,12 @@ struct ExportData {
     std::vector<std::string> notices;
     std::optional<FitQuality> fit;      // the total velocity curve against the observed points
     std::optional<FitQuality> mondFit;  // the MOND curve likewise
+    std::optional<BestFitResult> mondBestFit;  // "MOND anpassen", when asked
 };
 
-ExportData ComputeExport(const ExportOptions& options);
+// The setting the options choose, computed as the window does; none, with `error` saying why,
+// when the gas was asked for and cannot be read.
+std::optional<ExportData> ComputeExport(const ExportOptions& options, std::string& error);
 
 // A JSON string literal of UTF-8 text, quotes included.
 std::string JsonString(std::string_view text);

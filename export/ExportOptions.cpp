@@ -18,6 +18,9 @@ const char* const UsageText =
     "  --components                auch Scheibe und Halo einzeln zeichnen\n"
     "  --mond                      MOND-Kurve der Scheibe allein dazu (nur Geschwindigkeit)\n"
     "  --best-fit                  zuerst die beste Anpassung an die Messpunkte suchen\n"
+    "  --gas                       das Gas der Galaxie (SPARC) dazu, wie \"Gas (HI)\"\n"
+    "  --mond-fit                  danach die Scheibe an MOND anpassen, wie \"MOND anpassen\"\n"
+    "                              (ScrollBar1 und ScrollBar2; zeigt die MOND-Kurve)\n"
     "  --decimal-separator SEP     Dezimaltrennzeichen (Vorgabe: aus der Spracheinstellung)\n"
     "  --json DATEI|-              Texte, Balken und Kurvenzeilen als JSON\n"
     "  --csv DATEI|-               Radius (kpc) und jede Kurve (km/s oder Mrd. Sonnenmassen)\n"
@@ -137,13 +140,16 @@ ParseResult ParseOptions(int argc, char** argv)
             attached = option.substr(equals + 1);
             option = option.substr(0, equals);
         }
-        static const std::string_view flags[] = {"--help", "-h", "--components", "--mond", "--best-fit"};
+        static const std::string_view flags[] = {"--help", "-h",    "--components", "--mond",
+                                                 "--best-fit", "--gas", "--mond-fit"};
         if (std::find(std::begin(flags), std::end(flags), option) != std::end(flags)) {
             if (attached)
                 return fail(std::string(option) + " nimmt keinen Wert");
             (option == "--components" ? o.components
              : option == "--mond"     ? o.mond
              : option == "--best-fit" ? o.bestFit
+             : option == "--gas"      ? o.gas
+             : option == "--mond-fit" ? o.mondFit
                                       : o.help) = true;
             continue;
         }

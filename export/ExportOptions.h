@@ -17,6 +17,8 @@ struct ExportOptions {
     bool components = false;
     bool mond = false;                         // add the MOND curve of the disk alone
     bool bestFit = false;                      // fit the sliders before exporting
+    bool gas = false;                          // add the galaxy's gas, as "Gas (HI)" does
+    bool mondFit = false;                      // then fit the disk under MOND, as "MOND anpassen" does
     std::string separator;                     // from the locale when empty
     std::string json;                          // file name, "-" for standard output
     std::string csv;

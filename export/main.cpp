@@ -46,8 +46,8 @@ int main(int argc, char** argv)
         return 0;
     }
     std::setlocale(LC_NUMERIC, "C");  // our own formatting must not follow the locale
-    const ExportData data = ComputeExport(parsed.options);
-    if (!WriteOutputs(parsed.options, data, error))
+    const std::optional<ExportData> data = ComputeExport(parsed.options, error);
+    if (!data || !WriteOutputs(parsed.options, *data, error))
         return Fail(error);
     return 0;
 }

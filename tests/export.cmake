@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 rk_gtest(export_test export_test.cpp)
 target_link_libraries(export_test PRIVATE Qt6::Gui)
-target_compile_definitions(export_test PRIVATE EXPORT_TOOL="$<TARGET_FILE:rotationskurven-export>")
+target_compile_definitions(export_test PRIVATE EXPORT_TOOL="$<TARGET_FILE:rotationskurven-export>"
+                           SPARC_DIR="${PROJECT_SOURCE_DIR}/galaxies/data/sparc")
 add_dependencies(export_test rotationskurven-export)
 
 rk_gtest(output_set_test output_set_test.cpp)

@@ -171,6 +171,99 @@ TEST(ExportTool, BestFitAndMondComparison)
     EXPECT_EQ(curves.last().toObject()["name"].toString(), "mond");
 }
 
+QJsonObject JsonOf(const QStringList& arguments)
+{
+    const ToolRun run = Export(arguments + QStringList{"--json", "-"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    return QJsonDocument::fromJson(run.out).object();
+}
+
+QStringList CurveNames(const QJsonObject& json)
+{
+    QStringList names;
+    for (const QJsonValue& curve : json["curves"].toArray())
+        names << curve.toObject()["name"].toString();
+    return names;
+}
+
+// "Gas (HI)" and "MOND anpassen" of the window, for each classroom galaxy.
+class GasAndMondFit : public testing::TestWithParam<const char*> {};
+
+TEST_P(GasAndMondFit, FitsTheDiskWithTheGasAndReportsTheDegreesOfFreedom)
+{
+    const QString galaxy = GetParam();
+    const QJsonObject start = JsonOf({"--galaxy", galaxy});
+    const QJsonObject json = JsonOf({"--galaxy", galaxy, "--gas", "--mond-fit", "--components"});
+    EXPECT_EQ(CurveNames(json), (QStringList{"disk", "halo", "gas", "total", "mond"}));
+    const QJsonObject gas = json["gas"].toObject();
+    EXPECT_TRUE(gas["mass"].toString().toDouble() > 0) << gas["mass"].toString().toStdString();
+    EXPECT_TRUE(gas["share"].toString().endsWith(" %"));
+    EXPECT_GT(gas["bar"].toInt(), 1);
+
+    const QJsonObject fit = json["mond_fit"].toObject();
+    EXPECT_EQ(fit.keys(), (QStringList{"at_bound", "chi2", "dof", "points", "positions", "reduced_chi2"}));
+    const int n = start["fit"].toObject()["points"].toInt();
+    EXPECT_EQ(fit["points"].toInt(), n);
+    EXPECT_EQ(fit["dof"].toInt(), n - 2);
+    EXPECT_DOUBLE_EQ(fit["reduced_chi2"].toDouble(), fit["chi2"].toDouble() / (n - 2));
+    EXPECT_TRUE(fit["at_bound"].toArray().isEmpty());
+    // Only the disk sliders move; the setting exported is the one fitted.
+    const QJsonArray p = fit["positions"].toArray();
+    EXPECT_EQ(json["positions"].toArray(), p);
+    EXPECT_EQ(p[2], start["positions"].toArray()[2]);
+    EXPECT_EQ(p[3], start["positions"].toArray()[3]);
+
+    // The fit improves on its start, and it fits with the gas: the disk the fit without gas
+    // finds is worse with the gas added, and worse still without it.
+    const double chi2 = fit["chi2"].toDouble();
+    const QJsonObject atStart = JsonOf({"--galaxy", galaxy, "--gas", "--mond"});
+    EXPECT_LT(chi2, atStart["mond_fit"].toObject()["chi2"].toDouble());
+    const QJsonObject withoutGas = JsonOf({"--galaxy", galaxy, "--mond-fit"});
+    EXPECT_FALSE(withoutGas.contains("gas"));
+    QStringList positions;
+    for (const QJsonValue& position : withoutGas["positions"].toArray())
+        positions << QString::number(position.toInt());
+    const QJsonObject gasAdded = JsonOf({"--galaxy", galaxy, "--gas", "--mond", "--positions", positions.join(',')});
+    EXPECT_LT(chi2, gasAdded["mond_fit"].toObject()["chi2"].toDouble());
+    EXPECT_LT(chi2, withoutGas["mond_fit"].toObject()["chi2"].toDouble());
+}
+
+INSTANTIATE_TEST_SUITE_P(Galaxies, GasAndMondFit, testing::Values("3198", "6503", "2403", "2903"));
+
+struct GasOutput {
+    const char* name;
+    QStringList arguments;
+    const char* header;  // of the CSV
+};
+
+void PrintTo(const GasOutput& output, std::ostream* os) { *os << output.name; }
+
+class GasOutputs : public testing::TestWithParam<GasOutput> {};
+
+// The gas is a curve of its own where the window draws one, and counts in the budget.
+TEST_P(GasOutputs, CsvColumnAndSummaryRows)
+{
+    const GasOutput& c = GetParam();
+    const ToolRun csv = Export(c.arguments + QStringList{"--gas", "--csv", "-"});
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    EXPECT_EQ(csv.out.left(csv.out.indexOf('\n')), c.header);
+    const ToolRun summary = Export(c.arguments + QStringList{"--gas", "--decimal-separator", ","});
+    ASSERT_EQ(summary.status, 0) << summary.err.toStdString();
+    EXPECT_EQ(summary.out.count("  Gas (HI)  "), 2) << summary.out.toStdString();
+    EXPECT_EQ(Export(c.arguments).out.count("Gas (HI)"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GasOutputs,
+    testing::Values(
+        GasOutput{"velocity", {"--galaxy", "2403"}, "radius_kpc,total_km_s"},
+        GasOutput{"components", {"--galaxy", "2403", "--components"},
+                  "radius_kpc,disk_km_s,halo_km_s,gas_km_s,total_km_s"},
+        GasOutput{"mond_fit", {"--galaxy", "6503", "--mond-fit"}, "radius_kpc,total_km_s,mond_km_s"},
+        GasOutput{"mass", {"--galaxy", "2903", "--preset", "nfw", "--mode", "mass"},
+                  "radius_kpc,disk_1e9_msun,halo_1e9_msun,gas_1e9_msun,total_1e9_msun"}),
+    [](const testing::TestParamInfo<GasOutput>& info) { return std::string(info.param.name); });
+
 TEST(ExportTool, CsvAndPngFilesOfTheMassCurves)
 {
     QTemporaryDir dir;
@@ -230,6 +323,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"option as file name", {"--csv", "--components"}, "--csv=--components"},
         BadCall{"help as file name", {"--json", "--help"}, "--json=--help"},
         BadCall{"value of a flag", {"--mond=yes", "--json", "@a.json"}, "--mond"},
+        BadCall{"value of the gas", {"--gas=on", "--json", "@a.json"}, "--gas"},
+        BadCall{"value of the MOND fit", {"--mond-fit=2", "--json", "@a.json"}, "--mond-fit"},
         BadCall{"same file twice", {"--json", "@same", "--csv", "@same"}, "same"},
         BadCall{"same file by another name", {"--json", "@same", "--csv", "@./same"}, "same"},
         BadCall{"name too long", {"--json", "@" + QString(256, 'n')}, "nnnn"},
@@ -245,6 +340,32 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+// Without the SPARC files there is no gas: a message says which data is missing, and nothing
+// is written.
+class GasWithoutData : public testing::TestWithParam<std::tuple<const char*, const char*, const char*>> {};
+
+TEST_P(GasWithoutData, IsRefused)
+{
+    const auto& [shipped, galaxy, mentions] = GetParam();
+    QTemporaryDir data;
+    if (*shipped) {
+        ASSERT_TRUE(QFile::copy(QString(SPARC_DIR "/") + shipped, data.filePath(shipped)));
+    }
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ROTATIONSKURVEN_SPARC_DIR", data.path());
+    const ToolRun run = Export({"--galaxy", galaxy, "--gas", "--json", "a.json"}, dir.path(), environment);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(mentions)) << run.err.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_EQ(Export({"--galaxy", galaxy, "--json", "a.json"}, dir.path(), environment).status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, GasWithoutData,
+                         testing::Values(std::tuple{"", "3198", "--gas: SPARC-Daten"},
+                                         std::tuple{"NGC3198_rotmod.dat", "2903", "NGC2903"}),
+                         [](const auto& info) { return *std::get<0>(info.param) ? "other_galaxy" : "empty"; });
 
 TEST(ExportTool, SeparatorThatIsNotUtf8IsRefused)
 {
