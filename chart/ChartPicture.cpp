@@ -3,10 +3,12 @@
 
 #include "ObservedData.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 
 #include <algorithm>
@@ -325,28 +327,43 @@ void DrawUpward(QImage& image, const InkedText& t, int firstRow, int capLeft)
     Stamp(image, turned, capLeft - t.capTop, firstRow - turned.height() + 1);
 }
 
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("ChartPicture", text);
+}
+
+// The velocity title in German reads upwards from row 344; a translation of another length
+// keeps its middle where the German one has it.
+constexpr const char* VelocityTitle = QT_TRANSLATE_NOOP("ChartPicture", "Geschwindigkeit   (km/s)");
+constexpr int VelocityTitleFirstRow = 344;
+
 void DrawTitles(QImage& image, bool mass)
 {
-    DrawText(image, QStringLiteral("Radius  (kpc)"), TitleStyle, 515, 497);
+    DrawText(image, Translated(QT_TRANSLATE_NOOP("ChartPicture", "Radius  (kpc)")), TitleStyle, 515, 497);
     constexpr int ValueTitleCapLeft = 10;
     if (mass) {
-        // From row 369 up to row 94, with gaps of 10 and 6 pixels at the blanks.
-        const std::array<QString, 3> words{QStringLiteral("Masse"), QStringLiteral("(Milliarden"),
-                                           QStringLiteral("Sonnenmassen)")};
-        const std::array<int, 2> gaps{10, 6};
-        DrawUpward(image, RenderSpread(words, gaps, 369 - 94 + 1, TitleStyle), 369,
-                   ValueTitleCapLeft);
+        // From row 369 up to row 94, with gaps of 10 pixels before the parenthesis and 6 at
+        // the other blanks.
+        const QStringList words =
+            Translated(QT_TRANSLATE_NOOP("ChartPicture", "Masse (Milliarden Sonnenmassen)")).split(u' ');
+        std::vector<int> gaps;
+        for (qsizetype k = 1; k < words.size(); ++k)
+            gaps.push_back(words[k].startsWith(u'(') ? 10 : 6);
+        const std::vector<QString> spread(words.begin(), words.end());
+        DrawUpward(image, RenderSpread(spread, gaps, 369 - 94 + 1, TitleStyle), 369, ValueTitleCapLeft);
     } else {
-        DrawUpward(image, Render(QStringLiteral("Geschwindigkeit   (km/s)"), TitleStyle), 344,
+        const InkedText title = Render(Translated(VelocityTitle), TitleStyle);
+        const int germanLength = Render(QString::fromUtf8(VelocityTitle), TitleStyle).ink.width();
+        DrawUpward(image, title, VelocityTitleFirstRow - (germanLength - title.ink.width()) / 2,
                    ValueTitleCapLeft);
     }
 }
 
 void DrawLegend(QImage& image)
 {
-    DrawText(image, QStringLiteral("Disk = rot"), LegendStyle, 78, 20);
-    DrawText(image, QStringLiteral("Halo = blau"), LegendStyle, 79, 38);
-    DrawText(image, QStringLiteral("Gesamt = schwarz"), LegendStyle, 76, 57);
+    DrawText(image, Translated(QT_TRANSLATE_NOOP("ChartPicture", "Disk = rot")), LegendStyle, 78, 20);
+    DrawText(image, Translated(QT_TRANSLATE_NOOP("ChartPicture", "Halo = blau")), LegendStyle, 79, 38);
+    DrawText(image, Translated(QT_TRANSLATE_NOOP("ChartPicture", "Gesamt = schwarz")), LegendStyle, 76, 57);
 }
 
 void DrawGalaxyName(QImage& image, const GalaxyProfile& galaxy)

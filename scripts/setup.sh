@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make
   qt6-base-dev qt6-base-dev-tools libgl-dev libqcustomplot-dev qt6-svg-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6
   libalglib-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
   fonts-liberation

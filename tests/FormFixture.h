@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Language.h"
 #include "Parameters.h"
 #include "Unit1.h"
 #include "WindowControls.h"
@@ -29,8 +30,12 @@ class FormFixture {
 protected:
     std::unique_ptr<TForm1> form;
 
-    // For initTestCase: the expected texts are written with a decimal comma.
-    static void UseGermanNumbers() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    // For initTestCase: the expected texts are German, written with a decimal comma.
+    static void UseGermanNumbers()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        UseLanguage(Language::German);
+    }
 
     // For init: QVERIFY(OpenForm()).
     [[nodiscard]] bool OpenForm()

@@ -298,13 +298,13 @@ void ScreensTest::collageGalaxiesAreCaptionedAsOnTheSky()
     QFETCH(double, positionAngle);
     const GalaxyIllustration& galaxy = CollageGalaxies().at(index);
     QCOMPARE(galaxy.name, name);
-    QCOMPARE(galaxy.distance, distance);
+    QCOMPARE(QString::fromUtf8(galaxy.distance), distance);
     QCOMPARE(galaxy.inclinationDeg, inclination);
     QCOMPARE(galaxy.positionAngleDeg, positionAngle);
     // The caption's light years and the distance that sizes the drawing are one distance.
     const QString millions =
         QLocale(QLocale::German).toString(galaxy.distanceMpc * LightYearsPerParsec, 'f', 1);
-    QCOMPARE(millions + QStringLiteral(" Millionen Lichtjahre"), galaxy.distance);
+    QCOMPARE(millions + QStringLiteral(" Millionen Lichtjahre"), QString::fromUtf8(galaxy.distance));
 }
 
 void ScreensTest::collageAgreesWithTheDatenTable()

@@ -59,5 +59,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
     // The form closing ("Ende") closes its window.
     if (watched == form_ && event->type() == QEvent::Close)
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    // Its title follows the language.
+    if (watched == form_ && event->type() == QEvent::WindowTitleChange)
+        setWindowTitle(form_->windowTitle());
     return QGraphicsView::eventFilter(watched, event);
 }

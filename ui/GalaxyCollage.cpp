@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GalaxyCollage.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -397,7 +398,8 @@ void Caption(QPainter& painter, QRect cell, const GalaxyIllustration& galaxy)
     painter.setFont(nameFont);
     ShadowedText(painter, QPointF(cell.left() + Margin, nameBaseline), galaxy.name);
     painter.setFont(distanceFont);
-    ShadowedText(painter, QPointF(cell.left() + Margin, nameBaseline + lineGap), galaxy.distance);
+    ShadowedText(painter, QPointF(cell.left() + Margin, nameBaseline + lineGap),
+                 QCoreApplication::translate("GalaxyCollage", galaxy.distance));
 }
 
 // The strip across the top: what the pictures are, and the angular scale they share.
@@ -417,9 +419,9 @@ void Strip(QPainter& painter)
     painter.setPen(DetailColour);
     const int noteWidth = QFontMetrics(noteFont).horizontalAdvance(CollageNote());
     painter.drawText(text.adjusted(noteWidth, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("  ·  Neigung, Lage und Größe wie am Himmel"));
+                     QCoreApplication::translate("GalaxyCollage", "  ·  Neigung, Lage und Größe wie am Himmel"));
 
-    const QString scaleLabel = QStringLiteral("%1 Bogenminuten").arg(ScaleBarArcminutes);
+    const QString scaleLabel = QCoreApplication::translate("GalaxyCollage", "%1 Bogenminuten").arg(ScaleBarArcminutes);
     const double length = ScaleBarArcminutes * PixelsPerArcminute;
     const double right = strip.right() - Margin;
     const double left = right - length;
@@ -439,13 +441,13 @@ const std::array<GalaxyIllustration, collage::Columns * collage::Rows>& CollageG
     // name, caption, distance (Mpc), R_D (kpc), inclination, position angle, arm pitch (°),
     // arm contrast, seed
     static const std::array<GalaxyIllustration, collage::Columns * collage::Rows> galaxies{{
-        {QStringLiteral("NGC 3198"), QStringLiteral("30,5 Millionen Lichtjahre"),
+        {QStringLiteral("NGC 3198"), QT_TRANSLATE_NOOP("GalaxyCollage", "30,5 Millionen Lichtjahre"),
          9.36, 2.63, 70, 35, 24, 0.85, 3198},
-        {QStringLiteral("NGC 6503"), QStringLiteral("19,4 Millionen Lichtjahre"),
+        {QStringLiteral("NGC 6503"), QT_TRANSLATE_NOOP("GalaxyCollage", "19,4 Millionen Lichtjahre"),
          5.94, 1.72, 74, 123, 28, 0.6, 6503},
-        {QStringLiteral("NGC 2403"), QStringLiteral("10,6 Millionen Lichtjahre"),
+        {QStringLiteral("NGC 2403"), QT_TRANSLATE_NOOP("GalaxyCollage", "10,6 Millionen Lichtjahre"),
          3.25, 2.05, 63, 124, 30, 0.7, 2403},
-        {QStringLiteral("NGC 2903"), QStringLiteral("20,9 Millionen Lichtjahre"),
+        {QStringLiteral("NGC 2903"), QT_TRANSLATE_NOOP("GalaxyCollage", "20,9 Millionen Lichtjahre"),
          6.40, 2.0, 65, 17, 21, 0.95, 2903},
     }};
     return galaxies;
@@ -461,7 +463,7 @@ QRect CollageCell(std::size_t index)
 
 QString CollageNote()
 {
-    return QStringLiteral("Computergrafik, keine Fotografie");
+    return QCoreApplication::translate("GalaxyCollage", "Computergrafik, keine Fotografie");
 }
 
 QImage DrawGalaxyCollage()

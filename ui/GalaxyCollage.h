@@ -21,7 +21,7 @@ inline constexpr int Rows = 2;
 // One galaxy as the collage draws it.
 struct GalaxyIllustration {
     QString name;              // first caption line, "NGC 3198"
-    QString distance;          // second caption line, "30,5 Millionen Lichtjahre"
+    const char* distance;      // second caption line, "30,5 Millionen Lichtjahre", translated when drawn
     double distanceMpc;
     double diskScaleKpc;       // R_D of the exponential disk
     double inclinationDeg;     // 0 face-on, 90 edge-on

@@ -4,6 +4,8 @@
 #include "Constants.h"
 #include "NumberFormat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -23,14 +25,14 @@ QString Number(long double value, int decimals, std::string_view separator)
 QString CurveName(std::string_view name)
 {
     if (name == "disk")
-        return QStringLiteral("Scheibe");
+        return QCoreApplication::translate("ReadOut", "Scheibe");
     if (name == "halo")
-        return QStringLiteral("Halo");
+        return QCoreApplication::translate("ReadOut", "Halo");
     if (name == "mond")
-        return QStringLiteral("MOND");
+        return QCoreApplication::translate("ReadOut", "MOND");
     if (name == "gas")
-        return QStringLiteral("Gas");
-    return QStringLiteral("Gesamt");
+        return QCoreApplication::translate("ReadOut", "Gas");
+    return QCoreApplication::translate("ReadOut", "Gesamt");
 }
 
 }  // namespace
@@ -65,8 +67,8 @@ QString ReadOutHtml(int column, const std::vector<CurveSamples>& curves, CurveMo
         const QString shown =
             mode == CurveMode::Velocity
                 ? Number(value / MetresPerSecondPerKmS, ValueDecimals, separator) + QStringLiteral(" km/s")
-                : Number(value / constants::BillionSolarMasses, ValueDecimals, separator) +
-                      QStringLiteral(" Mrd. Sonnenmassen");
+                : QCoreApplication::translate("ReadOut", "%1 Mrd. Sonnenmassen")
+                      .arg(Number(value / constants::BillionSolarMasses, ValueDecimals, separator));
         rows += QStringLiteral("<tr><td><span style=\"color:#%1;\">\u25A0</span> %2&nbsp;&nbsp;</td>"
                                "<td align=\"right\">%3</td></tr>")
                     .arg(curve.pen.rgb, 6, 16, QLatin1Char('0'))
@@ -79,7 +81,7 @@ QString ReadOutHtml(int column, const std::vector<CurveSamples>& curves, CurveMo
         QString value = Number(point->velocity, ValueDecimals, separator);
         if (point->error)
             value += QStringLiteral(" \u00B1 ") + Number(*point->error, ValueDecimals, separator);
-        html += QStringLiteral("<div>Messpunkt bei %1 kpc: <b>%2 km/s</b></div>")
+        html += QCoreApplication::translate("ReadOut", "<div>Messpunkt bei %1 kpc: <b>%2 km/s</b></div>")
                     .arg(Number(point->radius, RadiusDecimals, separator), value);
     }
     return html;

@@ -4,6 +4,7 @@
 #include "ChartGeometry.h"
 #include "Plotter.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cmath>
@@ -126,8 +127,8 @@ void ResidualStrip::paintEvent(QPaintEvent*)
     painter.setFont(TextFont(false));
     const QRect caption(frame.left(), 0, frame.width(), CaptionHeight);
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Abweichung der Messpunkte in Fehlerbalken:  "
-                                    "(gemessen \u2212 Modell) / Fehler"));
+                     QCoreApplication::translate("ResidualStrip", "Abweichung der Messpunkte in Fehlerbalken:  "
+                                                                  "(gemessen − Modell) / Fehler"));
 
     painter.setRenderHint(QPainter::Antialiasing);
     // The legend, right-aligned in the caption row, names the markers once both are shown.
@@ -135,8 +136,9 @@ void ResidualStrip::paintEvent(QPaintEvent*)
         const QFontMetrics metrics(painter.font());
         double x = caption.right();
         const double y = caption.center().y() + 0.5;
-        for (const auto& [text, mond] : {std::pair{QStringLiteral("MOND"), true},
-                                         std::pair{QStringLiteral("Gesamtkurve"), false}}) {
+        for (const auto& [text, mond] :
+             {std::pair{QCoreApplication::translate("ResidualStrip", "MOND"), true},
+              std::pair{QCoreApplication::translate("ResidualStrip", "Gesamtkurve"), false}}) {
             x -= metrics.horizontalAdvance(text);
             painter.setPen(Qt::black);
             painter.drawText(QPointF(x, caption.center().y() + metrics.ascent() / 2.0 - 1), text);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScreenTexts.h"
 
+#include <QCoreApplication>
+
 #include <iterator>
 #include <utility>
 
@@ -21,6 +23,7 @@ const std::pair<const char16_t*, const char16_t*> Symbols[] = {
     {u"{vDisk}", u"<i>v</i><sub>Disk</sub>"},
     {u"{vHalo}", u"<i>v</i><sub>Halo</sub>"},
     {u"{vges}", u"<i>v</i><sub>ges</sub>"},
+    {u"{vtot}", u"<i>v</i><sub>tot</sub>"},
     {u"{gN}", u"<i>g</i><sub>N</sub>"},
     {u"{a0}", u"<i>a</i><sub>0</sub>"},
     {u"{Mb}", u"<i>M</i><sub>b</sub>"},
@@ -88,59 +91,59 @@ QString Page(const QString& content, int bodyPixels)
 
 QString InfoLeftColumn()
 {
-    return Section(QStringLiteral("Flache Rotationskurven"))
-        + Paragraph(QStringLiteral(
+    return Section(QCoreApplication::translate("ScreenTexts", "Flache Rotationskurven"))
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "Sterne und Gas einer Spiralgalaxie umkreisen ihr Zentrum. Ihre Bahngeschwindigkeit "
             "{v}({r}) im Abstand {r} vom Zentrum heißt <b>Rotationskurve</b>. Gemessen wird sie "
             "über die Dopplerverschiebung von Spektrallinien, weit außen vor allem der "
             "21-cm-Linie des neutralen Wasserstoffs."))
-        + Paragraph(QStringLiteral(
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "Steckte die Masse im Wesentlichen in der sichtbaren Materie, so müsste die "
             "Geschwindigkeit jenseits der leuchtenden Scheibe abnehmen wie die der Planeten um "
             "die Sonne (<b>Kepler-Rotation</b>, {M} die eingeschlossene Masse):"))
         + Formula(QStringLiteral("{v}({r}) = √({G}{M}&#8202;/&#8202;{r})"))
-        + Paragraph(QStringLiteral(
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "Die Geschwindigkeit sänke also wie 1/√{r}. Die gemessenen Rotationskurven fallen "
             "aber nicht ab: Sie bleiben bis weit über den sichtbaren Rand hinaus <b>flach</b>."))
-        + Section(QStringLiteral("Dunkle Materie"))
-        + Paragraph(QStringLiteral(
+        + Section(QCoreApplication::translate("ScreenTexts", "Dunkle Materie"))
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "Die übliche Erklärung: Jede Galaxie steckt in einem ausgedehnten, nahezu "
             "kugelförmigen <b>Halo aus Dunkler Materie</b>, die kein Licht aussendet und sich nur durch ihre "
             "Schwerkraft bemerkbar macht. Seine Masse wächst nach außen weiter an und hält die "
             "Geschwindigkeit hoch. Woraus Dunkle Materie besteht, ist noch ungeklärt."))
-        + Section(QStringLiteral("Das Modell"))
-        + Paragraph(QStringLiteral("Das Programm setzt eine Galaxie aus zwei Teilen zusammen:"))
-        + Paragraph(QStringLiteral(
+        + Section(QCoreApplication::translate("ScreenTexts", "Das Modell"))
+        + Paragraph(QCoreApplication::translate("ScreenTexts", "Das Programm setzt eine Galaxie aus zwei Teilen zusammen:"))
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "<b>1. Eine dünne Scheibe</b> enthält die sichtbare Materie, Sterne und Gas. Ihre "
             "Flächendichte nimmt nach außen exponentiell ab:"))
         + Formula(QStringLiteral(
             "{SDisk}({r}) = {S0}&#8201;·&#8201;{e}<sup style=\"font-size:17px;\">−{r}/<i>a</i>"
             "<span style=\"font-size:12px;\">D</span></sup>"))
-        + Paragraph(QStringLiteral(
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "{S0} ist die zentrale Flächendichte, {aD} die <b>Skalenlänge</b>: Bei "
             "{r}&nbsp;=&nbsp;{aD} ist die Dichte auf 1/{e} ≈ 37 % ihres Wertes in der Mitte "
             "gefallen. Die ganze Scheibe hat die Masse "
             "{MDisk} = 2π&#8201;{S0}&#8201;{aD}<sup>2</sup>."))
-        + Paragraph(QStringLiteral(
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "<b>2. Ein kugelsymmetrischer Halo</b> enthält hauptsächlich Dunkle Materie; seine "
             "Dichte hängt nur von {r} ab (Formeln rechts)."));
 }
 
 QString InfoRightColumn()
 {
-    return Section(QStringLiteral("Rotationsgeschwindigkeit der Scheibe"))
+    return Section(QCoreApplication::translate("ScreenTexts", "Rotationsgeschwindigkeit der Scheibe"))
         + Formula(QStringLiteral(
             "{vDisk}({r}) = √(4π{G}&#8201;{S0}&#8201;{aD}&#8201;{y}<sup>2</sup>&#8201;"
             "[{I0}({y}){K0}({y}) − {I1}({y}){K1}({y})])"))
-        + Formula(QStringLiteral("mit&nbsp; {y} = {r}&#8202;/&#8202;(2{aD})"))
-        + Paragraph(QStringLiteral(
+        + Formula(QCoreApplication::translate("ScreenTexts", "mit&nbsp; {y} = {r}&#8202;/&#8202;(2{aD})"))
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "{I0}, {I1} sind modifizierte Besselfunktionen erster Art, {K0}, {K1} zweiter Art; "
             "{G}&nbsp;=&nbsp;6,674·10<sup>−11</sup> m<sup>3</sup>&#8202;kg<sup>−1</sup>&#8202;"
             "s<sup>−2</sup> ist die Gravitationskonstante. {vDisk} ist am größten bei "
             "{r}&nbsp;≈&nbsp;2,2&#8201;{aD} und fällt danach langsam ab, weit außen wie bei "
             "Kepler."))
-        + Section(QStringLiteral("Dichte und Masse des Halos"))
-        + Paragraph(QStringLiteral(
+        + Section(QCoreApplication::translate("ScreenTexts", "Dichte und Masse des Halos"))
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "<b>Isotherme Kugel</b> (in der Literatur „pseudo-isotherme Kugel“) mit der "
             "zentralen Dichte {p0} und der Skalenlänge {aH}:"))
         + Formula(QStringLiteral(
@@ -148,10 +151,10 @@ QString InfoRightColumn()
         + Formula(QStringLiteral(
             "{MHalo}({r}) = 4π&#8201;{p0}&#8201;{aH}<sup>2</sup>&#8201;({r} − {aH}&#8201;"
             "arctan({r}&#8202;/&#8202;{aH}))"))
-        + Paragraph(QStringLiteral(
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "Weit außen, für {r} viel größer als {aH}, wächst die Masse proportional zu {r}: Die "
             "Rotationskurve wird flach."))
-        + Paragraph(QStringLiteral(
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "<b>NFW-Profil</b> nach Navarro, Frenk und White, mit der charakteristischen Dichte "
             "{p0H}:"))
         + Formula(QStringLiteral(
@@ -160,27 +163,27 @@ QString InfoRightColumn()
         + Formula(QStringLiteral(
             "{MHalo}({r}) = 4π&#8201;{p0H}&#8201;{aH}<sup>3</sup>&#8201;(ln(({r} + {aH})&#8202;/"
             "&#8202;{aH}) − {r}&#8202;/&#8202;({r} + {aH}))"))
-        + Paragraph(QStringLiteral(
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "Hier wächst die Masse weit außen nur noch logarithmisch. {MHalo}({r}) ist jeweils "
             "die Masse innerhalb des Radius {r}."))
-        + Section(QStringLiteral("Die gesamte Rotationskurve"))
-        + Paragraph(QStringLiteral(
+        + Section(QCoreApplication::translate("ScreenTexts", "Die gesamte Rotationskurve"))
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "Für eine kugelsymmetrische Masse gilt wie bei Kepler"))
         + Formula(QStringLiteral("{vHalo}({r}) = √({G}&#8201;{MHalo}({r})&#8202;/&#8202;{r})"))
-        + Paragraph(QStringLiteral(
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "Für die flache Scheibe gilt diese einfache Formel nicht, daher die Besselfunktionen. "
             "Die Beiträge von Scheibe und Halo addieren sich quadratisch:"))
-        + Formula(QStringLiteral(
+        + Formula(QCoreApplication::translate("ScreenTexts",
             "{vges}({r}) = √({vDisk}({r})<sup>2</sup> + {vHalo}({r})<sup>2</sup>)"))
-        + Paragraph(QStringLiteral(
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "Stellen Sie die vier Größen {S0}, {aD}, {p0} und {aH} so ein, dass {vges} durch "
             "die Messpunkte verläuft."));
 }
 
 QString MondLeftColumn()
 {
-    return Section(QStringLiteral("Eine andere Erklärung"))
-        + Paragraph(QStringLiteral(
+    return Section(QCoreApplication::translate("ScreenTexts", "Eine andere Erklärung"))
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "Mordehai Milgrom schlug 1983 vor, die flachen Rotationskurven ohne Dunkle Materie zu "
             "erklären: Nicht Masse fehlt, sondern das Gravitationsgesetz Newtons gilt nicht mehr, "
             "wenn die Beschleunigung sehr klein wird. Unterhalb von etwa "
@@ -192,16 +195,16 @@ QString MondLeftColumn()
         + Formula(QStringLiteral(
             "{g} = ν({gN}&#8202;/&#8202;{a0})&#8201;{gN},&nbsp;&nbsp; "
             "ν({x}) = ½ + √(¼ + 1/{x}),&nbsp;&nbsp; {v}({r}) = √({g}&#8201;{r})"))
-        + Paragraph(QStringLiteral(
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "Bei großen Beschleunigungen ist ν&nbsp;≈&nbsp;1 (Newton), bei kleinen wird "
             "{g}&nbsp;=&nbsp;√({gN}&#8201;{a0}). Das Programm nimmt diese „einfache“ "
             "Übergangsfunktion ν (Famaey und Binney 2005)."))
-        + Section(QStringLiteral("Was MOND vorhersagt"))
-        + Paragraph(QStringLiteral(
+        + Section(QCoreApplication::translate("ScreenTexts", "Was MOND vorhersagt"))
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "Weit außen, wo fast die ganze sichtbare (baryonische) Masse {Mb} innen liegt, "
             "folgt"))
         + Formula(QStringLiteral("{v}<sup>4</sup> = {G}&#8201;{Mb}&#8201;{a0}"))
-        + Paragraph(QStringLiteral(
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "Die Rotationskurve wird flach, und ihre Höhe hängt allein von der Masse der Sterne "
             "und des Gases ab: die <b>baryonische Tully-Fisher-Relation</b>, die die Messungen "
             "über fünf Zehnerpotenzen der Masse zeigen (McGaugh u. a. 2000). Allgemeiner folgt in "
@@ -213,21 +216,21 @@ QString MondLeftColumn()
 
 QString MondRightColumn()
 {
-    return Section(QStringLiteral("Wo MOND Schwierigkeiten hat"))
-        + Paragraph(QStringLiteral(
+    return Section(QCoreApplication::translate("ScreenTexts", "Wo MOND Schwierigkeiten hat"))
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "<b>Galaxienhaufen:</b> Auch mit MOND fehlt dort noch etwa das Doppelte der "
             "sichtbaren Masse (Sanders 2003)."))
-        + Paragraph(QStringLiteral(
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "<b>Der Bullet-Cluster</b>, zwei Haufen, die einander durchquert haben: Der "
             "Gravitationslinseneffekt zeigt die meiste Masse bei den Galaxien, nicht beim heißen "
             "Gas, das den größten Teil der sichtbaren Masse ausmacht und beim Zusammenstoß "
             "gebremst wurde (Clowe u. a. 2006)."))
-        + Paragraph(QStringLiteral(
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "<b>Die kosmische Hintergrundstrahlung:</b> Die Höhen ihrer akustischen Maxima "
             "verlangen gut fünfmal so viel Materie, die nicht mit Licht wechselwirkt, wie "
             "gewöhnliche (Planck 2018)."))
-        + Section(QStringLiteral("Ein fairer Vergleich"))
-        + Paragraph(QStringLiteral(
+        + Section(QCoreApplication::translate("ScreenTexts", "Ein fairer Vergleich"))
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "Die Scheiben der Beispiele sind für ein Modell mit Halo gewählt; mit ihnen muss MOND "
             "verlieren. Fair wird der Vergleich erst, wenn MOND dieselbe sichtbare Materie "
             "bekommt, Sterne <i>und</i> Gas: Das Gas (neutraler Wasserstoff HI und Helium) reicht "
@@ -235,8 +238,8 @@ QString MondRightColumn()
             "MOND muss seine Scheibe selbst anpassen dürfen („MOND anpassen“), wie „Beste "
             "Anpassung“ Scheibe und Halo anpasst. Und verglichen wird χ²/(N − k): MOND hat "
             "k&nbsp;=&nbsp;2 freie Parameter, das Modell mit Halo k&nbsp;=&nbsp;4."))
-        + Section(QStringLiteral("Literatur"))
-        + Paragraph(QStringLiteral(
+        + Section(QCoreApplication::translate("ScreenTexts", "Literatur"))
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "<span style=\"font-size:13px;\">M. Milgrom (1983), ApJ 270, 365 · B. Famaey, "
             "J. Binney (2005), MNRAS 363, 603 · S. S. McGaugh, J. M. Schombert, G. D. Bothun, "
             "W. J. G. de Blok (2000), ApJ 533, L99 · S. S. McGaugh, F. Lelli, J. M. Schombert "
@@ -264,27 +267,38 @@ QString Reference(const QString& text)
 }
 
 // The published table, row by row: label, then NGC 2403, NGC 3198, NGC 6503, NGC 2903.
-const char16_t* const ParameterRows[][5] = {
-    {u"Typ", u"Sc(s)III", u"Sc(rs)I-II", u"Sc(s)II.8", u"Sc(s)I-II"},
-    {u"Entfernung (Mpc)", u"3,25", u"9,36", u"5,94", u"6,40"},
-    {u"Skalenlänge der Scheibe <i>R</i><sub>D</sub> (kpc)", u"2,05", u"2,63", u"1,72", u"2"},
-    {u"Flächenmassendichte {S0} ({Msun}/kpc<sup>2</sup>)", u"5 × 10<sup>8</sup>",
-     u"6,594 × 10<sup>8</sup>", u"6,489 × 10<sup>8</sup>", u"1,9 × 10<sup>9</sup>"},
-    {u"Skalenlänge des Halos <i>r</i><sub>c</sub> (kpc)", u"3,1", u"6,414", u"5,56", u"6"},
-    {u"Massendichte des Halos {p0} ({Msun}/kpc<sup>3</sup>)", u"3,142 × 10<sup>7</sup>",
-     u"1,144 × 10<sup>7</sup>", u"1 × 10<sup>7</sup>", u"1,758 × 10<sup>7</sup>"},
+// The labels are translated; the numbers are written with the text's decimal comma.
+struct ParameterRow {
+    const char* label;
+    const char16_t* values[4];
+};
+const ParameterRow ParameterRows[] = {
+    {QT_TRANSLATE_NOOP("ScreenTexts", "Typ"), {u"Sc(s)III", u"Sc(rs)I-II", u"Sc(s)II.8", u"Sc(s)I-II"}},
+    {QT_TRANSLATE_NOOP("ScreenTexts", "Entfernung (Mpc)"), {u"3,25", u"9,36", u"5,94", u"6,40"}},
+    {QT_TRANSLATE_NOOP("ScreenTexts", "Skalenlänge der Scheibe <i>R</i><sub>D</sub> (kpc)"),
+     {u"2,05", u"2,63", u"1,72", u"2"}},
+    {QT_TRANSLATE_NOOP("ScreenTexts", "Flächenmassendichte {S0} ({Msun}/kpc<sup>2</sup>)"),
+     {u"5 × 10<sup>8</sup>", u"6,594 × 10<sup>8</sup>", u"6,489 × 10<sup>8</sup>", u"1,9 × 10<sup>9</sup>"}},
+    {QT_TRANSLATE_NOOP("ScreenTexts", "Skalenlänge des Halos <i>r</i><sub>c</sub> (kpc)"),
+     {u"3,1", u"6,414", u"5,56", u"6"}},
+    {QT_TRANSLATE_NOOP("ScreenTexts", "Massendichte des Halos {p0} ({Msun}/kpc<sup>3</sup>)"),
+     {u"3,142 × 10<sup>7</sup>", u"1,144 × 10<sup>7</sup>", u"1 × 10<sup>7</sup>", u"1,758 × 10<sup>7</sup>"}},
 };
 
 QString ParameterTable()
 {
     QString rows = QStringLiteral(
-        "<tr style=\"background-color:#dfe7f0;\"><th align=\"left\">Parameter</th>"
-        "<th>NGC 2403</th><th>NGC 3198</th><th>NGC 6503</th><th>NGC 2903</th></tr>");
-    for (const auto& row : ParameterRows) {
-        rows += QStringLiteral("<tr><td valign=\"middle\">%1</td>").arg(QString::fromUtf16(row[0]));
-        for (std::size_t column = 1; column < std::size(row); ++column)
+        "<tr style=\"background-color:#dfe7f0;\"><th align=\"left\">%1</th>"
+        "<th>NGC 2403</th><th>NGC 3198</th><th>NGC 6503</th><th>NGC 2903</th></tr>")
+        .arg(QCoreApplication::translate("ScreenTexts", "Parameter"));
+    // The decimal mark of the language the text is in, not of the locale: it is prose.
+    const QString decimalMark = QCoreApplication::translate("ScreenTexts", ",", "decimal mark in the texts");
+    for (const ParameterRow& row : ParameterRows) {
+        rows += QStringLiteral("<tr><td valign=\"middle\">%1</td>")
+                    .arg(QCoreApplication::translate("ScreenTexts", row.label));
+        for (const char16_t* value : row.values)
             rows += QStringLiteral("<td align=\"center\" valign=\"middle\">%1</td>")
-                        .arg(QString::fromUtf16(row[column]));
+                        .arg(QString::fromUtf16(value).replace(u',', decimalMark));
         rows += QStringLiteral("</tr>");
     }
     // Collapsed borders come on top of the width, hence 99 %: the table must not overflow.
@@ -299,46 +313,46 @@ QString ParameterTable()
 
 QString InfoHtml()
 {
-    return Page(Typeset(Title(QStringLiteral("Rotationskurven von Galaxien")) +
+    return Page(Typeset(Title(QCoreApplication::translate("ScreenTexts", "Rotationskurven von Galaxien")) +
                         TwoColumns(InfoLeftColumn(), InfoRightColumn())),
                 InfoBodyPixels);
 }
 
 QString MondHtml()
 {
-    return Page(Typeset(Title(QStringLiteral("MOND: Modifizierte Newtonsche Dynamik")) +
+    return Page(Typeset(Title(QCoreApplication::translate("ScreenTexts", "MOND: Modifizierte Newtonsche Dynamik")) +
                         TwoColumns(MondLeftColumn(), MondRightColumn())),
                 InfoBodyPixels);
 }
 
 QString DatenHtml()
 {
-    const QString source = Paragraph(QStringLiteral(
+    const QString source = Paragraph(QCoreApplication::translate("ScreenTexts", 
         "Die Messpunkte der Rotationsgeschwindigkeiten stammen aus einer Veröffentlichung aus "
         "dem Jahr 2023, die Rotationskurven von Galaxien mit verschiedenen Modellen untersucht. "
         "Sie hat die Werte Radiobeobachtungen aus dem Jahr 1987 entnommen: Messungen bei 21 cm "
         "Wellenlänge, der Linie des neutralen Wasserstoffs, mit einem Apertursynthese-Teleskop "
         "von 15 Bogensekunden Auflösung."));
-    const QString literature = Section(QStringLiteral("Literatur"))
-        + Reference(QStringLiteral(
+    const QString literature = Section(QCoreApplication::translate("ScreenTexts", "Literatur"))
+        + Reference(QCoreApplication::translate("ScreenTexts", 
             "K. G. Begeman (1987): <i>HI rotation curves of spiral galaxies.</i> Dissertation, "
             "Rijksuniversiteit Groningen."))
-        + Reference(QStringLiteral(
+        + Reference(QCoreApplication::translate("ScreenTexts", 
             "K. G. Begeman, A. H. Broeils, R. H. Sanders (1991): <i>Extended rotation curves of "
             "spiral galaxies: dark haloes and modified dynamics.</i> Monthly Notices of the Royal "
             "Astronomical Society 249, 523–537."));
-    const QString table = Section(QStringLiteral(
+    const QString table = Section(QCoreApplication::translate("ScreenTexts", 
                               "Parameter von NGC 2403, NGC 3198, NGC 6503 und NGC 2903"))
-        + Paragraph(QStringLiteral("Die Werte des Halos gelten für die isotherme Kugel."))
+        + Paragraph(QCoreApplication::translate("ScreenTexts", "Die Werte des Halos gelten für die isotherme Kugel."))
         + ParameterTable()
-        + Paragraph(QStringLiteral(
+        + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "<span style=\"font-size:14px;\">{Msun}: Sonnenmasse, 1,989·10<sup>30</sup> kg. "
             "1 Mpc = 1000 kpc ≈ 3,26 Millionen Lichtjahre.</span>"));
-    return Page(Typeset(Title(QStringLiteral("Datenquelle")) + source + literature + table),
+    return Page(Typeset(Title(QCoreApplication::translate("ScreenTexts", "Datenquelle")) + source + literature + table),
                 DatenBodyPixels);
 }
 
 QString CreditLine()
 {
-    return QStringLiteral("Rotationskurven · 2024");
+    return QCoreApplication::translate("ScreenTexts", "Rotationskurven · 2024");
 }

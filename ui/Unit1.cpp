@@ -9,6 +9,7 @@
 #include "Domain.h"
 #include "Fit.h"
 #include "GalaxyCollage.h"
+#include "Language.h"
 #include "MassBudget.h"
 #include "MassModel.h"
 #include "ModelUpdate.h"
@@ -22,6 +23,7 @@
 #include "Texts.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
@@ -62,7 +64,7 @@ QString BoundText(const std::array<bool, 4>& atBound)
     }
     if (sliders.isEmpty())
         return {};
-    return QStringLiteral("am Rand des Reglers: ") + sliders.join(QStringLiteral(", "));
+    return QCoreApplication::translate("TForm1", "am Rand des Reglers: %1").arg(sliders.join(QStringLiteral(", ")));
 }
 
 // Indexed like Galaxies().
@@ -115,6 +117,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     base.setPixelSize(DefaultFontPixels);
     setFont(base);
     ui->setupUi(this);
+    // The style sheet is no text to translate, so it is not among the texts retranslateUi sets
+    // again; it comes last, as it always has, after every control exists.
+    setStyleSheet(property("layoutStyleSheet").toString());
     // The layout that makes the background fill the client area is built last; send it back.
     ui->Shape3->lower();
     setAttribute(Qt::WA_StyledBackground);
@@ -147,16 +152,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 
     ui->PaintBox1->SetCurves(&curves_);
     // The gas comes from the SPARC files shipped with the program; without them there is none.
-    if (!ClassroomGas(Galaxies().front())) {
-        const CatalogueLoad& catalogue = SparcCatalogue();
+    if (!ClassroomGas(Galaxies().front()))
         ui->GasCheckBox->setEnabled(false);
-        ui->GasCheckBox->setToolTip(
-            catalogue.failure
-                ? QStringLiteral("Keine Gasdaten: ") +
-                      QString::fromStdString(RotmodFailureText(catalogue.failedFile, *catalogue.failure))
-                : QStringLiteral("Die Gasdaten (SPARC-Dateien) wurden nicht gefunden in ") +
-                      QString::fromStdString(SparcDataDirectory().string()));
-    }
+    ShowGasAvailability();
     ui->ReadOutLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     ReadDecimalSeparator();
     ConnectActions();
@@ -231,10 +229,27 @@ void TForm1::ConnectActions()
     });
     connect(ui->PaintBox1, &PaintBox::Hovered, this, &TForm1::ShowReadOut);
     connect(ui->PaintBox1, &PaintBox::Left, ui->ReadOutLabel, &QWidget::hide);
-    auto* copy = new QAction(QStringLiteral("Diagramm kopieren"), ui->PaintBox1);
-    ui->PaintBox1->addAction(copy);
+    copyAction_ = new QAction(tr("Diagramm kopieren"), ui->PaintBox1);
+    ui->PaintBox1->addAction(copyAction_);
     ui->PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(copy, &QAction::triggered, this, &TForm1::CopyChart);
+    connect(copyAction_, &QAction::triggered, this, &TForm1::CopyChart);
+
+    // Each language under its own name, in the window's context menu and the chart's.
+    auto* languages = new QActionGroup(this);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    ui->PaintBox1->addAction(separator);
+    for (const LanguageEntry& entry : Languages()) {
+        auto* action = new QAction(QString::fromUtf8(entry.name), languages);
+        action->setCheckable(true);
+        action->setData(static_cast<int>(entry.language));
+        connect(action, &QAction::triggered, this, [language = entry.language] { UseLanguage(language); });
+        addAction(action);
+        ui->PaintBox1->addAction(action);
+    }
+    languageActions_ = languages;
+    ShowLanguage();
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TForm1::CopyChart);
 }
 
@@ -391,7 +406,7 @@ void TForm1::ShowInfoPage(bool mond)
 {
     infoMondPage_ = mond;
     ui->Image8->setHtml(mond ? MondHtml() : InfoHtml());
-    ui->InfoPageButton->setText(mond ? QStringLiteral("← Modell") : QStringLiteral("MOND →"));
+    ui->InfoPageButton->setText(mond ? tr("← Modell") : tr("MOND →"));
 }
 
 void TForm1::Button7Click()
@@ -464,7 +479,7 @@ void TForm1::ShowGasRow(const MassTextPair& masses, const ShareTextPair& shares)
     for (QWidget* widget : {static_cast<QWidget*>(ui->GasLabel), static_cast<QWidget*>(ui->GasBar),
                             static_cast<QWidget*>(ui->GasMassLabel), static_cast<QWidget*>(ui->GasShareEdit)})
         widget->setVisible(gas);
-    ui->GasMassLabel->setText(gas ? QString::fromStdString(masses.gas) + QStringLiteral(" Mrd.") : QString());
+    ui->GasMassLabel->setText(gas ? tr("%1 Mrd.").arg(QString::fromStdString(masses.gas)) : QString());
     ui->GasShareEdit->setText(QString::fromStdString(shares.gas));
 }
 
@@ -645,5 +660,57 @@ void TForm1::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         ReadDecimalSeparator();
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
     QWidget::changeEvent(event);
+}
+
+// Every text anew in the language now installed, the state of the window as it was.
+void TForm1::Retranslate()
+{
+    ui->retranslateUi(this);
+    ApplyFonts();
+    ui->Label9->setText(QString::fromStdString(DarkMatterLabel(CurrentGalaxy())));
+    ShowInfoPage(infoMondPage_);
+    ui->Image9->setHtml(DatenHtml());
+    ui->Label18->setText(CreditLine());
+    ui->Label18->adjustSize();
+    ShowGasAvailability();
+    copyAction_->setText(tr("Diagramm kopieren"));
+    ShowLanguage();
+
+    for (const GalaxyProfile& galaxy : Galaxies())
+        velocityCharts_[GalaxyIndex(galaxy)] = DrawVelocityChart(galaxy);
+    massChart_ = DrawMassChart();
+    if (activated_)
+        ShowChart(ui->RadioButton3->isChecked() ? massChart_ : velocityCharts_[GalaxyIndex(CurrentGalaxy())]);
+    if (collageDrawn_)
+        ui->Image7->setPixmap(QPixmap::fromImage(DrawGalaxyCollage()));
+
+    if (!ui->NoticeLabel->isHidden())
+        ShowNotices();
+    if (drawn_)
+        ShowFit();
+    ui->ResidualStrip1->update();
+    if (ui->ReadOutLabel->isVisible())
+        ShowReadOut(hover_);
+}
+
+void TForm1::ShowGasAvailability()
+{
+    if (ui->GasCheckBox->isEnabled())
+        return;
+    const CatalogueLoad& catalogue = SparcCatalogue();
+    ui->GasCheckBox->setToolTip(
+        catalogue.failure
+            ? tr("Keine Gasdaten: %1")
+                  .arg(QString::fromStdString(RotmodFailureText(catalogue.failedFile, *catalogue.failure)))
+            : tr("Die Gasdaten (SPARC-Dateien) wurden nicht gefunden in %1")
+                  .arg(QString::fromStdString(SparcDataDirectory().string())));
+}
+
+void TForm1::ShowLanguage()
+{
+    for (QAction* action : languageActions_->actions())
+        action->setChecked(action->data().toInt() == static_cast<int>(CurrentLanguage()));
 }

@@ -20,6 +20,8 @@
 namespace Ui {
 class TForm1;
 }
+class QAction;
+class QActionGroup;
 class QRadioButton;
 class SparcWindow;
 
@@ -67,7 +69,8 @@ QString ExampleButtonName(HaloProfile profile);
 //   Panel7                 Bilder screen: Image7 collage, Button8 "Zurück"
 //   Panel9                 Daten screen: Image9 text, Button11 "Zurück"
 //
-// The chart's context menu and Ctrl+C copy the chart with its curves to the clipboard.
+// The chart's context menu and Ctrl+C copy the chart with its curves to the clipboard; that
+// menu and the window's switch the language of every text at once.
 //
 // The five chart pictures Image2 .. Image6 (NGC 3198, 6503, 2403, 2903, mass chart) are never
 // shown themselves; the window holds them as images, velocityCharts_ in the catalogue's order
@@ -138,6 +141,11 @@ private:
     const std::vector<CurveSamples>& DrawnSamples();
     void ShowChart(const QImage& chart);
     void ShowNotices();
+    void Retranslate();
+    // Why "Gas (HI)" cannot be ticked, as its tool tip, when it cannot.
+    void ShowGasAvailability();
+    // Checks the current language in the context menu.
+    void ShowLanguage();
     void ReadDecimalSeparator();
     QRadioButton* GalaxyButton(const GalaxyProfile& galaxy) const;
     QRadioButton* HaloButton(HaloProfile profile) const;
@@ -180,4 +188,6 @@ private:
     bool collageDrawn_ = false;
     bool infoMondPage_ = false;
     SparcWindow* sparcWindow_ = nullptr;  // made on first use, a child window of this one
+    QAction* copyAction_ = nullptr;
+    QActionGroup* languageActions_ = nullptr;
 };

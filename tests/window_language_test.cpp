@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in English and German: switching at run time through the context menu, the German
+// window unchanged by a trip to English, and every text of every screen whole in its box.
+#include "FormFixture.h"
+#include "Language.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+namespace {
+
+QString Path(const QWidget* widget)
+{
+    QStringList names;
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    return names.join(u'/');
+}
+
+// The box a button's text is drawn in, as its style lays it out.
+QRect ButtonTextBox(const QAbstractButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QStyle::SubElement element = qobject_cast<const QRadioButton*>(&button) ? QStyle::SE_RadioButtonContents
+                                       : qobject_cast<const QCheckBox*>(&button)  ? QStyle::SE_CheckBoxContents
+                                                                                  : QStyle::SE_PushButtonContents;
+    return button.style()->subElementRect(element, &option, &button);
+}
+
+// What of a widget's text does not fit its box, or nothing when all of it does.
+QString Clipping(const QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return {};
+        const QRect box = label->contentsRect().marginsRemoved(QMargins(label->margin(), label->margin(),
+                                                                         label->margin(), label->margin()));
+        QSize need;
+        if (Qt::mightBeRichText(label->text()) && label->textFormat() != Qt::PlainText) {
+            QTextDocument document;
+            document.setDefaultFont(label->font());
+            document.setDocumentMargin(0);
+            document.setHtml(label->text());
+            if (label->wordWrap())
+                document.setTextWidth(box.width());
+            need = document.size().toSize();
+        } else {
+            const int flags = label->alignment() | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            need = label->fontMetrics().boundingRect(box, flags, label->text()).size();
+        }
+        if (need.width() > box.width() || need.height() > box.height())
+            return QStringLiteral("\"%1\" needs %2×%3 in %4×%5")
+                .arg(label->text()).arg(need.width()).arg(need.height()).arg(box.width()).arg(box.height());
+        return {};
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        const QRect box = ButtonTextBox(*button);
+        const int need = button->fontMetrics().horizontalAdvance(button->text());
+        if (need > box.width())
+            return QStringLiteral("\"%1\" needs %2 px in %3").arg(button->text()).arg(need).arg(box.width());
+        return {};
+    }
+    if (const auto* browser = qobject_cast<const QTextBrowser*>(&widget)) {
+        const QSizeF need = browser->document()->size();
+        const QSize box = browser->viewport()->size();
+        if (need.width() > box.width() || need.height() > box.height())
+            return QStringLiteral("text needs %1×%2 in %3×%4")
+                .arg(need.width()).arg(need.height()).arg(box.width()).arg(box.height());
+    }
+    return {};
+}
+
+}  // namespace
+
+class WindowLanguageTest : public QObject, FormFixture {
+    Q_OBJECT
+
+private:
+    void switchTo(Language language)
+    {
+        for (QAction* action : form->actions()) {
+            if (action->text() == QString::fromUtf8(Entry(language).name)) {
+                action->trigger();
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
+        QFAIL("no menu entry for the language");
+    }
+    QString text(const QString& name) const
+    {
+        if (const auto* label = form->findChild<QLabel*>(name))
+            return label->text();
+        return control<QAbstractButton>(name)->text();
+    }
+    // Every visible text of the window whole in its box.
+    void checkNothingClipped(const QString& screen)
+    {
+        QStringList clipped;
+        for (const QWidget* widget : form->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(form.get()))
+                continue;
+            if (const QString what = Clipping(*widget); !what.isEmpty())
+                clipped << Path(widget) + QStringLiteral(": ") + what;
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(screen + QStringLiteral(":\n") + clipped.join(u'\n')));
+    }
+
+private slots:
+    void initTestCase() { UseGermanNumbers(); }
+    void init() { QVERIFY(OpenForm()); }
+    void cleanup()
+    {
+        form.reset();
+        UseLanguage(Language::German);
+    }
+
+    void switchesBothWaysAndLeavesGermanAsItWas()
+    {
+        // NGC 6503's isothermal best fit stops at the end of the halo density's slider.
+        clickAll({"RadioButton7", "Button3", "BestFitButton", "MondCheckBox"});
+        QTest::mouseMove(control("PaintBox1"), QPoint(200, 200));
+        const QImage german = form->grab().toImage();
+        const QString title = form->windowTitle();
+        QVERIFY(text("FitQualityLabel").contains(QStringLiteral("Messpunkte")));
+        QCOMPARE(text("FitBoundLabel"), QStringLiteral("am Rand des Reglers: ρ0"));
+
+        switchTo(Language::English);
+        QCOMPARE(CurrentLanguage(), Language::English);
+        QCOMPARE(text("Button4"), QStringLiteral("Clear"));
+        QVERIFY(text("Label9").startsWith(QStringLiteral("Dark matter (within ")));
+        QVERIFY(text("FitQualityLabel").contains(QStringLiteral("data points")));
+        QVERIFY(text("MondFitLabel").contains(QStringLiteral("data points")));
+        QCOMPARE(text("FitBoundLabel"), QStringLiteral("at the end of the slider: ρ0"));
+        QVERIFY(form->windowTitle() != title);
+        QVERIFY(form->grab().toImage() != german);
+        // The decimal separator stays the locale's.
+        QVERIFY(text("FitQualityLabel").contains(u','));
+
+        switchTo(Language::German);
+        QCOMPARE(text("Button4"), QStringLiteral("Löschen"));
+        QCOMPARE(form->windowTitle(), title);
+        QCOMPARE(form->grab().toImage(), german);
+    }
+
+    void noTextClipped_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("clicks");
+        const QList<std::pair<const char*, QStringList>> screens{
+            {"start", {}},
+            {"isothermal example with components", {"Button3", "CheckBox1"}},
+            {"best fit at a slider's end", {"RadioButton7", "Button3", "BestFitButton"}},
+            {"MOND fitted, gas on", {"GasCheckBox", "MondFitButton"}},
+            {"masses", {"Button6", "RadioButton3"}},
+            {"NGC 2903", {"RadioButton9"}},
+            {"INFO", {"Button5"}},
+            {"INFO, MOND page", {"Button5", "InfoPageButton"}},
+            {"Daten", {"Button10"}},
+            {"Bilder", {"Button7"}},
+        };
+        for (const LanguageEntry& entry : Languages()) {
+            for (const auto& [screen, clicks] : screens)
+                QTest::addRow("%s, %s", entry.code, screen) << static_cast<int>(entry.language) << clicks;
+        }
+    }
+
+    void noTextClipped()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, clicks);
+        switchTo(static_cast<Language>(language));
+        clickAll(clicks);
+        checkNothingClipped(QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    void noticeWholeInEnglish()
+    {
+        switchTo(Language::English);
+        control<QScrollBar>("ScrollBar2")->setValue(control<QScrollBar>("ScrollBar2")->minimum());
+        QVERIFY(control<QLabel>("NoticeLabel")->isVisible());
+        QVERIFY(text("NoticeLabel").contains(QStringLiteral("disk scale length")));
+        checkNothingClipped(QStringLiteral("notice"));
+    }
+};
+
+QTEST_MAIN(WindowLanguageTest)
+#include "window_language_test.moc"

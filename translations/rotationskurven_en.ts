@@ -1,0 +1,656 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>ChartPicture</name>
+    <message>
+        <source>Geschwindigkeit   (km/s)</source>
+        <translation>Velocity (km/s)</translation>
+    </message>
+    <message>
+        <source>Radius  (kpc)</source>
+        <translation>Radius (kpc)</translation>
+    </message>
+    <message>
+        <source>Masse (Milliarden Sonnenmassen)</source>
+        <translation>Mass (billion solar masses)</translation>
+    </message>
+    <message>
+        <source>Disk = rot</source>
+        <translation>Disk = red</translation>
+    </message>
+    <message>
+        <source>Halo = blau</source>
+        <translation>Halo = blue</translation>
+    </message>
+    <message>
+        <source>Gesamt = schwarz</source>
+        <translation>Total = black</translation>
+    </message>
+</context>
+<context>
+    <name>GalaxyCollage</name>
+    <message>
+        <source>  ·  Neigung, Lage und Größe wie am Himmel</source>
+        <translation>  ·  inclination, orientation and size as on the sky</translation>
+    </message>
+    <message>
+        <source>%1 Bogenminuten</source>
+        <translation>%1 arcminutes</translation>
+    </message>
+    <message>
+        <source>30,5 Millionen Lichtjahre</source>
+        <translation>30.5 million light-years</translation>
+    </message>
+    <message>
+        <source>19,4 Millionen Lichtjahre</source>
+        <translation>19.4 million light-years</translation>
+    </message>
+    <message>
+        <source>10,6 Millionen Lichtjahre</source>
+        <translation>10.6 million light-years</translation>
+    </message>
+    <message>
+        <source>20,9 Millionen Lichtjahre</source>
+        <translation>20.9 million light-years</translation>
+    </message>
+    <message>
+        <source>Computergrafik, keine Fotografie</source>
+        <translation>Computer graphics, not a photograph</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>unbekannte Sprache &quot;%1&quot; für --lang (de oder en)</source>
+        <translation>unknown language &quot;%1&quot; for --lang (de or en)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadOut</name>
+    <message>
+        <source>Scheibe</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <source>Halo</source>
+        <translation>Halo</translation>
+    </message>
+    <message>
+        <source>MOND</source>
+        <translation>MOND</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>%1 Mrd. Sonnenmassen</source>
+        <translation>%1 billion solar masses</translation>
+    </message>
+    <message>
+        <source>&lt;div&gt;Messpunkt bei %1 kpc: &lt;b&gt;%2 km/s&lt;/b&gt;&lt;/div&gt;</source>
+        <translation>&lt;div&gt;Data point at %1 kpc: &lt;b&gt;%2 km/s&lt;/b&gt;&lt;/div&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ResidualStrip</name>
+    <message>
+        <source>Abweichung der Messpunkte in Fehlerbalken:  (gemessen − Modell) / Fehler</source>
+        <translation>Deviation of the data points in error bars:  (observed − model) / error</translation>
+    </message>
+    <message>
+        <source>MOND</source>
+        <translation>MOND</translation>
+    </message>
+    <message>
+        <source>Gesamtkurve</source>
+        <translation>Total curve</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTexts</name>
+    <message>
+        <source>Flache Rotationskurven</source>
+        <translation>Flat rotation curves</translation>
+    </message>
+    <message>
+        <source>Sterne und Gas einer Spiralgalaxie umkreisen ihr Zentrum. Ihre Bahngeschwindigkeit {v}({r}) im Abstand {r} vom Zentrum heißt &lt;b&gt;Rotationskurve&lt;/b&gt;. Gemessen wird sie über die Dopplerverschiebung von Spektrallinien, weit außen vor allem der 21-cm-Linie des neutralen Wasserstoffs.</source>
+        <translation>The stars and gas of a spiral galaxy orbit its centre. Their orbital velocity {v}({r}) at the distance {r} from the centre is called the &lt;b&gt;rotation curve&lt;/b&gt;. It is measured from the Doppler shift of spectral lines, far out above all the 21 cm line of neutral hydrogen.</translation>
+    </message>
+    <message>
+        <source>Steckte die Masse im Wesentlichen in der sichtbaren Materie, so müsste die Geschwindigkeit jenseits der leuchtenden Scheibe abnehmen wie die der Planeten um die Sonne (&lt;b&gt;Kepler-Rotation&lt;/b&gt;, {M} die eingeschlossene Masse):</source>
+        <translation>If the mass were essentially the visible matter, the velocity beyond the luminous disk would have to fall off like that of the planets around the Sun (&lt;b&gt;Keplerian rotation&lt;/b&gt;, {M} the enclosed mass):</translation>
+    </message>
+    <message>
+        <source>Die Geschwindigkeit sänke also wie 1/√{r}. Die gemessenen Rotationskurven fallen aber nicht ab: Sie bleiben bis weit über den sichtbaren Rand hinaus &lt;b&gt;flach&lt;/b&gt;.</source>
+        <translation>The velocity would thus decline as 1/√{r}. The measured rotation curves do not decline, however: they stay &lt;b&gt;flat&lt;/b&gt; far beyond the visible edge.</translation>
+    </message>
+    <message>
+        <source>Dunkle Materie</source>
+        <translation>Dark matter</translation>
+    </message>
+    <message>
+        <source>Die übliche Erklärung: Jede Galaxie steckt in einem ausgedehnten, nahezu kugelförmigen &lt;b&gt;Halo aus Dunkler Materie&lt;/b&gt;, die kein Licht aussendet und sich nur durch ihre Schwerkraft bemerkbar macht. Seine Masse wächst nach außen weiter an und hält die Geschwindigkeit hoch. Woraus Dunkle Materie besteht, ist noch ungeklärt.</source>
+        <translation>The usual explanation: every galaxy is embedded in an extended, nearly spherical &lt;b&gt;halo of dark matter&lt;/b&gt;, which emits no light and reveals itself only through its gravity. Its mass keeps growing outwards and keeps the velocity high. What dark matter consists of is still unknown.</translation>
+    </message>
+    <message>
+        <source>Das Modell</source>
+        <translation>The model</translation>
+    </message>
+    <message>
+        <source>Das Programm setzt eine Galaxie aus zwei Teilen zusammen:</source>
+        <translation>The program builds a galaxy from two parts:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;1. Eine dünne Scheibe&lt;/b&gt; enthält die sichtbare Materie, Sterne und Gas. Ihre Flächendichte nimmt nach außen exponentiell ab:</source>
+        <translation>&lt;b&gt;1. A thin disk&lt;/b&gt; holds the visible matter, stars and gas. Its surface density declines exponentially outwards:</translation>
+    </message>
+    <message>
+        <source>{S0} ist die zentrale Flächendichte, {aD} die &lt;b&gt;Skalenlänge&lt;/b&gt;: Bei {r}&amp;nbsp;=&amp;nbsp;{aD} ist die Dichte auf 1/{e} ≈ 37 % ihres Wertes in der Mitte gefallen. Die ganze Scheibe hat die Masse {MDisk} = 2π&amp;#8201;{S0}&amp;#8201;{aD}&lt;sup&gt;2&lt;/sup&gt;.</source>
+        <translation>{S0} is the central surface density, {aD} the &lt;b&gt;scale length&lt;/b&gt;: at {r}&amp;nbsp;=&amp;nbsp;{aD} the density has fallen to 1/{e} ≈ 37 % of its central value. The whole disk has the mass {MDisk} = 2π&amp;#8201;{S0}&amp;#8201;{aD}&lt;sup&gt;2&lt;/sup&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;2. Ein kugelsymmetrischer Halo&lt;/b&gt; enthält hauptsächlich Dunkle Materie; seine Dichte hängt nur von {r} ab (Formeln rechts).</source>
+        <translation>&lt;b&gt;2. A spherically symmetric halo&lt;/b&gt; holds mainly dark matter; its density depends on {r} alone (formulas on the right).</translation>
+    </message>
+    <message>
+        <source>Rotationsgeschwindigkeit der Scheibe</source>
+        <translation>Rotation velocity of the disk</translation>
+    </message>
+    <message>
+        <source>mit&amp;nbsp; {y} = {r}&amp;#8202;/&amp;#8202;(2{aD})</source>
+        <translation>with&amp;nbsp; {y} = {r}&amp;#8202;/&amp;#8202;(2{aD})</translation>
+    </message>
+    <message>
+        <source>{I0}, {I1} sind modifizierte Besselfunktionen erster Art, {K0}, {K1} zweiter Art; {G}&amp;nbsp;=&amp;nbsp;6,674·10&lt;sup&gt;−11&lt;/sup&gt; m&lt;sup&gt;3&lt;/sup&gt;&amp;#8202;kg&lt;sup&gt;−1&lt;/sup&gt;&amp;#8202;s&lt;sup&gt;−2&lt;/sup&gt; ist die Gravitationskonstante. {vDisk} ist am größten bei {r}&amp;nbsp;≈&amp;nbsp;2,2&amp;#8201;{aD} und fällt danach langsam ab, weit außen wie bei Kepler.</source>
+        <translation>{I0}, {I1} are modified Bessel functions of the first kind, {K0}, {K1} of the second kind; {G}&amp;nbsp;=&amp;nbsp;6.674·10&lt;sup&gt;−11&lt;/sup&gt; m&lt;sup&gt;3&lt;/sup&gt;&amp;#8202;kg&lt;sup&gt;−1&lt;/sup&gt;&amp;#8202;s&lt;sup&gt;−2&lt;/sup&gt; is the gravitational constant. {vDisk} peaks at {r}&amp;nbsp;≈&amp;nbsp;2.2&amp;#8201;{aD} and then declines slowly, far out as in Keplerian rotation.</translation>
+    </message>
+    <message>
+        <source>Dichte und Masse des Halos</source>
+        <translation>Density and mass of the halo</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Isotherme Kugel&lt;/b&gt; (in der Literatur „pseudo-isotherme Kugel“) mit der zentralen Dichte {p0} und der Skalenlänge {aH}:</source>
+        <translation>&lt;b&gt;Isothermal sphere&lt;/b&gt; (in the literature “pseudo-isothermal sphere”) with the central density {p0} and the scale length {aH}:</translation>
+    </message>
+    <message>
+        <source>Weit außen, für {r} viel größer als {aH}, wächst die Masse proportional zu {r}: Die Rotationskurve wird flach.</source>
+        <translation>Far out, for {r} much larger than {aH}, the mass grows in proportion to {r}: the rotation curve becomes flat.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NFW-Profil&lt;/b&gt; nach Navarro, Frenk und White, mit der charakteristischen Dichte {p0H}:</source>
+        <translation>&lt;b&gt;NFW profile&lt;/b&gt; after Navarro, Frenk and White, with the characteristic density {p0H}:</translation>
+    </message>
+    <message>
+        <source>Hier wächst die Masse weit außen nur noch logarithmisch. {MHalo}({r}) ist jeweils die Masse innerhalb des Radius {r}.</source>
+        <translation>Here the mass grows only logarithmically far out. In both, {MHalo}({r}) is the mass within the radius {r}.</translation>
+    </message>
+    <message>
+        <source>Die gesamte Rotationskurve</source>
+        <translation>The total rotation curve</translation>
+    </message>
+    <message>
+        <source>Für eine kugelsymmetrische Masse gilt wie bei Kepler</source>
+        <translation>For a spherically symmetric mass, as with Kepler,</translation>
+    </message>
+    <message>
+        <source>Für die flache Scheibe gilt diese einfache Formel nicht, daher die Besselfunktionen. Die Beiträge von Scheibe und Halo addieren sich quadratisch:</source>
+        <translation>For the flat disk this simple formula does not hold, hence the Bessel functions. The contributions of disk and halo add in quadrature:</translation>
+    </message>
+    <message>
+        <source>Stellen Sie die vier Größen {S0}, {aD}, {p0} und {aH} so ein, dass {vges} durch die Messpunkte verläuft.</source>
+        <translation>Set the four quantities {S0}, {aD}, {p0} and {aH} so that {vtot} passes through the data points.</translation>
+    </message>
+    <message>
+        <source>Eine andere Erklärung</source>
+        <translation>Another explanation</translation>
+    </message>
+    <message>
+        <source>Mordehai Milgrom schlug 1983 vor, die flachen Rotationskurven ohne Dunkle Materie zu erklären: Nicht Masse fehlt, sondern das Gravitationsgesetz Newtons gilt nicht mehr, wenn die Beschleunigung sehr klein wird. Unterhalb von etwa {a0}&amp;nbsp;=&amp;nbsp;1,2·10&lt;sup&gt;−10&lt;/sup&gt;&amp;nbsp;m/s², einem Hundertmilliardstel der Fallbeschleunigung auf der Erde, zieht die sichtbare Materie stärker als nach Newton: &lt;b&gt;Modifizierte Newtonsche Dynamik (MOND)&lt;/b&gt;. Aus der Beschleunigung {gN}&amp;nbsp;=&amp;nbsp;{v}&lt;sub&gt;N&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;/{r}, die Scheibe und Gas nach Newton hätten, wird</source>
+        <translation>In 1983 Mordehai Milgrom proposed explaining the flat rotation curves without dark matter: it is not mass that is missing, but Newton&apos;s law of gravity that no longer holds when the acceleration becomes very small. Below about {a0}&amp;nbsp;=&amp;nbsp;1.2·10&lt;sup&gt;−10&lt;/sup&gt;&amp;nbsp;m/s², a hundred-billionth of the gravitational acceleration on Earth, the visible matter pulls harder than Newton says: &lt;b&gt;Modified Newtonian Dynamics (MOND)&lt;/b&gt;. The acceleration {gN}&amp;nbsp;=&amp;nbsp;{v}&lt;sub&gt;N&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;/{r} that disk and gas would have under Newton becomes</translation>
+    </message>
+    <message>
+        <source>Bei großen Beschleunigungen ist ν&amp;nbsp;≈&amp;nbsp;1 (Newton), bei kleinen wird {g}&amp;nbsp;=&amp;nbsp;√({gN}&amp;#8201;{a0}). Das Programm nimmt diese „einfache“ Übergangsfunktion ν (Famaey und Binney 2005).</source>
+        <translation>At large accelerations ν&amp;nbsp;≈&amp;nbsp;1 (Newton); at small ones {g}&amp;nbsp;=&amp;nbsp;√({gN}&amp;#8201;{a0}). The program uses this “simple” interpolating function ν (Famaey and Binney 2005).</translation>
+    </message>
+    <message>
+        <source>Was MOND vorhersagt</source>
+        <translation>What MOND predicts</translation>
+    </message>
+    <message>
+        <source>Weit außen, wo fast die ganze sichtbare (baryonische) Masse {Mb} innen liegt, folgt</source>
+        <translation>Far out, where nearly all the visible (baryonic) mass {Mb} lies inside, it follows that</translation>
+    </message>
+    <message>
+        <source>Die Rotationskurve wird flach, und ihre Höhe hängt allein von der Masse der Sterne und des Gases ab: die &lt;b&gt;baryonische Tully-Fisher-Relation&lt;/b&gt;, die die Messungen über fünf Zehnerpotenzen der Masse zeigen (McGaugh u. a. 2000). Allgemeiner folgt in jedem Radius die gemessene Beschleunigung allein aus der der sichtbaren Materie: die &lt;b&gt;radiale Beschleunigungsrelation&lt;/b&gt;, gefunden in 153 Galaxien der SPARC-Datenbank (McGaugh, Lelli und Schombert 2016). MOND hat sie vorhergesagt; mit Dunkler Materie muss sie aus der Entstehung der Galaxien folgen.</source>
+        <translation>The rotation curve becomes flat, and its height depends on the mass of the stars and gas alone: the &lt;b&gt;baryonic Tully-Fisher relation&lt;/b&gt;, which the observations show over five orders of magnitude in mass (McGaugh et al. 2000). More generally, at every radius the observed acceleration follows from that of the visible matter alone: the &lt;b&gt;radial acceleration relation&lt;/b&gt;, found in 153 galaxies of the SPARC database (McGaugh, Lelli and Schombert 2016). MOND predicted it; with dark matter it has to emerge from the way galaxies form.</translation>
+    </message>
+    <message>
+        <source>Wo MOND Schwierigkeiten hat</source>
+        <translation>Where MOND struggles</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Galaxienhaufen:&lt;/b&gt; Auch mit MOND fehlt dort noch etwa das Doppelte der sichtbaren Masse (Sanders 2003).</source>
+        <translation>&lt;b&gt;Galaxy clusters:&lt;/b&gt; even with MOND, about twice the visible mass is still missing there (Sanders 2003).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Der Bullet-Cluster&lt;/b&gt;, zwei Haufen, die einander durchquert haben: Der Gravitationslinseneffekt zeigt die meiste Masse bei den Galaxien, nicht beim heißen Gas, das den größten Teil der sichtbaren Masse ausmacht und beim Zusammenstoß gebremst wurde (Clowe u. a. 2006).</source>
+        <translation>&lt;b&gt;The Bullet Cluster&lt;/b&gt;, two clusters that have passed through each other: gravitational lensing shows most of the mass with the galaxies, not with the hot gas, which makes up most of the visible mass and was slowed down in the collision (Clowe et al. 2006).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Die kosmische Hintergrundstrahlung:&lt;/b&gt; Die Höhen ihrer akustischen Maxima verlangen gut fünfmal so viel Materie, die nicht mit Licht wechselwirkt, wie gewöhnliche (Planck 2018).</source>
+        <translation>&lt;b&gt;The cosmic microwave background:&lt;/b&gt; the heights of its acoustic peaks require over five times as much matter that does not interact with light as ordinary matter (Planck 2018).</translation>
+    </message>
+    <message>
+        <source>Ein fairer Vergleich</source>
+        <translation>A fair comparison</translation>
+    </message>
+    <message>
+        <source>Die Scheiben der Beispiele sind für ein Modell mit Halo gewählt; mit ihnen muss MOND verlieren. Fair wird der Vergleich erst, wenn MOND dieselbe sichtbare Materie bekommt, Sterne &lt;i&gt;und&lt;/i&gt; Gas: Das Gas (neutraler Wasserstoff HI und Helium) reicht weit über die Sternscheibe hinaus und trägt außen viel zur Masse bei („Gas (HI)“). MOND muss seine Scheibe selbst anpassen dürfen („MOND anpassen“), wie „Beste Anpassung“ Scheibe und Halo anpasst. Und verglichen wird χ²/(N − k): MOND hat k&amp;nbsp;=&amp;nbsp;2 freie Parameter, das Modell mit Halo k&amp;nbsp;=&amp;nbsp;4.</source>
+        <translation>The disks of the examples were chosen for a model with a halo; with them MOND must lose. The comparison becomes fair only when MOND gets the same visible matter, stars &lt;i&gt;and&lt;/i&gt; gas: the gas (neutral hydrogen HI and helium) reaches far beyond the stellar disk and contributes much of the mass out there (“Gas (HI)”). MOND must be allowed to fit its own disk (“Fit MOND”), just as “Best fit” fits disk and halo. And what is compared is χ²/(N − k): MOND has k&amp;nbsp;=&amp;nbsp;2 free parameters, the model with a halo k&amp;nbsp;=&amp;nbsp;4.</translation>
+    </message>
+    <message>
+        <source>Literatur</source>
+        <translation>References</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-size:13px;&quot;&gt;M. Milgrom (1983), ApJ 270, 365 · B. Famaey, J. Binney (2005), MNRAS 363, 603 · S. S. McGaugh, J. M. Schombert, G. D. Bothun, W. J. G. de Blok (2000), ApJ 533, L99 · S. S. McGaugh, F. Lelli, J. M. Schombert (2016), Phys. Rev. Lett. 117, 201101 · R. H. Sanders (2003), MNRAS 342, 901 · D. Clowe u. a. (2006), ApJ 648, L109 · Planck Collaboration (2020), A&amp;amp;A 641, A6 · Gas: F. Lelli, S. S. McGaugh, J. M. Schombert (2016), AJ 152, 157&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-size:13px;&quot;&gt;M. Milgrom (1983), ApJ 270, 365 · B. Famaey, J. Binney (2005), MNRAS 363, 603 · S. S. McGaugh, J. M. Schombert, G. D. Bothun, W. J. G. de Blok (2000), ApJ 533, L99 · S. S. McGaugh, F. Lelli, J. M. Schombert (2016), Phys. Rev. Lett. 117, 201101 · R. H. Sanders (2003), MNRAS 342, 901 · D. Clowe et al. (2006), ApJ 648, L109 · Planck Collaboration (2020), A&amp;amp;A 641, A6 · Gas: F. Lelli, S. S. McGaugh, J. M. Schombert (2016), AJ 152, 157&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Entfernung (Mpc)</source>
+        <translation>Distance (Mpc)</translation>
+    </message>
+    <message>
+        <source>Skalenlänge der Scheibe &lt;i&gt;R&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt; (kpc)</source>
+        <translation>Disk scale length &lt;i&gt;R&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt; (kpc)</translation>
+    </message>
+    <message>
+        <source>Flächenmassendichte {S0} ({Msun}/kpc&lt;sup&gt;2&lt;/sup&gt;)</source>
+        <translation>Surface mass density {S0} ({Msun}/kpc&lt;sup&gt;2&lt;/sup&gt;)</translation>
+    </message>
+    <message>
+        <source>Skalenlänge des Halos &lt;i&gt;r&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt; (kpc)</source>
+        <translation>Halo scale length &lt;i&gt;r&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt; (kpc)</translation>
+    </message>
+    <message>
+        <source>Massendichte des Halos {p0} ({Msun}/kpc&lt;sup&gt;3&lt;/sup&gt;)</source>
+        <translation>Halo mass density {p0} ({Msun}/kpc&lt;sup&gt;3&lt;/sup&gt;)</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>decimal mark in the texts</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Rotationskurven von Galaxien</source>
+        <translation>Rotation curves of galaxies</translation>
+    </message>
+    <message>
+        <source>MOND: Modifizierte Newtonsche Dynamik</source>
+        <translation>MOND: Modified Newtonian Dynamics</translation>
+    </message>
+    <message>
+        <source>Die Messpunkte der Rotationsgeschwindigkeiten stammen aus einer Veröffentlichung aus dem Jahr 2023, die Rotationskurven von Galaxien mit verschiedenen Modellen untersucht. Sie hat die Werte Radiobeobachtungen aus dem Jahr 1987 entnommen: Messungen bei 21 cm Wellenlänge, der Linie des neutralen Wasserstoffs, mit einem Apertursynthese-Teleskop von 15 Bogensekunden Auflösung.</source>
+        <translation>The data points of the rotation velocities come from a publication of 2023 that examines the rotation curves of galaxies with several models. It took the values from radio observations of 1987: measurements at 21 cm wavelength, the line of neutral hydrogen, with an aperture synthesis telescope of 15 arcseconds resolution.</translation>
+    </message>
+    <message>
+        <source>K. G. Begeman (1987): &lt;i&gt;HI rotation curves of spiral galaxies.&lt;/i&gt; Dissertation, Rijksuniversiteit Groningen.</source>
+        <translation>K. G. Begeman (1987): &lt;i&gt;HI rotation curves of spiral galaxies.&lt;/i&gt; PhD thesis, Rijksuniversiteit Groningen.</translation>
+    </message>
+    <message>
+        <source>K. G. Begeman, A. H. Broeils, R. H. Sanders (1991): &lt;i&gt;Extended rotation curves of spiral galaxies: dark haloes and modified dynamics.&lt;/i&gt; Monthly Notices of the Royal Astronomical Society 249, 523–537.</source>
+        <translation>K. G. Begeman, A. H. Broeils, R. H. Sanders (1991): &lt;i&gt;Extended rotation curves of spiral galaxies: dark haloes and modified dynamics.&lt;/i&gt; Monthly Notices of the Royal Astronomical Society 249, 523–537.</translation>
+    </message>
+    <message>
+        <source>Parameter von NGC 2403, NGC 3198, NGC 6503 und NGC 2903</source>
+        <translation>Parameters of NGC 2403, NGC 3198, NGC 6503 and NGC 2903</translation>
+    </message>
+    <message>
+        <source>Die Werte des Halos gelten für die isotherme Kugel.</source>
+        <translation>The halo values are those of the isothermal sphere.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-size:14px;&quot;&gt;{Msun}: Sonnenmasse, 1,989·10&lt;sup&gt;30&lt;/sup&gt; kg. 1 Mpc = 1000 kpc ≈ 3,26 Millionen Lichtjahre.&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-size:14px;&quot;&gt;{Msun}: solar mass, 1.989·10&lt;sup&gt;30&lt;/sup&gt; kg. 1 Mpc = 1000 kpc ≈ 3.26 million light-years.&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Datenquelle</source>
+        <translation>Data source</translation>
+    </message>
+    <message>
+        <source>Rotationskurven · 2024</source>
+        <translation>Rotation Curves · 2024</translation>
+    </message>
+    <message>
+        <source>{vges}({r}) = √({vDisk}({r})&lt;sup&gt;2&lt;/sup&gt; + {vHalo}({r})&lt;sup&gt;2&lt;/sup&gt;)</source>
+        <translation>{vtot}({r}) = √({vDisk}({r})&lt;sup&gt;2&lt;/sup&gt; + {vHalo}({r})&lt;sup&gt;2&lt;/sup&gt;)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Die Rotationskurve der Galaxie NGC3198</source>
+        <translation>The rotation curve of the galaxy NGC 3198</translation>
+    </message>
+    <message>
+        <source>Parameter der Galaxienscheibe</source>
+        <translation>Parameters of the galactic disk</translation>
+    </message>
+    <message>
+        <source>Dicke der Scheibe:   d = 0,5 kpc</source>
+        <translation>Disk thickness:   d = 0.5 kpc</translation>
+    </message>
+    <message>
+        <source>Anfangsflächendichte (kg/m²)</source>
+        <translation>Central surface density (kg/m²)</translation>
+    </message>
+    <message>
+        <source>Skalenlänge der Scheibe  (kpc)</source>
+        <translation>Disk scale length  (kpc)</translation>
+    </message>
+    <message>
+        <source>Parameter des Galaxienhalos </source>
+        <translation>Parameters of the galactic halo </translation>
+    </message>
+    <message>
+        <source>Dichtefunktion einer isothermen Gaskugel</source>
+        <translation>Density profile of an isothermal sphere</translation>
+    </message>
+    <message>
+        <source>Dichtefunktion nach  Navarro-Frenk-White</source>
+        <translation>Density profile after  Navarro-Frenk-White</translation>
+    </message>
+    <message>
+        <source>Anfangsdichte des Halos  (kg/m³)</source>
+        <translation>Central density of the halo  (kg/m³)</translation>
+    </message>
+    <message>
+        <source>Skalenlänge des Halos  (kpc)</source>
+        <translation>Halo scale length  (kpc)</translation>
+    </message>
+    <message>
+        <source>Galaxie</source>
+        <translation>Galaxy</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Kurvenanpassung</source>
+        <translation>Curve fitting</translation>
+    </message>
+    <message>
+        <source>Beispiel für Isotherme Gaskugel</source>
+        <translation>Isothermal sphere example</translation>
+    </message>
+    <message>
+        <source>Beispiel für NFW-Dichteprofil</source>
+        <translation>NFW profile example</translation>
+    </message>
+    <message>
+        <source>Auswahl: Kurven</source>
+        <translation>Curves shown</translation>
+    </message>
+    <message>
+        <source>Rotationsgeschwindigkeit</source>
+        <translation>Rotation velocity</translation>
+    </message>
+    <message>
+        <source> Halo / Disk</source>
+        <translation> Halo / disk</translation>
+    </message>
+    <message>
+        <source>Massen (kumulativ)</source>
+        <translation>Masses (cumulative)</translation>
+    </message>
+    <message>
+        <source>Massenverteilung</source>
+        <translation>Mass distribution</translation>
+    </message>
+    <message>
+        <source>in Milliarden Sonnenmassen</source>
+        <translation>in billion solar masses</translation>
+    </message>
+    <message>
+        <source>Scheibe </source>
+        <translation>Disk </translation>
+    </message>
+    <message>
+        <source>Dunkle Materie (bis 30 kpc)</source>
+        <translation>Dark matter (within 30 kpc)</translation>
+    </message>
+    <message>
+        <source>Anteile an der Gesamtmasse </source>
+        <translation>Shares of the total mass </translation>
+    </message>
+    <message>
+        <source>Scheibe</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <source>Dunkle Materie</source>
+        <translation>Dark matter</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Anpassungsgüte</source>
+        <translation>Goodness of fit</translation>
+    </message>
+    <message>
+        <source>Gas (HI)</source>
+        <translation>Gas (HI)</translation>
+    </message>
+    <message>
+        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Nimmt das Gas der Galaxie (neutraler Wasserstoff HI mit Helium) als dritten Teil der sichtbaren Materie dazu: als eigene Kurve (türkis), in der Gesamtkurve, in der Massenverteilung, im χ² und in MOND. Die Werte stammen aus der SPARC-Datenbank (Lelli, McGaugh und Schombert 2016), umgerechnet auf die Entfernung dieses Programms; zwischen den Messradien glatt interpoliert, außerhalb des letzten mit Keplerschem Abfall.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Adds the galaxy&apos;s gas (neutral hydrogen HI with helium) as the third part of the visible matter: as a curve of its own (teal), in the total curve, in the mass distribution, in χ² and in MOND. The values come from the SPARC database (Lelli, McGaugh and Schombert 2016), scaled to the distance this program uses; smoothly interpolated between the measured radii, with a Keplerian decline beyond the last one.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>SPARC-Galaxien …</source>
+        <translation>SPARC galaxies …</translation>
+    </message>
+    <message>
+        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Öffnet ein zweites Fenster mit den 175 Galaxien der SPARC-Datenbank: Gas, Sternscheibe und Bulge aus den Messungen, vier Halo-Profile oder MOND, Anpassungen und die Beschleunigungsrelation aller Galaxien.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Opens a second window with the 175 galaxies of the SPARC database: gas, stellar disk and bulge from the observations, four halo profiles or MOND, fits, and the radial acceleration relation of all galaxies.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Gesamtkurve mit Dunkler Materie:</source>
+        <translation>Total curve with dark matter:</translation>
+    </message>
+    <message>
+        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;χ²/N ist die mittlere quadratische Abweichung der Gesamtkurve von den Messpunkten, gemessen in ihren Fehlerbalken. Werte um 1 bedeuten, dass die Kurve im Rahmen der Messfehler durch die Punkte läuft.&lt;p&gt;Nach „Beste Anpassung“ sind k = 4 Reglerstellungen aus den Messpunkten bestimmt; dann steht hier χ²/(N−4), geteilt durch die Zahl der Freiheitsgrade N − k. Erst damit sind Kurven mit verschieden vielen freien Parametern ehrlich vergleichbar.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;χ²/N is the mean squared deviation of the total curve from the data points, measured in units of their error bars. Values near 1 mean that the curve passes through the points within the measurement errors.&lt;p&gt;After “Best fit” k = 4 slider positions have been determined from the data points; then this shows χ²/(N−4), divided by the number of degrees of freedom N − k. Only then can curves with different numbers of free parameters be compared fairly.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Die Anpassung ist am Ende des Bereichs stehen geblieben, den dieser Regler erlaubt (oder den das Modell rechnen kann). Die beste Einstellung liegt vermutlich jenseits davon; das angezeigte χ² ist dann nur das beste innerhalb der Regler.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;The fit stopped at the end of the range this slider allows (or the model can compute). The best setting probably lies beyond it; the χ² shown is then only the best within the sliders&apos; ranges.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>MOND (nur sichtbare Materie)</source>
+        <translation>MOND (visible matter only)</translation>
+    </message>
+    <message>
+        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;MOND&lt;/b&gt; (Modifizierte Newtonsche Dynamik) nimmt an, dass die Schwerkraft bei sehr kleinen Beschleunigungen, unterhalb von a&lt;sub&gt;0&lt;/sub&gt; ≈ 1,2·10&lt;sup&gt;−10&lt;/sup&gt; m/s², mit dem Abstand langsamer abnimmt als nach Newton. Dann könnte die sichtbare Scheibe allein, ohne Dunkle Materie, die flachen Rotationskurven erklären: Die grüne Kurve zeigt diese Vorhersage.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;MOND&lt;/b&gt; (Modified Newtonian Dynamics) assumes that at very small accelerations, below a&lt;sub&gt;0&lt;/sub&gt; ≈ 1.2·10&lt;sup&gt;−10&lt;/sup&gt; m/s², gravity falls off with distance more slowly than Newton&apos;s law says. Then the visible disk alone, without dark matter, could explain the flat rotation curves: the green curve shows this prediction.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;χ²/N der grünen MOND-Kurve. Nach „MOND anpassen“ sind k = 2 Reglerstellungen (Σ&lt;sub&gt;0&lt;/sub&gt; und a&lt;sub&gt;D&lt;/sub&gt;) aus den Messpunkten bestimmt; dann steht hier χ²/(N−2).&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;χ²/N of the green MOND curve. After “Fit MOND” k = 2 slider positions (Σ&lt;sub&gt;0&lt;/sub&gt; and a&lt;sub&gt;D&lt;/sub&gt;) have been determined from the data points; then this shows χ²/(N−2).&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Die MOND-Anpassung ist am Ende des Bereichs stehen geblieben, den dieser Regler erlaubt (oder den das Modell rechnen kann). Die beste Scheibe liegt vermutlich jenseits davon.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;The MOND fit stopped at the end of the range this slider allows (or the model can compute). The best disk probably lies beyond it.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Beste Anpassung</source>
+        <translation>Best fit</translation>
+    </message>
+    <message>
+        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Sucht für das gewählte Halo-Profil die vier Reglerstellungen, mit denen die Gesamtkurve am besten durch die Messpunkte läuft (kleinstes χ², gewichtet mit den Fehlerbalken).&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Finds, for the chosen halo profile, the four slider positions with which the total curve best follows the data points (least χ², weighted by the error bars).&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>MOND anpassen</source>
+        <translation>Fit MOND</translation>
+    </message>
+    <message>
+        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Sucht die Scheibe (Anfangsflächendichte und Skalenlänge), mit der die MOND-Kurve am besten durch die Messpunkte läuft; a&lt;sub&gt;0&lt;/sub&gt; bleibt fest. Erst so ist der Vergleich fair: Auch das Modell mit Dunkler Materie darf bei „Beste Anpassung“ seine Scheibe anpassen.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Finds the disk (central surface density and scale length) with which the MOND curve best follows the data points; a&lt;sub&gt;0&lt;/sub&gt; stays fixed. Only this makes the comparison fair: the dark-matter model too may fit its disk with “Best fit”.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>MOND →</source>
+        <translation>MOND →</translation>
+    </message>
+    <message>
+        <source>am Rand des Reglers: %1</source>
+        <translation>at the end of the slider: %1</translation>
+    </message>
+    <message>
+        <source>Diagramm kopieren</source>
+        <translation>Copy chart</translation>
+    </message>
+    <message>
+        <source>← Modell</source>
+        <translation>← Model</translation>
+    </message>
+    <message>
+        <source>%1 Mrd.</source>
+        <translation>%1 bn</translation>
+    </message>
+    <message>
+        <source>Die Gasdaten (SPARC-Dateien) wurden nicht gefunden in %1</source>
+        <translation>The gas data (SPARC files) were not found in %1</translation>
+    </message>
+    <message>
+        <source>Keine Gasdaten: %1</source>
+        <translation>No gas data: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Die Skalenlänge der Scheibe muss größer als 0 sein.</source>
+        <translation>The disk scale length must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Die Skalenlänge des Halos darf nicht 0 sein.</source>
+        <translation>The halo scale length must not be 0.</translation>
+    </message>
+    <message>
+        <source>Das NFW-Profil braucht eine Skalenlänge des Halos größer als 0.</source>
+        <translation>The NFW profile needs a halo scale length greater than 0.</translation>
+    </message>
+    <message>
+        <source>isotherme Gaskugel</source>
+        <translation>isothermal sphere</translation>
+    </message>
+    <message>
+        <source>Navarro-Frenk-White</source>
+        <translation>Navarro-Frenk-White</translation>
+    </message>
+    <message>
+        <source>kann nicht gelesen werden</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>ist größer als %1 KiB, keine Massenmodell-Datei</source>
+        <translation>is larger than %1 KiB, not a mass-model file</translation>
+    </message>
+    <message>
+        <source>enthält keine Zeile &quot;# Distance = … Mpc&quot;</source>
+        <translation>has no line &quot;# Distance = … Mpc&quot;</translation>
+    </message>
+    <message>
+        <source>die Entfernung ist keine positive Zahl in Mpc</source>
+        <translation>the distance is not a positive number in Mpc</translation>
+    </message>
+    <message>
+        <source>%1 Werte statt %2</source>
+        <translation>%1 values instead of %2</translation>
+    </message>
+    <message>
+        <source>keine Zahl</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>keine endliche Zahl</source>
+        <translation>not a finite number</translation>
+    </message>
+    <message>
+        <source>der Fehler muss größer als 0 sein</source>
+        <translation>the error must be greater than 0</translation>
+    </message>
+    <message>
+        <source>der Radius muss größer als 0 sein</source>
+        <translation>the radius must be greater than 0</translation>
+    </message>
+    <message>
+        <source>der Radius ist nicht größer als in der Zeile davor</source>
+        <translation>the radius is not greater than in the line before</translation>
+    </message>
+    <message>
+        <source>enthält keine Messpunkte</source>
+        <translation>has no data points</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Messpunkte</source>
+        <translation>
+            <numerusform>%n data point</numerusform>
+            <numerusform>%n data points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Dunkle Materie (bis %1 kpc)</source>
+        <translation>Dark matter (within %1 kpc)</translation>
+    </message>
+    <message>
+        <source>, Zeile %1</source>
+        <translation>, line %1</translation>
+    </message>
+    <message>
+        <source>, Spalte %1 (%2)</source>
+        <translation>, column %1 (%2)</translation>
+    </message>
+</context>
+</TS>
