@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartView.h"
 
-#include <algorithm>
+#include "LineRaster.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
@@ -17,28 +22,27 @@ namespace {
     __builtin_ia32_vzeroupper();
 }
 
-}  // namespace
+const QRect PlotRect(0, 0, ChartGeometry::PlotWidth, ChartGeometry::PlotHeight);
 
-void PaintCurves(QPainter& painter, const RecordingSurface& curves)
+// The part of the plot that the copy of a wide line shifted up by `up` rows may paint: above
+// the plot's last row only what lies over the line inside the plot.
+QRect SweepClip(int up)
 {
-    static const bool avx = __builtin_cpu_supports("avx");
-    if (avx)
-        ClearUpperHalves();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setClipRect(QRect(0, 0, ChartGeometry::PlotWidth, ChartGeometry::PlotHeight), Qt::IntersectClip);
+    return QRect(0, 0, ChartGeometry::PlotWidth, ChartGeometry::PlotHeight - up);
+}
+
+// Calls draw(pen width, colour, points) for every polyline of the recording: a move, or a new
+// pen, starts a new one from the current point.
+template <class Draw>
+void ForEachPolyline(const RecordingSurface& curves, Draw draw)
+{
     QPoint current;
-    QPolygon line;
+    std::vector<QPoint> line;
     int width = 1;
-    // A wide pen is the thin line swept by a square of its width (up and to the left, as a
-    // plain wide pen lies): the same rows, without the toolkit's slow general stroker.
+    std::uint32_t rgb = 0;
     const auto flush = [&] {
-        if (line.size() > 1) {
-            for (int dy = 0; dy < width; ++dy) {
-                for (int dx = 0; dx < width; ++dx)
-                    painter.drawPolyline(line.translated(-dx, -dy));
-            }
-        }
+        if (line.size() > 1)
+            draw(width, rgb, std::span<const QPoint>(line));
         line.clear();
     };
     for (const PlotOp& op : curves.ops()) {
@@ -46,29 +50,126 @@ void PaintCurves(QPainter& painter, const RecordingSurface& curves)
         case PlotOp::Kind::SetPen:
             flush();
             width = std::max(op.pen.width, 1);
-            painter.setPen(QPen(QColor::fromRgb(op.pen.rgb), 1));
+            rgb = op.pen.rgb;
             break;
         case PlotOp::Kind::MoveTo:
             flush();
             current = QPoint(op.x, op.y);
             break;
         case PlotOp::Kind::LineTo:
-            if (line.isEmpty())
-                line << current;
+            if (line.empty())
+                line.push_back(current);
             current = QPoint(op.x, op.y);
-            line << current;
+            line.push_back(current);
             break;
         }
     }
     flush();
+}
+
+// The image the painter writes into and the whole-pixel offset of its user space there, when
+// the direct writer can serve it.
+QImage* DirectTarget(QPainter& painter, QPoint& offset)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(engine->paintDevice());
+    if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    if (image->devicePixelRatio() != 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter.opacity() != 1)
+        return nullptr;
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate)
+        return nullptr;
+    const int dx = static_cast<int>(transform.dx());
+    const int dy = static_cast<int>(transform.dy());
+    if (dx != transform.dx() || dy != transform.dy())
+        return nullptr;
+    offset = QPoint(dx, dy);
+    return image;
+}
+
+}  // namespace
+
+void PaintCurvesInto(QImage& target, QPoint origin, const QRegion& clip, const RecordingSurface& curves)
+{
+    const QRect device = target.rect();
+    const QRegion allowed = clip & QRegion(PlotRect.translated(origin)) & QRegion(device);
+    if (allowed.isEmpty())
+        return;
+    const std::vector<QRect> rects(allowed.begin(), allowed.end());
+    const int stride = static_cast<int>(target.bytesPerLine() / sizeof(QRgb));
+    auto* const bits = reinterpret_cast<QRgb*>(target.bits());
+    LineRaster raster(device);
+    std::vector<QPoint> points;
+    std::vector<QPoint> pixels;
+    ForEachPolyline(curves, [&](int width, std::uint32_t rgb, std::span<const QPoint> line) {
+        const QRgb colour = 0xFF000000u | rgb;
+        for (int up = 0; up < width; ++up) {
+            const QRect sweep = SweepClip(up).translated(origin);
+            for (int left = 0; left < width; ++left) {
+                const QPoint shift = origin - QPoint(left, up);
+                points.clear();
+                for (const QPoint p : line)
+                    points.push_back(p + shift);
+                pixels.clear();
+                raster.Polyline(points, pixels);
+                for (const QRect& r : rects) {
+                    const QRect area = r & sweep;
+                    for (const QPoint p : pixels) {
+                        if (area.contains(p))
+                            bits[p.y() * stride + p.x()] = colour;
+                    }
+                }
+            }
+        }
+    });
+}
+
+void PaintCurvesWithPainter(QPainter& painter, const RecordingSurface& curves)
+{
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        ClearUpperHalves();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipRect(PlotRect, Qt::IntersectClip);
+    ForEachPolyline(curves, [&](int width, std::uint32_t rgb, std::span<const QPoint> line) {
+        painter.setPen(QPen(QColor::fromRgb(rgb), 1));
+        const QPolygon polygon(QList<QPoint>(line.begin(), line.end()));
+        for (int up = 0; up < width; ++up) {
+            painter.save();
+            painter.setClipRect(SweepClip(up), Qt::IntersectClip);
+            for (int left = 0; left < width; ++left)
+                painter.drawPolyline(polygon.translated(-left, -up));
+            painter.restore();
+        }
+    });
     painter.restore();
+}
+
+void PaintCurves(QPainter& painter, const RecordingSurface& curves)
+{
+    QPoint offset;
+    QImage* target = DirectTarget(painter, offset);
+    if (!target) {
+        PaintCurvesWithPainter(painter, curves);
+        return;
+    }
+    QRegion clip(target->rect());
+    if (const QRegion system = painter.paintEngine()->systemClip(); !system.isEmpty())
+        clip &= system;
+    if (painter.hasClipping())
+        clip &= painter.deviceTransform().map(painter.clipRegion());
+    PaintCurvesInto(*target, offset, clip, curves);
 }
 
 QImage ChartWithCurves(const QImage& picture, const RecordingSurface& curves)
 {
     QImage chart = picture.convertToFormat(QImage::Format_RGB32);
-    QPainter painter(&chart);
-    painter.translate(ChartGeometry::PlotLeft, ChartGeometry::PlotTop);
-    PaintCurves(painter, curves);
+    PaintCurvesInto(chart, QPoint(ChartGeometry::PlotLeft, ChartGeometry::PlotTop), QRegion(chart.rect()), curves);
     return chart;
 }
