@@ -1,29 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The model part of a recompute in velocity mode with components: the mass budget with its
-// texts and the three velocity curves of 626 samples each, without painting.
+// texts and the three velocity curves of 626 samples each, without painting. From scratch
+// (BM_ModelRecompute): each iteration alternates between the example and a state one step of
+// ScrollBar2 and ScrollBar4 away, so that no shape can come from the cache. A step of
+// ScrollBar1 or ScrollBar3 (BM_ModelStepDensity): the scale lengths stay, the shapes are
+// cached and only the densities change. Mass mode from scratch (BM_ModelRecomputeMass).
 #include "Examples.h"
 #include "MassBudget.h"
+#include "ModelUpdate.h"
 #include "Plotter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 namespace {
 
-void ModelRecompute(benchmark::State& state, const Example& example)
+ModelState Neighbour(const Example& example, int d1, int d2, int d3, int d4)
 {
-    ModelState s = example.State();
+    const SliderPositions p = example.Positions();
+    return StateAt(*example.galaxy, {p.p1 + d1, p.p2 + d2, p.p3 + d3, p.p4 + d4}, example.Profile());
+}
+
+void Recompute(benchmark::State& state, std::array<ModelState, 2> states, const Example& example, CurveMode mode)
+{
+    std::size_t k = 0;
     for (auto _ : state) {
+        ModelState& s = states[k++ & 1];
         ComputeMassBudget(s, example.galaxy->radius);
         benchmark::DoNotOptimize(MassTexts(s, ","));
         benchmark::DoNotOptimize(ShareTexts(s));
-        benchmark::DoNotOptimize(ComputeCurves(s, *example.galaxy, CurveMode::Velocity, true));
+        benchmark::DoNotOptimize(ComputeCurves(s, *example.galaxy, mode, true));
     }
+}
+
+void ModelRecompute(benchmark::State& state, const Example& example)
+{
+    Recompute(state, {example.State(), Neighbour(example, 0, 1, 0, 1)}, example, CurveMode::Velocity);
+}
+
+void ModelRecomputeMass(benchmark::State& state, const Example& example)
+{
+    Recompute(state, {example.State(), Neighbour(example, 0, 1, 0, 1)}, example, CurveMode::Mass);
+}
+
+void ModelStepDensity(benchmark::State& state, const Example& example)
+{
+    Recompute(state, {Neighbour(example, 1, 0, 5, 0), example.State()}, example, CurveMode::Velocity);
 }
 
 const bool registered = [] {
     for (const Example& example : FitExamples()) {
-        benchmark::RegisterBenchmark(("BM_ModelRecompute/" + example.Name()).c_str(), ModelRecompute,
+        benchmark::RegisterBenchmark(("BM_ModelRecompute/" + example.Name()).c_str(), ModelRecompute, example)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_ModelRecomputeMass/" + example.Name()).c_str(), ModelRecomputeMass,
                                      example)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_ModelStepDensity/" + example.Name()).c_str(), ModelStepDensity, example)
             ->Unit(benchmark::kMicrosecond);
     }
     return true;

@@ -8,6 +8,7 @@ the C++ benchmark's JSON output, how many times faster the C++ model is.
 
 import argparse
 import json
+import time
 import timeit
 
 import numpy as np
@@ -44,9 +45,12 @@ def curves(r):
 
 
 def seconds_per_call(function, repeats=7):
-    timer = timeit.Timer(function)
+    """CPU time of one call, as Google Benchmark measures the C++ side: the median of the
+    repeats (the minimum would flatter under load)."""
+    timer = timeit.Timer(function, timer=time.process_time)
     number, _ = timer.autorange()
-    return min(timer.repeat(repeat=repeats, number=number)) / number
+    runs = sorted(timer.repeat(repeat=repeats, number=number))
+    return runs[len(runs) // 2] / number
 
 
 def cpp_microseconds(path):
@@ -73,12 +77,12 @@ def main():
         print(f"  {name:5} {curve[0]} {curve[99]} {curve[-1]}")
 
     peer = seconds_per_call(lambda: curves(r)) * 1e6
-    print(f"scipy peer, three velocity curves of {COLUMNS} samples: {peer:.1f} us")
+    print(f"scipy peer, three velocity curves of {COLUMNS} samples (CPU time): {peer:.1f} us")
     cpp = cpp_microseconds(args.cpp_json) if args.cpp_json else None
     if cpp is None:
         print(f"No C++ result for {CPP_BENCHMARK} to compare with.")
     else:
-        print(f"C++ model, the same curves and the mass budget:     {cpp:.1f} us")
+        print(f"C++ model from scratch, the same curves and the budget: {cpp:.1f} us")
         print(f"C++ is {peer / cpp:.2f} times as fast as the scipy peer")
 
 

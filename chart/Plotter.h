@@ -70,9 +70,22 @@ struct CurveSamples {
 std::vector<CurveSamples> SampleCurves(const ModelState& s, CurveMode mode, bool showComponents,
                                        bool mond = false);
 
-// The rows of SampleCurves on the galaxy's chart of that mode (ChartGeometry::PlotRow).
+// The rows of SampleCurves on the galaxy's chart of that mode (ChartGeometry::PlotRow), each
+// exactly that of the extended-precision value. Estimated in double precision from shapes kept
+// per scale length, and computed in extended precision where the estimate cannot decide the
+// rounding; the gas and MOND curves always are.
 std::vector<Curve> ComputeCurves(const ModelState& s, const GalaxyProfile& galaxy, CurveMode mode,
                                  bool showComponents, bool mond = false);
+
+// The rows of SampleCurves computed in extended precision throughout, which ComputeCurves
+// equals row for row; for the checks of the estimates.
+std::vector<Curve> ExtendedPrecisionCurves(const ModelState& s, const GalaxyProfile& galaxy, CurveMode mode,
+                                           bool showComponents, bool mond = false);
+
+// How far an estimate p (pixels) of a value may lie from its extended-precision value, for a
+// disk Bessel argument y (0 where the curve has none) and a sum whose parts add up to
+// `condition` times its size; see Plotter.cpp for the derivation.
+double EstimateBound(double p, double y, double condition = 1);
 
 void DrawCurve(const Curve& curve, PlotSurface& surface);
 

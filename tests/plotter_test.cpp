@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rows the plotter draws, and what it draws in which order.
 #include "Catalogue.h"
+#include "ClassroomGas.h"
+#include "Gas.h"
 #include "ModelUpdate.h"
 #include "Mond.h"
 #include "Plotter.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 
 namespace {
 
@@ -159,6 +162,65 @@ TEST(Plotter, MondCurveComesLastAndOnlyInVelocityMode)
     EXPECT_EQ(curves[0], ComputeCurves(s, galaxy, CurveMode::Velocity, false)[0]);
     for (const Curve& curve : ComputeCurves(s, galaxy, CurveMode::Mass, true, true))
         EXPECT_NE(curve.name, "mond");
+}
+
+// The rows come from double-precision estimates wherever their rounding is certain and from
+// the extended-precision model elsewhere; either way they are the extended-precision rows.
+// A quick sample of the exactness check (compare-rows): every preset with and without the
+// gas, disks so small that most columns lie beyond the estimates' reach (y > 700), a gas
+// pulling outward so hard that the total mass passes through 0, and seeded random states of
+// every galaxy, profile and gas.
+TEST(EstimatedRows, EqualTheExtendedPrecisionRows)
+{
+    struct Sample {
+        ModelState s;
+        const GalaxyProfile* galaxy;
+        std::string name;
+    };
+    std::vector<Sample> samples;
+    const auto add = [&](const GalaxyProfile& galaxy, SliderPositions p, HaloProfile profile, const GasComponent* gas,
+                         std::string what) {
+        samples.push_back({StateAt(galaxy, p, profile, gas), &galaxy,
+                           std::string(galaxy.name) + " " + what + " " + std::to_string(p.p1) + ", " +
+                               std::to_string(p.p2) + ", " + std::to_string(p.p3) + ", " + std::to_string(p.p4) +
+                               " " + std::string(Entry(profile).keyword) + (gas ? " gas" : "")});
+    };
+    for (const GalaxyProfile& galaxy : Galaxies()) {
+        for (const PresetKind kind : {StartPreset, PresetKind(HaloProfile::Isothermal), PresetKind(HaloProfile::Nfw)}) {
+            for (const GasComponent* gas : {static_cast<const GasComponent*>(nullptr), ClassroomGas(galaxy)})
+                add(galaxy, Preset(galaxy, kind), PresetProfile(kind), gas, "preset");
+        }
+    }
+    const GalaxyProfile& ngc3198 = *FindGalaxy("NGC 3198");
+    for (const int p2 : {-199, -198, -195, -190, -180})
+        add(ngc3198, {300, p2, 1200, -300}, HaloProfile::Isothermal, nullptr, "small disk");
+    // V·|V| = −(150 km/s)² out to 20 kpc, then Kepler: the total mass crosses 0 in the plot.
+    const std::array<double, 3> radii{3e19, 3e20, 6e20};
+    const std::array<double, 3> velocities{-1.5e5, -1.5e5, -1.5e5};
+    const GasComponent outward(radii, velocities);
+    for (const int p1 : {100, 200, 300, 450})
+        add(ngc3198, {p1, 40, 0, 105}, HaloProfile::Isothermal, &outward, "outward gas");
+    std::mt19937 random(15);
+    const auto uniform = [&](const SliderRange& range) {
+        return std::uniform_int_distribution<int>(range.minimum, range.maximum)(random);
+    };
+    for (int k = 0; k < 300; ++k) {
+        const SliderPositions p{uniform(SliderRanges[0]), uniform(SliderRanges[1]), uniform(SliderRanges[2]),
+                                uniform(SliderRanges[3])};
+        const GalaxyProfile& galaxy = Galaxies()[k % Galaxies().size()];
+        const HaloProfile profile = HaloProfiles()[k / 4 % HaloProfileCount].profile;
+        add(galaxy, p, profile, k % 3 == 0 ? ClassroomGas(galaxy) : nullptr, "random");
+    }
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(sample.name);
+        const ModelState& s = sample.s;
+        const GalaxyProfile& galaxy = *sample.galaxy;
+        EXPECT_EQ(ComputeCurves(s, galaxy, CurveMode::Velocity, true, true),
+                  ExtendedPrecisionCurves(s, galaxy, CurveMode::Velocity, true, true));
+        EXPECT_EQ(ComputeCurves(s, galaxy, CurveMode::Velocity, false),
+                  ExtendedPrecisionCurves(s, galaxy, CurveMode::Velocity, false));
+        EXPECT_EQ(ComputeCurves(s, galaxy, CurveMode::Mass, true), ExtendedPrecisionCurves(s, galaxy, CurveMode::Mass, true));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ClassroomHalo.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+// The shapes of the model curves in double precision, several columns side by side, built
+// once for each instruction set and chosen at run time. Each shape is the curve without its
+// density factor (Σ0 or ρ0), so that it depends only on one scale length. They are estimates:
+// the plotter rounds them to rows only where the rounding is certain (see Plotter.cpp) and
+// takes the extended-precision model elsewhere.
+namespace kernel {
+
+enum class InstructionSet { Sse2, Avx2Fma, Avx512 };
+
+struct Shapes {
+    // vd²/Σ0 (m⁴ s⁻² kg⁻¹) of the disk of scale length aD > 0 at the radii r (m), and the
+    // Bessel argument y = r/(2aD) of each.
+    void (*diskVelocitySquared)(const double* r, std::size_t n, double aD, double* shape, double* y);
+    // M_halo/ρ0 (m³) of a halo profile of scale length aH in its domain.
+    void (*haloMass)(const double* r, std::size_t n, double aH, HaloProfile profile, double* shape);
+    // M_disk(r)/Σ0 (m²) of the disk of scale length aD > 0.
+    void (*diskMass)(const double* r, std::size_t n, double aD, double* shape);
+};
+
+// The set in use: the best the processor and the system support, or the one named by the
+// environment variable ROTATIONSKURVEN_SIMD ("sse2", "avx2", "avx512") where supported.
+InstructionSet Active();
+const Shapes& ActiveShapes();
+
+bool Supported(InstructionSet set);
+// The shapes of one set; the set must be supported.
+const Shapes& ShapesFor(InstructionSet set);
+
+std::string_view Name(InstructionSet set);
+std::optional<InstructionSet> ParseInstructionSet(std::string_view name);
+
+}  // namespace kernel
