@@ -7,6 +7,7 @@
 // and checks the bound's premise A/T ≤ 2 + 2y² of the disk term. The instruction set is the
 // one ROTATIONSKURVEN_SIMD names ("sse2", "avx2", "avx512") or the best available.
 // Usage: rotationskurven-compare-rows [ScrollBar3 stride, default 25] [random states, 200000]
+//        [ScrollBar1 stride, default 1]
 #include "Bessel.h"
 #include "Catalogue.h"
 #include "ChartGeometry.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv)
 {
     const int stride3 = argc > 1 ? std::atoi(argv[1]) : 25;
     const long long randomStates = argc > 2 ? std::atoll(argv[2]) : 200000;
+    const int stride1 = argc > 3 ? std::atoi(argv[3]) : 1;
     std::printf("Instruction set: %s\n", std::string(kernel::Name(kernel::Active())).c_str());
     bool ok = TermPremiseHolds();
     const auto& r1 = SliderRanges[0];
@@ -155,7 +157,7 @@ int main(int argc, char** argv)
         const ModelState unit = StateOf(100, p2, -233, 105, HaloProfile::Isothermal);
         if (unit.DiskScale > 0)
             DiskShapeRatios(unit, shapes);
-        for (int p1 = r1.minimum; p1 <= r1.maximum; ++p1) {
+        for (int p1 = r1.minimum; p1 <= r1.maximum; p1 += stride1) {
             const ModelState s = StateOf(p1, p2, -233, 105, HaloProfile::Isothermal);
             for (const GalaxyProfile* galaxy : ScaleGalaxies)
                 Compare(s, *galaxy, CurveMode::Velocity, true, false, disk, "disk sweep");
