@@ -58,8 +58,9 @@ const CurveStyle& Style(CurveKind kind)
 }
 
 RotationCurvePlot MakeRotationCurvePlot(const GalaxyData& galaxy, const MassModel& model,
-                                        CurveChoice choice)
+                                        CurveChoice choice, const MassModel* mondModel)
 {
+    const bool ownMond = mondModel && choice.mond;
     RotationCurvePlot plot;
     if (galaxy.points.empty())
         return plot;
@@ -67,7 +68,9 @@ RotationCurvePlot MakeRotationCurvePlot(const GalaxyData& galaxy, const MassMode
     std::vector<double> radii(CurveSampleCount + 1);
     for (int i = 0; i <= CurveSampleCount; ++i)
         radii[i] = last * i / CurveSampleCount;
-    const CurveSet curves = CurvesAt(galaxy, model, radii);
+    CurveSet curves = CurvesAt(galaxy, model, radii);
+    if (ownMond)
+        curves.mond = CurvesAt(galaxy, *mondModel, radii).mond;
 
     double low = 0, high = 0;
     for (const RotationPoint& p : galaxy.points) {
@@ -89,7 +92,9 @@ RotationCurvePlot MakeRotationCurvePlot(const GalaxyData& galaxy, const MassMode
     plot.radiusRange = {0, last * RadiusMargin};
     plot.velocityRange = {low * Headroom, high * Headroom};
 
-    const CurveSet atPoints = CurvesAtPoints(galaxy, model);
+    CurveSet atPoints = CurvesAtPoints(galaxy, model);
+    if (ownMond)
+        atPoints.mond = CurvesAtPoints(galaxy, *mondModel).mond;
     double largest = MinimumResidual;
     for (CurveKind kind : {CurveKind::Total, CurveKind::Mond}) {
         if (!Shown(kind, galaxy, choice))

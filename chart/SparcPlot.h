@@ -63,9 +63,10 @@ struct RotationCurvePlot {
 inline constexpr int CurveSampleCount = 400;
 
 // The curves of a galaxy under a model: the bulge only where the galaxy has one, the halo
-// and the total only with a halo, MOND only when chosen.
+// and the total only with a halo, MOND only when chosen, from `mondModel` when one is given
+// (the MOND fit's Υ beside the dark-matter fit's).
 RotationCurvePlot MakeRotationCurvePlot(const GalaxyData& galaxy, const MassModel& model,
-                                        CurveChoice choice);
+                                        CurveChoice choice, const MassModel* mondModel = nullptr);
 
 // The value of every curve shown at one radius (kpc), for the read-out; NaN beyond the data.
 struct CurveValue {

@@ -9,10 +9,12 @@
 #include "SparcCatalogue.h"
 #include "Texts.h"
 
+#include <QApplication>
 #include <QBuffer>
-#include <QGuiApplication>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -152,22 +154,58 @@ std::string Number(long double value, const std::string& separator)
     return text;
 }
 
-std::string PngBytes(const ExportData& d)
+// A private runtime folder for Qt while none is set, so that it neither warns about the
+// missing one nor shares another user's; removed with the object.
+class RuntimeFolder {
+public:
+    RuntimeFolder()
+    {
+        if (const char* set = std::getenv("XDG_RUNTIME_DIR"); set && *set)
+            return;
+        std::string pattern = (std::filesystem::temp_directory_path() / "rotationskurven-export-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) && ::setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1) == 0)
+            folder_ = pattern;
+    }
+    ~RuntimeFolder()
+    {
+        if (folder_.empty())
+            return;
+        ::unsetenv("XDG_RUNTIME_DIR");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    RuntimeFolder(const RuntimeFolder&) = delete;
+    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace
+
+std::string PngOf(const std::function<QImage()>& draw)
 {
-    // The chart's fonts need a GUI application, but no display: Qt sees neither the tool's
+    RuntimeFolder runtime;
+    // Fonts and widgets need an application, but no display: Qt sees neither the tool's
     // arguments nor the platform the environment asks for.
     char name[] = "rotationskurven-export";
     char option[] = "-platform";
     char platform[] = "offscreen";
     char* argv[] = {name, option, platform, nullptr};
     int argc = 3;
-    QGuiApplication application(argc, argv);
-    QImage chart = ChartWithCurves(DrawChart(*d.galaxy, d.mode), d.drawing);
+    QApplication application(argc, argv);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    chart.save(&buffer, "PNG");
+    draw().save(&buffer, "PNG");
     return bytes.toStdString();
+}
+
+namespace {
+
+std::string PngBytes(const ExportData& d)
+{
+    return PngOf([&d] { return ChartWithCurves(DrawChart(*d.galaxy, d.mode), d.drawing); });
 }
 
 }  // namespace

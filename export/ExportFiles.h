@@ -6,6 +6,9 @@
 #include "ModelUpdate.h"
 #include "RecordingSurface.h"
 
+#include <QImage>
+
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +36,9 @@ struct ExportData {
 // The setting the options choose, computed as the window does; none, with `error` saying why,
 // when the gas was asked for and cannot be read.
 std::optional<ExportData> ComputeExport(const ExportOptions& options, std::string& error);
+
+// The PNG file of a picture drawn under a Qt application of its own, which needs no display.
+std::string PngOf(const std::function<QImage()>& draw);
 
 // A JSON string literal of UTF-8 text, quotes included.
 std::string JsonString(std::string_view text);

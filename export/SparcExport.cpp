@@ -6,6 +6,7 @@
 #include "ExportOptions.h"
 #include "OutputSet.h"
 #include "SparcCatalogue.h"
+#include "SparcPlots.h"
 #include "Texts.h"
 
 #include <algorithm>
@@ -37,6 +38,8 @@ const char* const SparcUsageText =
     "  --mond-fit                  MOND anpassen: Υ (die MOND-Kurve zeigt dann diese Anpassung)\n"
     "  --json DATEI|-              Messpunkte, Kurven an den Messradien, Parameter und Anpassungen\n"
     "  --csv DATEI|-               Kurven an den Messradien; mit --sparc all eine Zeile je Galaxie\n"
+    "  --png DATEI                 die Rotationskurve als Bild, wie im Fenster \"SPARC-Galaxien\"\n"
+    "  --mond                      die MOND-Kurve im Bild zeigen (mit --mond-fit immer)\n"
     "  --decimal-separator SEP     Dezimaltrennzeichen der CSV-Datei und der Zusammenfassung\n";
 
 namespace {
@@ -159,7 +162,7 @@ SparcParse ParseSparcOptions(int argc, char** argv)
         {"--halo-density", FitParameter::HaloDensity},   {"--halo-scale", FitParameter::HaloScale},
         {"--einasto-alpha", FitParameter::EinastoAlpha}, {"--a0", FitParameter::A0}};
     static const std::string_view texts[] = {"--sparc", "--rotmod", "--halo", "--interpolation",
-                                             "--json", "--csv", "--decimal-separator"};
+                                             "--json", "--csv", "--png", "--decimal-separator"};
     for (int k = 1; k < argc; ++k) {
         std::string_view option = argv[k];
         std::optional<std::string_view> value;  // --option=value
@@ -167,10 +170,14 @@ SparcParse ParseSparcOptions(int argc, char** argv)
             value = option.substr(equals + 1);
             option = option.substr(0, equals);
         }
-        if (option == "--help" || option == "-h" || option == "--best-fit" || option == "--mond-fit") {
+        if (option == "--help" || option == "-h" || option == "--best-fit" || option == "--mond-fit" ||
+            option == "--mond") {
             if (value)
                 return fail(std::string(option) + " nimmt keinen Wert");
-            (option == "--best-fit" ? o.bestFit : option == "--mond-fit" ? o.mondFit : o.help) = true;
+            (option == "--best-fit"   ? o.bestFit
+             : option == "--mond-fit" ? o.mondFit
+             : option == "--mond"     ? o.mond
+                                      : o.help) = true;
             continue;
         }
         const Number* number = nullptr;
@@ -218,7 +225,7 @@ SparcParse ParseSparcOptions(int argc, char** argv)
         } else {
             if (value->empty())
                 return fail(std::string(option) + " braucht einen Dateinamen");
-            (option == "--json" ? o.json : o.csv) = *value;
+            (option == "--json" ? o.json : option == "--csv" ? o.csv : o.png) = *value;
         }
     }
     if (o.help)
@@ -230,7 +237,11 @@ SparcParse ParseSparcOptions(int argc, char** argv)
             return fail("--sparc all braucht --best-fit oder --mond-fit");
         if (!o.json.empty())
             return fail("--sparc all schreibt eine Tabelle mit --csv, kein JSON");
+        if (!o.png.empty())
+            return fail("--sparc all schreibt eine Tabelle mit --csv, kein Bild (--png)");
     }
+    if (o.png == "-")
+        return fail("--png schreibt nur in eine Datei, nicht auf die Standardausgabe");
     if (o.separator.empty()) {
         const char* point = std::localeconv()->decimal_point;
         o.separator = point && *point ? point : ".";
@@ -282,6 +293,18 @@ std::string GalaxyJson(const GalaxyExport& e)
         out << ",\n  \"mond_fit\": " << JsonFit(g, *e.mondFit, true);
     out << "\n}\n";
     return out.str();
+}
+
+std::string GalaxyPng(const GalaxyExport& e, bool mond)
+{
+    const CurveChoice choice{e.model.halo.kind != HaloKind::None, mond};
+    const RotationCurvePlot plot =
+        MakeRotationCurvePlot(e.galaxy, e.model, choice, e.mondFit ? &e.mondFit->model : nullptr);
+    return PngOf([&] {
+        RotationCurveView view;
+        view.Show(CurveTitle(e.galaxy), plot);
+        return PlotImage(view);
+    });
 }
 
 std::string GalaxyCsv(const GalaxyExport& e, const std::string& separator)
@@ -558,7 +581,10 @@ int RunSparcExport(int argc, char** argv)
             return fail(error);
         if (!o.csv.empty() && !outputs.Add(o.csv, GalaxyCsv(e, o.separator), error))
             return fail(error);
-        if (o.json.empty() && o.csv.empty() && !outputs.Add("-", GalaxySummary(e, o.separator), error))
+        if (!o.png.empty() && !outputs.Add(o.png, GalaxyPng(e, o.mond || o.mondFit), error))
+            return fail(error);
+        if (o.json.empty() && o.csv.empty() && o.png.empty() &&
+            !outputs.Add("-", GalaxySummary(e, o.separator), error))
             return fail(error);
     }
     if (!outputs.Write(error))

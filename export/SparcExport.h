@@ -19,9 +19,11 @@ struct SparcOptions {
     MassModel model;     // as set by the options, defaults otherwise
     bool bestFit = false;
     bool mondFit = false;
+    bool mond = false;      // the MOND curve in the picture (with --mond-fit always)
     std::string separator;  // decimal separator; from the locale when empty
     std::string json;       // file name, "-" for standard output
     std::string csv;
+    std::string png;
     bool help = false;
 };
 
@@ -51,6 +53,9 @@ GalaxyExport ComputeGalaxy(const GalaxyData& galaxy, const SparcOptions& options
 std::string GalaxyJson(const GalaxyExport& e);
 std::string GalaxyCsv(const GalaxyExport& e, const std::string& separator);
 std::string GalaxySummary(const GalaxyExport& e, const std::string& separator);
+// The rotation curve as the "SPARC-Galaxien" window draws and saves it: the curves of the
+// model, MOND from the MOND fit when there is one.
+std::string GalaxyPng(const GalaxyExport& e, bool mond);
 
 // Every galaxy's fits, on all cores; progress goes to standard error when it is a terminal.
 std::vector<GalaxyExport> FitAll(const std::vector<GalaxyData>& galaxies, const SparcOptions& options);

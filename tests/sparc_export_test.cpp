@@ -2,8 +2,10 @@
 // The export tool with galaxies from mass-model files, as a script would use it.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -20,9 +23,11 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun Export(const QStringList& arguments)
+ToolRun Export(const QStringList& arguments,
+              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(EXPORT_TOOL), arguments);
     process.waitForFinished(120000);
     return {process.exitCode(), process.readAllStandardOutput(),
@@ -145,6 +150,66 @@ TEST(SparcExport, AllGalaxiesAsOneTable)
     EXPECT_TRUE(lines[1].startsWith("CamB,9,"));
 }
 
+// The picture of the window's rotation curve: which curves it shows, told by their colours.
+struct Picture {
+    const char* name;
+    QStringList arguments;
+    QStringList shown;   // curve colours drawn, as names of the table below
+    QStringList hidden;  // and not drawn
+};
+
+void PrintTo(const Picture& picture, std::ostream* os) { *os << picture.name; }
+
+// Pixels near a colour; a curve across the plot gives thousands, a legend sample some hundred.
+int PixelsNear(const QImage& image, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                    std::abs(c.blue() - colour.blue()) < 30)
+                ++count;
+        }
+    }
+    return count;
+}
+
+class SparcPictures : public testing::TestWithParam<Picture> {};
+
+TEST_P(SparcPictures, ShowTheCurvesAskedFor)
+{
+    const std::map<QString, QColor> colours{{"gas", QColor(0, 150, 200)},   {"disk", QColor(200, 120, 0)},
+                                            {"bulge", QColor(160, 60, 160)}, {"halo", QColor(40, 40, 200)},
+                                            {"mond", QColor(0, 140, 0)},     {"errors", QColor(60, 60, 60)}};
+    const Picture& p = GetParam();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("curve.png");
+    // Without a runtime folder of its own Qt would warn on standard error.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    const ToolRun run = Export(p.arguments + QStringList{"--png", file}, environment);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    const QImage image(file);
+    ASSERT_EQ(image.size(), QSize(1600, 1120));
+    for (const QString& name : p.shown)
+        EXPECT_GT(PixelsNear(image, colours.at(name)), 1500) << name.toStdString();
+    for (const QString& name : p.hidden)
+        EXPECT_LT(PixelsNear(image, colours.at(name)), 100) << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Galaxies, SparcPictures,
+    testing::Values(
+        Picture{"without_bulge", {"--sparc", "NGC3198"}, {"gas", "disk", "halo", "errors"}, {"bulge", "mond"}},
+        Picture{"with_bulge_and_fits", {"--sparc", "NGC7814", "--best-fit", "--mond-fit"},
+                {"gas", "disk", "bulge", "halo", "mond"}, {}},
+        Picture{"mond_without_halo", {"--sparc", "DDO154", "--halo", "none", "--mond"}, {"gas", "disk", "mond"},
+                {"halo", "bulge"}}),
+    [](const testing::TestParamInfo<Picture>& info) { return std::string(info.param.name); });
+
 struct BadCall {
     const char* name;
     QStringList arguments;
@@ -186,6 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"flag_with_value", {"--sparc", "NGC3198", "--best-fit=yes"}, "nimmt keinen Wert"},
         BadCall{"all_without_fit", {"--sparc", "all", "--csv", "@a.csv"}, "--best-fit"},
         BadCall{"unwritable", {"--sparc", "NGC3198", "--csv", "@a.csv", "--json", "@no/dir/a.json"}, "a.json"},
+        BadCall{"unwritable_picture", {"--sparc", "NGC3198", "--png", "@no/dir/a.png"}, "a.png"},
+        BadCall{"picture_on_standard_output", {"--sparc", "NGC3198", "--png", "-"}, "--png"},
+        BadCall{"picture_of_all", {"--sparc", "all", "--best-fit", "--png", "@a.png"}, "--png"},
         BadCall{"two_separators", {"--sparc", "NGC3198", "--decimal-separator", ",,", "--csv", "@a.csv"}, "Dezimaltrennzeichen"},
         BadCall{"quote_separator", {"--sparc", "NGC3198", "--decimal-separator", "\"", "--csv", "@a.csv"}, "Dezimaltrennzeichen"},
         BadCall{"control_separator", {"--sparc", "NGC3198", "--decimal-separator", "\r", "--csv", "@a.csv"}, "Dezimaltrennzeichen"}),

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSvgGenerator>
 
@@ -200,6 +201,24 @@ void AccelerationView::ShowGalaxy(const QString& name, const AccelerationCloud& 
     replot();
 }
 
+QString CurveTitle(const GalaxyData& galaxy)
+{
+    return QStringLiteral("%1  (D = %2 Mpc)")
+        .arg(QString::fromStdString(galaxy.name), QLocale(QLocale::German).toString(galaxy.distance, 'f', 2));
+}
+
+QImage PlotImage(QCustomPlot& plot)
+{
+    constexpr double scale = 2.0;
+    constexpr double dotsPerInch = 96;  // as QCustomPlot::savePng marks its pictures
+    const QSize size = ExportSize(plot);
+    QImage image = plot.toPixmap(size.width(), size.height(), scale).toImage();
+    const int dotsPerMeter = static_cast<int>(dotsPerInch / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
 void CopyPlot(QCustomPlot& plot)
 {
     QApplication::clipboard()->setImage(plot.toPixmap(0, 0, 2.0).toImage());
@@ -223,7 +242,7 @@ bool SavePlot(QCustomPlot& plot, const QString& file)
         plot.toPainter(&painter, size.width(), size.height());
         return painter.end() && QFileInfo(file).size() > 0;
     }
-    return plot.savePng(file, size.width(), size.height(), 2.0);
+    return PlotImage(plot).save(file, "PNG");
 }
 
 void SavePlotAs(QCustomPlot& plot, QWidget* parent, const QString& suggestedName)

@@ -60,6 +60,12 @@ private:
     QCPGraph* relation_;
 };
 
+// The rotation curve's title: "NGC3198  (D = 13,80 Mpc)".
+QString CurveTitle(const GalaxyData& galaxy);
+
+// The picture of a plot as it is saved: at least 800 × 560, at twice the pixels.
+QImage PlotImage(QCustomPlot& plot);
+
 // Copies a plot to the clipboard as an image.
 void CopyPlot(QCustomPlot& plot);
 // Writes a plot by the file's suffix: .png, .pdf or .svg; false when it cannot be written.

@@ -454,9 +454,7 @@ void SparcWindow::Redraw()
         return;
     }
     const MassModel model = Model();
-    curveView_->Show(QStringLiteral("%1  (D = %2 Mpc)")
-                         .arg(Name(*galaxy_), QLocale(QLocale::German).toString(galaxy_->distance, 'f', 2)),
-                     MakeRotationCurvePlot(*galaxy_, model, Choice()));
+    curveView_->Show(CurveTitle(*galaxy_), MakeRotationCurvePlot(*galaxy_, model, Choice()));
     relationView_->ShowGalaxy(Name(*galaxy_),
                               MakeAccelerationCloud(Accelerations(*galaxy_, model.upsilonDisk, model.upsilonBulge)),
                               AccelerationRelation(Interpolation::Rar, model.a0));
