@@ -2,6 +2,7 @@
 // The texts and bars of every preset, and the large masses that switch layout.
 #include "Catalogue.h"
 #include "ModelUpdate.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,15 @@ struct PresetRow {
     int shape1;
     int shape2;
 };
+
+void PrintTo(const PresetRow& row, std::ostream* os)
+{
+    *os << row.galaxy << ' ';
+    if (row.kind)
+        *os << Entry(*row.kind).keyword << " example";
+    else
+        *os << "start";
+}
 
 class PresetBudget : public testing::TestWithParam<PresetRow> {};
 
@@ -53,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(AllPresets, PresetBudget, testing::Values(
     PresetRow{"NGC 3198", NfwExample, {"1,15", "2,66", "1,72E-22", "25,97", "24,5", "84 %", "16 %", "129,0"}, 155, 30},
     PresetRow{"NGC 6503", NfwExample, {"1,30", "1,30", "5,60E-22", "11,15", "6,6", "90 %", "10 %", "61,3"}, 74, 9},
     PresetRow{"NGC 2403", NfwExample, {"0,84", "2,28", "2,26E-22", "20,10", "13,1", "83 %", "17 %", "65,4"}, 79, 17},
-    PresetRow{"NGC 2903", NfwExample, {"4,30", "1,64", "6,65E-22", "15,26", "34,7", "81 %", "19 %", "146,0"}, 176, 42}));
+    PresetRow{"NGC 2903", NfwExample, {"4,30", "1,64", "6,65E-22", "15,26", "34,7", "81 %", "19 %", "146,0"}, 176, 42}),
+    RowName());
 
 TEST(Budget, Ngc3198IsothermalIntermediates)
 {
@@ -74,6 +85,12 @@ struct LargeMassRow {
     int shape1;  // 0: not checked
     int shape2;
 };
+
+void PrintTo(const LargeMassRow& row, std::ostream* os)
+{
+    const SliderPositions& p = row.positions;
+    *os << p.p1 << ' ' << p.p2 << ' ' << p.p3 << ' ' << p.p4 << ' ' << Entry(row.profile).keyword;
+}
 
 class LargeMasses : public testing::TestWithParam<LargeMassRow> {};
 
@@ -99,7 +116,8 @@ TEST_P(LargeMasses, SwitchToTheShortExponentialForm)
 INSTANTIATE_TEST_SUITE_P(Examples, LargeMasses, testing::Values(
     LargeMassRow{{450, 600, -1000, -245}, HaloProfile::Isothermal, "1,05E3", "0,0", 1, 1252},
     LargeMassRow{{138, 39, 2500, 2500}, HaloProfile::Isothermal, "", "3,95E3", 4713, 0},
-    LargeMassRow{{138, 39, 2500, 2500}, HaloProfile::Nfw, "", "3,78E3", 0, 0}));
+    LargeMassRow{{138, 39, 2500, 2500}, HaloProfile::Nfw, "", "3,78E3", 0, 0}),
+    RowName());
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // The chart pictures, pixel by pixel where positions are exact, by ink boxes for texts.
 #include "ChartPicture.h"
 #include "ObservedData.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -100,8 +102,13 @@ testing::AssertionResult Region(const QImage& image, int x0, int y0, int x1, int
 class EveryPicture : public testing::TestWithParam<int> {};
 class VelocityPicture : public testing::TestWithParam<int> {};
 
-INSTANTIATE_TEST_SUITE_P(Image, EveryPicture, testing::Range(2, 7));
-INSTANTIATE_TEST_SUITE_P(Image, VelocityPicture, testing::Range(2, 6));
+std::string PictureName(const testing::TestParamInfo<int>& info)
+{
+    return "Picture" + std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Image, EveryPicture, testing::Range(2, 7), PictureName);
+INSTANTIATE_TEST_SUITE_P(Image, VelocityPicture, testing::Range(2, 6), PictureName);
 
 TEST_P(EveryPicture, IsOpaqueWithWhiteGroundStripAndPlotGrey)
 {
@@ -367,6 +374,8 @@ struct TextCase {
     bool smooth;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.what << " in picture " << c.chart; }
+
 class Texts : public testing::TestWithParam<TextCase> {};
 
 constexpr int SearchMargin = 5;
@@ -443,7 +452,8 @@ INSTANTIATE_TEST_SUITE_P(Chart, Texts, testing::Values(
     TextCase{"name", 5, Box(330, 21, 405, 32), false},
     TextCase{"legend disk", 6, Box(78, 20, 132, 29), false},
     TextCase{"legend halo", 6, Box(79, 38, 142, 47), false},
-    TextCase{"legend total", 6, Box(76, 57, 183, 66), false}));
+    TextCase{"legend total", 6, Box(76, 57, 183, 66), false}),
+    RowName());
 
 // Turned counter-clockwise, a title begins at the bottom with a capital, which has no
 // descender, and ends at the top with ")", whose descender reaches right of the capitals.

@@ -8,6 +8,7 @@
 #include "ModelUpdate.h"
 #include "Plotter.h"
 #include "RecordingSurface.h"
+#include "TestNames.h"
 #include "Texts.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Ngc3198, EverySliderPosition, testing::Values(
     SweepCase{"ScrollBar3 at negative halo scale", 2, {138, 39, -233, -550}},
     SweepCase{"ScrollBar4", 3, {138, 39, -233, 105}},
     SweepCase{"ScrollBar4 without halo", 3, {138, 39, -1000, 105}},
-    SweepCase{"ScrollBar4 with a tiny disk", 3, {138, -199, -233, 105}}));
+    SweepCase{"ScrollBar4 with a tiny disk", 3, {138, -199, -233, 105}}),
+    RowName());
 
 // The codes of the model and the sentences the window and the export tool show for them.
 std::vector<std::string> NoticeTexts(const ModelState& s)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export tool as a script would use it.
+#include "TestNames.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -335,11 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"exponent letter", {"--decimal-separator", "e", "--csv", "@a.csv"}, "Dezimaltrennzeichen"},
         BadCall{"C1 control", {"--decimal-separator", "\u0085", "--csv", "@a.csv"}, "Dezimaltrennzeichen"},
         BadCall{"empty separator", {"--decimal-separator=", "--csv", "@a.csv"}, "Dezimaltrennzeichen"}),
-    [](const testing::TestParamInfo<BadCall>& info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+    RowName());
 
 // Without the SPARC files there is no gas: a message says which data is missing, and nothing
 // is written.
@@ -418,7 +416,7 @@ TEST_P(ExportPlatforms, PictureWithoutDisplay)
     EXPECT_EQ(QJsonDocument::fromJson(Contents(dir.filePath("-platform"))).object()["galaxy"].toString(), "NGC 3198");
 }
 
-INSTANTIATE_TEST_SUITE_P(Environment, ExportPlatforms, testing::Values("xcb", "wayland", "nonsense"));
+INSTANTIATE_TEST_SUITE_P(Environment, ExportPlatforms, testing::Values("xcb", "wayland", "nonsense"), RowName());
 
 class ExportBrokenOutput : public testing::TestWithParam<std::pair<BrokenOutput, QStringList>> {};
 

@@ -5,6 +5,7 @@
 #include "MassModel.h"
 #include "ModelUpdate.h"
 #include "Mond.h"
+#include "TestNames.h"
 #include "Texts.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,11 @@ struct BestFitCase {
     bool haloDensityAtBound;  // ScrollBar3 at the end of its range
 };
 
+void PrintTo(const BestFitCase& c, std::ostream* os)
+{
+    *os << Galaxies()[c.galaxy].name << ' ' << Entry(c.profile).keyword;
+}
+
 class BestFitTable : public testing::TestWithParam<BestFitCase> {};
 
 TEST_P(BestFitTable, IsNoWorseThanTheBuiltInExampleAndWithinTheSliders)
@@ -114,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(GalaxiesAndProfiles, BestFitTable, testing::Values(
     BestFitCase{0, HaloProfile::Isothermal, false}, BestFitCase{0, HaloProfile::Nfw, false},
     BestFitCase{1, HaloProfile::Isothermal, true}, BestFitCase{1, HaloProfile::Nfw, false},
     BestFitCase{2, HaloProfile::Isothermal, false}, BestFitCase{2, HaloProfile::Nfw, false},
-    BestFitCase{3, HaloProfile::Isothermal, true}, BestFitCase{3, HaloProfile::Nfw, false}));
+    BestFitCase{3, HaloProfile::Isothermal, true}, BestFitCase{3, HaloProfile::Nfw, false}),
+    RowName());
 
 class MondFitTable : public testing::TestWithParam<int> {};
 
@@ -143,7 +150,10 @@ TEST_P(MondFitTable, IsTheBestDiskOfItsNeighbourhood)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Galaxies, MondFitTable, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Galaxies, MondFitTable, testing::Range(0, 4),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return TestName(Galaxies()[static_cast<std::size_t>(info.param)].name);
+                         });
 
 TEST(Mond, PointMassReachesTheDeepMondLimitFarOut)
 {

@@ -5,6 +5,7 @@
 #include "NumberFormat.h"
 #include "Parameters.h"
 #include "Rounding.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,11 @@ struct FormatCase {
     int D;
     const char* expected;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os)
+{
+    *os << c.value << " in " << c.P << ' ' << c.D << " as " << c.expected;
+}
 
 class FixedLayout : public testing::TestWithParam<FormatCase> {};
 
@@ -42,7 +48,7 @@ const FormatCase FixedExamples[] = {
     FormatCase{0.005L, 3, 2, "0,01"}, FormatCase{99.96L, 3, 1, "100,0"},
     FormatCase{-1234.5L, 3, 1, "-1,23E3"}, FormatCase{12345.0L, 5, 2, "12345,00"}};
 
-INSTANTIATE_TEST_SUITE_P(Examples, FixedLayout, testing::ValuesIn(FixedExamples));
+INSTANTIATE_TEST_SUITE_P(Examples, FixedLayout, testing::ValuesIn(FixedExamples), RowName());
 
 class ExponentLayout : public testing::TestWithParam<FormatCase> {};
 
@@ -58,7 +64,7 @@ const FormatCase ExponentExamples[] = {
     FormatCase{9.995e-22L, 3, 2, "1,00E-21"}, FormatCase{123456.0L, 3, 2, "1,23E+05"},
     FormatCase{-2.5e-3L, 3, 2, "-2,50E-03"}, FormatCase{1e100L, 3, 2, "1,00E+100"}};
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExponentLayout, testing::ValuesIn(ExponentExamples));
+INSTANTIATE_TEST_SUITE_P(Examples, ExponentLayout, testing::ValuesIn(ExponentExamples), RowName());
 
 TEST(NumberLayouts, UseTheGivenSeparatorAndNoThousandsSeparator)
 {
@@ -115,6 +121,11 @@ struct SliderCase {
     const char* text;
 };
 
+void PrintTo(const SliderCase& c, std::ostream* os)
+{
+    *os << "ScrollBar" << c.slider << " at " << c.position;
+}
+
 // The model at slider positions, without the budget (which needs a galaxy).
 ModelState ModelAt(const SliderPositions& positions, HaloProfile halo)
 {
@@ -141,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, SliderText, testing::Values(
     SliderCase{3, -1000, "0,00E+00"}, SliderCase{3, 2500, "3,54E-21"},
     SliderCase{3, -233, "7,75E-22"}, SliderCase{3, 0, "1,01E-21"},
     SliderCase{4, 2500, "31,80"}, SliderCase{4, -475, "0,27"}, SliderCase{4, -500, "0,00"},
-    SliderCase{4, 1950, "25,97"}, SliderCase{4, -600, "-1,06"}));
+    SliderCase{4, 1950, "25,97"}, SliderCase{4, -600, "-1,06"}),
+    RowName());
 
 TEST(Parameters, ZeroPositionsAreExactlyZero)
 {
@@ -162,6 +174,8 @@ struct VelocityRow {
     SliderPositions positions;
     double kmPerS[6];  // at 5, 10, 15, 20, 25, 30 kpc
 };
+
+void PrintTo(const VelocityRow& row, std::ostream* os) { *os << row.name; }
 
 class VelocityTable : public testing::TestWithParam<VelocityRow> {};
 
@@ -184,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(Ngc3198, VelocityTable, testing::Values(
     VelocityRow{"total", TotalVelocity, Iso, {138, 39, -233, 105},
                 {147.7, 153.8, 149.8, 148.4, 148.6, 149.4}},
     VelocityRow{"total NFW", TotalVelocity, Nfw, {115, 42, -830, 1950},
-                {148.9, 154.4, 150.6, 149.0, 148.9, 149.1}}));
+                {148.9, 154.4, 150.6, 149.0, 148.9, 149.1}}),
+    RowName());
 
 TEST(MassModel, Ngc3198Masses)
 {
@@ -313,7 +328,8 @@ TEST_P(HaloProfileTable, EnclosedMassIsTheIntegralOfItsDensity)
 
 INSTANTIATE_TEST_SUITE_P(Profiles, HaloProfileTable, testing::Values(
     DensityCase{HaloProfile::Isothermal, [](double x) { return 1 / (1 + x * x); }},
-    DensityCase{HaloProfile::Nfw, [](double x) { return 1 / (x * (1 + x) * (1 + x)); }}));
+    DensityCase{HaloProfile::Nfw, [](double x) { return 1 / (x * (1 + x) * (1 + x)); }}),
+    RowName());
 
 TEST(HaloProfileTable, KnowsEveryProfileOnceAndNoOtherKeyword)
 {

@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "ChartGeometry.h"
 #include "ObservedData.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,8 @@ struct ValueCase {
     std::optional<double> error;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.galaxy << " point " << c.number; }
+
 class ObservedValues : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(ObservedValues, AreReadThroughTheCalibration)
@@ -126,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Tables, ObservedValues, testing::Values(
     ValueCase{"NGC 2403", 32, 19.50, 134.0, 4.0},
     ValueCase{"NGC 2903", 1, 0.30, 44.0, std::nullopt},
     ValueCase{"NGC 2903", 7, 2.15, 194.5, 6.0}, ValueCase{"NGC 2903", 16, 7.45, 203.0, 1.0},
-    ValueCase{"NGC 2903", 34, 24.20, 180.0, 4.0}));
+    ValueCase{"NGC 2903", 34, 24.20, 180.0, 4.0}),
+    RowName());
 
 // Guards the tables against slips: points run left to right, and every bar spans its
 // centre with ends at the same distance or one row apart.

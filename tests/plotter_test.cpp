@@ -8,6 +8,7 @@
 #include "Plotter.h"
 #include "RecordingSurface.h"
 #include "Rounding.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Presets, CurveRows, testing::Values(
     RowCase{"NGC 2903", Nfw, Velocity, "total", {438, 299, 88, 64, 104, 121, 127, 131, 135, 136}},
     RowCase{"NGC 2903", Nfw, Mass, "disk", {474, 471, 437, 407, 393, 392, 391, 391, 391, 391}},
     RowCase{"NGC 2903", Nfw, Mass, "halo", {NoSample, 473, 463, 436, 361, 277, 192, 110, 32, 12}},
-    RowCase{"NGC 2903", Nfw, Mass, "total", {474, 470, 425, 369, 280, 195, 110, 28, -51, -70}}));
+    RowCase{"NGC 2903", Nfw, Mass, "total", {474, 470, 425, 369, 280, 195, 110, 28, -51, -70}}),
+    RowName());
 
 struct DrawCase {
     CurveMode mode;
@@ -85,6 +87,11 @@ struct DrawCase {
     std::vector<Pen> pens;
     std::vector<int> firsts;
 };
+
+void PrintTo(const DrawCase& c, std::ostream* os)
+{
+    *os << (c.mode == CurveMode::Velocity ? "velocity" : "mass") << (c.components ? " with components" : "");
+}
 
 class DrawOrder : public testing::TestWithParam<DrawCase> {};
 
@@ -125,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, DrawOrder, testing::Values(
     DrawCase{CurveMode::Velocity, true, {{1, Red}, {1, Blue}, {2, Black}}, {1, 1, 1}},
     DrawCase{CurveMode::Velocity, false, {{2, Black}}, {1}},
     DrawCase{CurveMode::Mass, true, {{2, Red}, {2, Blue}, {2, Black}}, {1, 2, 1}},
-    DrawCase{CurveMode::Mass, false, {{2, Red}, {2, Blue}, {2, Black}}, {1, 2, 1}}));
+    DrawCase{CurveMode::Mass, false, {{2, Red}, {2, Blue}, {2, Black}}, {1, 2, 1}}),
+    RowName());
 
 TEST(Plotter, WithoutHaloTheTotalCurveCoincidesWithTheDisk)
 {
