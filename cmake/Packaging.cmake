@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installation as a desktop program (menu entry, icons, AppStream metadata) and the Debian
-# package. The executables install themselves from their own folders.
+# Installation as a desktop program (menu entry, icons, AppStream metadata, manual pages) and
+# the Debian package. The executables install themselves from their own folders.
 include(GNUInstallDirs)
 
 set(ROTATIONSKURVEN_APP_ID io.github.rotationskurven.Rotationskurven)
@@ -15,20 +15,47 @@ install(FILES ${ROTATIONSKURVEN_ASSETS}/${ROTATIONSKURVEN_APP_ID}.png
 install(FILES ${ROTATIONSKURVEN_ASSETS}/${ROTATIONSKURVEN_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# Manual pages and the Debian changelog are installed compressed, without a time stamp in the
+# gzip header, so that two builds of the same source give the same package.
+set(ROTATIONSKURVEN_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/rotationskurven)
+set(compressed)
+foreach(source docs/man/rotationskurven.1 docs/man/rotationskurven-export.1 assets/debian/changelog)
+  get_filename_component(name ${source} NAME)
+  set(copy ${PROJECT_BINARY_DIR}/compressed/${name})
+  add_custom_command(OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${source} ${copy}
+    COMMAND gzip -9nf ${copy}
+    DEPENDS ${PROJECT_SOURCE_DIR}/${source}
+    VERBATIM)
+  list(APPEND compressed ${copy}.gz)
+endforeach()
+add_custom_target(compressed-docs ALL DEPENDS ${compressed})
+install(FILES ${PROJECT_BINARY_DIR}/compressed/rotationskurven.1.gz
+              ${PROJECT_BINARY_DIR}/compressed/rotationskurven-export.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/compressed/changelog.gz ${ROTATIONSKURVEN_ASSETS}/debian/copyright
+        DESTINATION ${ROTATIONSKURVEN_DOCDIR})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rotationskurven)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Rotationskurven von Galaxien und Dunkle Materie")
-# One string: a backslash at the line's end continues it without a break.
-set(CPACK_PACKAGE_DESCRIPTION "Unterrichtssimulation der Rotationskurven von Spiralgalaxien: \
-Ein Modell aus einer dünnen exponentiellen Scheibe und einem Halo aus Dunkler Materie \
-(isotherme Kugel oder NFW-Profil) wird mit den gemessenen Rotationsgeschwindigkeiten von \
-NGC 3198, NGC 6503, NGC 2403 und NGC 2903 verglichen.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching simulation of galaxy rotation curves and dark matter")
+# Lines of the long description; CPack indents them and turns an empty one into " .".
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "A classroom program about the rotation curves of spiral galaxies and the"
+  "dark matter they imply, with a German user interface. Students pick one of"
+  "four galaxies (NGC 3198, NGC 6503, NGC 2403, NGC 2903), set a thin"
+  "exponential disk and a dark-matter halo (isothermal sphere or NFW profile)"
+  "with four sliders, and compare the model's rotation curve, or the enclosed"
+  "masses, with the galaxy's observed rotation velocities and the mass budget."
+  ""
+  "A fit quality panel shows the reduced chi-square and the residuals, finds"
+  "the best fit and compares with MOND. The command-line tool"
+  "rotationskurven-export writes any setting as text, JSON, CSV or a chart"
+  "picture for worksheets.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-if(NOT CPACK_PACKAGE_CONTACT)
-  set(CPACK_PACKAGE_CONTACT "Rotationskurven")
-endif()
+set(CPACK_PACKAGE_CONTACT "Rotationskurven developers <rotationskurven@users.noreply.github.io>")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
