@@ -7,8 +7,8 @@
 # Further arguments go to the benchmark programs, e.g. --benchmark_repetitions=5.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-bash scripts/build.sh build-bench -DROTATIONSKURVEN_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+bash scripts/setup.sh run bench
+bash scripts/build.sh build-bench -DROTATIONSKURVEN_BENCH=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release
 
 export QT_QPA_PLATFORM=offscreen
 if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then

@@ -5,11 +5,18 @@
 # given (default: build). MEMCHECK_ACTIONS sets the number of actions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+source scripts/stages.sh
+bash scripts/setup.sh run test
 dir=${1:-build}
-cmake -S . -B "$dir" >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target monkey_test
-QT_QPA_PLATFORM=offscreen MONKEY_ACTIONS=${MEMCHECK_ACTIONS:-300} \
+bash scripts/build.sh "$dir" -- monkey_test
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+  export XDG_RUNTIME_DIR
+fi
+actions=${MEMCHECK_ACTIONS:-300}
+echo "Valgrind memcheck of the window with $actions random actions (about 2 minutes on 2 cores)"
+QT_QPA_PLATFORM=offscreen MONKEY_ACTIONS=$actions with_heartbeat \
   valgrind -q --tool=memcheck --error-exitcode=1 --leak-check=full \
   --errors-for-leak-kinds=definite --num-callers=30 --suppressions=tests/valgrind.supp \
   "$dir/tests/monkey_test"
