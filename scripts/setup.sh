@@ -17,7 +17,7 @@ declare -A sets=(
   [test]="libgtest-dev libgmock-dev xvfb xauth x11-utils openbox valgrind locales-all"
   [package]="dpkg-dev file lintian desktop-file-utils appstream"
   [bench]="libbenchmark-dev libboost-math-dev python3 python3-numpy python3-scipy"
-  [docs]="xvfb xauth xdotool imagemagick"
+  [docs]="xvfb xauth xdotool imagemagick locales-all"
 )
 
 missing=()
