@@ -11,10 +11,11 @@
 #include "TestNames.h"
 #include "Texts.h"
 
+#include <QRegularExpression>
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <cfenv>
-#include <regex>
 
 namespace {
 
@@ -52,6 +53,17 @@ struct SweepCase {
     SliderPositions base;
 };
 
+// Qt's expressions rather than <regex>, whose GCC 12 headers warn falsely under the sanitizers.
+QRegularExpression Whole(const char* pattern)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(pattern)));
+}
+
+bool Matches(const std::string& text, const QRegularExpression& pattern)
+{
+    return pattern.match(QString::fromStdString(text)).hasMatch();
+}
+
 void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
 
 class EverySliderPosition : public testing::TestWithParam<SweepCase> {};
@@ -59,10 +71,10 @@ class EverySliderPosition : public testing::TestWithParam<SweepCase> {};
 TEST_P(EverySliderPosition, StaysSoundAndRecovers)
 {
     const SweepCase& c = GetParam();
-    const std::regex fixed2(R"(^-?\d+,\d\d$)");
-    const std::regex exponent(R"(^\d,\d\dE[+-]\d\d$)");
-    const std::regex mass(R"(^(\d+,\d|\d(,\d+)?E\d+|–)$)");
-    const std::regex share(R"(^(\d{1,3} %|–)$)");
+    const QRegularExpression fixed2 = Whole(R"(-?\d+,\d\d)");
+    const QRegularExpression exponent = Whole(R"(\d,\d\dE[+-]\d\d)");
+    const QRegularExpression mass = Whole(R"(\d+,\d|\d(,\d+)?E\d+|–)");
+    const QRegularExpression share = Whole(R"(\d{1,3} %|–)");
     const SliderRange& range = SliderRanges[c.slider];
 
     for (const HaloProfile profile : {HaloProfile::Isothermal, HaloProfile::Nfw}) {
@@ -85,14 +97,14 @@ TEST_P(EverySliderPosition, StaysSoundAndRecovers)
                 const bool disk = DiskDefined(s);
                 const bool halo = HaloDefined(s);
                 ASSERT_EQ(r.notices.size(), (disk ? 0u : 1u) + (halo ? 0u : 1u)) << where();
-                ASSERT_TRUE(std::regex_match(r.texts.parameters[0], fixed2)) << where();
-                ASSERT_TRUE(std::regex_match(r.texts.parameters[1], fixed2)) << where();
-                ASSERT_TRUE(std::regex_match(r.texts.parameters[2], exponent)) << where();
-                ASSERT_TRUE(std::regex_match(r.texts.parameters[3], fixed2)) << where();
-                ASSERT_TRUE(std::regex_match(r.texts.masses.disk, mass)) << where();
-                ASSERT_TRUE(std::regex_match(r.texts.masses.halo, mass)) << where();
-                ASSERT_TRUE(std::regex_match(r.texts.shares.halo, share)) << where();
-                ASSERT_TRUE(std::regex_match(r.texts.shares.disk, share)) << where();
+                ASSERT_TRUE(Matches(r.texts.parameters[0], fixed2)) << where();
+                ASSERT_TRUE(Matches(r.texts.parameters[1], fixed2)) << where();
+                ASSERT_TRUE(Matches(r.texts.parameters[2], exponent)) << where();
+                ASSERT_TRUE(Matches(r.texts.parameters[3], fixed2)) << where();
+                ASSERT_TRUE(Matches(r.texts.masses.disk, mass)) << where();
+                ASSERT_TRUE(Matches(r.texts.masses.halo, mass)) << where();
+                ASSERT_TRUE(Matches(r.texts.shares.halo, share)) << where();
+                ASSERT_TRUE(Matches(r.texts.shares.disk, share)) << where();
                 ASSERT_EQ(r.texts.masses.disk == UndefinedText, !disk) << where();
                 ASSERT_EQ(r.texts.masses.halo == UndefinedText, !halo) << where();
                 ASSERT_EQ(r.texts.shares.halo == UndefinedText, !(disk && halo)) << where();
