@@ -4,7 +4,7 @@
 // curves' rows and the eight texts and bar widths over a sweep of slider positions, both halo
 // profiles, both velocity scales and both modes. Built once with the model's Bessel functions
 // and once with ALGLIB's; the two outputs must be equal. Raised floating-point flags of the
-// Bessel functions go to stderr.
+// Bessel functions go to stderr, how far the run is to stdout.
 #include "Bessel.h"
 #include "Catalogue.h"
 #include "MassBudget.h"
@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -130,7 +131,12 @@ void CompareSweep(std::ostream& out)
 {
     const GalaxyProfile& galaxy = Galaxies()[0];
     const SliderRange& diskScale = SliderRanges[1];
+    const int positions = diskScale.maximum - diskScale.minimum + 1;
     for (int p2 = diskScale.minimum; p2 <= diskScale.maximum; ++p2) {
+        const int done = p2 - diskScale.minimum;
+        const int tenths = 10 * done / positions;
+        if (done == 0 || tenths != 10 * (done - 1) / positions)
+            std::cout << "  " << 10 * tenths << " %" << std::endl;
         Digest disk;
         const ModelState s = StateAt(galaxy, {138, p2, -1000, 105}, HaloProfile::Isothermal);
         if (s.DiskScale > 0) {
@@ -165,9 +171,14 @@ int main(int argc, char** argv)
         std::cerr << "usage: " << argv[0] << " OUTPUT\n";
         return 2;
     }
+    // A run takes minutes: each part is announced.
+    const std::string name = std::filesystem::path(argv[0]).filename().string();
     std::ofstream out(argv[1]);
+    std::cout << name << ": the Bessel functions at " << BesselArguments << " arguments" << std::endl;
     CompareBessel(out);
+    std::cout << name << ": the presets" << std::endl;
     ComparePresets(out);
+    std::cout << name << ": every position of the disk scale" << std::endl;
     CompareSweep(out);
     return out ? 0 : 1;
 }

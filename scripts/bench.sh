@@ -17,7 +17,12 @@ if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
 fi
 lscpu | grep -E '^(Model name|CPU\(s\)|Thread\(s\) per core|Core\(s\) per socket):'
 
+# Debian compiles Google Benchmark optimised but without NDEBUG, so the library warns that it
+# was "built as DEBUG"; the code measured here is this Release build.
+without_debug_note() { "$@" 2> >(grep -v '^\*\*\*WARNING\*\*\* Library was built as DEBUG' >&2); }
+echo "Google Benchmark from Debian (optimised, without NDEBUG); the measured code is a Release build."
+
 results=build-bench/bench/results.json
-build-bench/bench/rotationskurven-bench --benchmark_out="$results" --benchmark_out_format=json "$@"
-build-bench/bench/rotationskurven-window-bench "$@"
+without_debug_note build-bench/bench/rotationskurven-bench --benchmark_out="$results" --benchmark_out_format=json "$@"
+without_debug_note build-bench/bench/rotationskurven-window-bench "$@"
 /usr/bin/python3 bench/scipy_peer.py --cpp-json "$results"

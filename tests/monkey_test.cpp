@@ -44,6 +44,7 @@ constexpr unsigned long long DefaultActions = 3000;
 constexpr unsigned long long MillisecondsPerAction = 40;
 constexpr unsigned long long LeastTimeoutMilliseconds = 300'000;
 constexpr int RecentActions = 15;     // shown with a failure
+constexpr qint64 ProgressMilliseconds = 30'000;  // a long run says this often how far it is
 constexpr int ClearedBarWidth = 5;    // px, the bars at start and after "Löschen"
 constexpr int DragOvershoot = 30;     // px a drag may run past either end of a slider
 constexpr int ButtonIndicatorX = 6;   // px from the left: where a user hits a radio button
@@ -797,8 +798,15 @@ private slots:
         Monkey monkey(seed, qEnvironmentVariableIsSet("MONKEY_TRACE"));
         QStringList problems = monkey.Open();
         unsigned long long action = 0;
-        while (problems.isEmpty() && action < count)
+        QElapsedTimer sinceProgress;
+        sinceProgress.start();
+        while (problems.isEmpty() && action < count) {
             problems = monkey.Step(int(++action));
+            if (sinceProgress.hasExpired(ProgressMilliseconds)) {
+                qInfo("%llu of %llu actions", action, count);
+                sinceProgress.restart();
+            }
+        }
         if (!problems.isEmpty())
             QFAIL(qPrintable(QString("seed %1, action %2 of %3:\n  %4\nlast actions:\n%5\n"
                                      "repeat with MONKEY_SEED=%1 MONKEY_ACTIONS=%2 (MONKEY_TRACE=1 lists every action)")
