@@ -50,9 +50,15 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "masses, with the galaxy's observed rotation velocities and the mass budget."
   ""
   "A fit quality panel shows the reduced chi-square and the residuals, finds"
-  "the best fit and compares with MOND. The command-line tool"
-  "rotationskurven-export writes any setting as text, JSON, CSV or a chart"
-  "picture for worksheets.")
+  "the best fit and compares with MOND; the galaxy's gas can be added."
+  ""
+  "A second window holds the mass models of the 175 galaxies of the SPARC"
+  "database (Lelli, McGaugh and Schombert 2016): their rotation curves with"
+  "gas, disk, bulge and a dark-matter halo of four profiles or MOND, fits"
+  "with errors, and the radial acceleration relation."
+  ""
+  "The command-line tool rotationskurven-export writes any setting, or a"
+  "SPARC galaxy's fit, as text, JSON, CSV or a chart picture for worksheets.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT "Rotationskurven developers <rotationskurven@users.noreply.github.io>")
