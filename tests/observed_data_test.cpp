@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Charts, Geometry, testing::Values(
     GeometryCase{"NGC 2903", FindGalaxy("NGC 2903")->velocityChart,
                  {486, 391, 296, 201, 106, 11}, {486, 391, 296, 200, 105, 10}},
     // 1.194e-39 pixels per kg are 2.3749 rows per billion solar masses: on every tick.
-    GeometryCase{"mass", MassChartScale, {486, 367, 249, 130, 11}, {486, 367, 249, 130, 11}}));
+    GeometryCase{"mass", MassChartScale, {486, 367, 249, 130, 11}, {486, 367, 249, 130, 11}}),
+    RowName());
 
 TEST(Geometry, CurveSamplesLieOneColumnLeftOfTheAxisRadius)
 {
