@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-packaging}
-bash scripts/build.sh "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+# The switches are unused exactly when the build is right, which CMake would warn of.
+bash scripts/build.sh "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF --no-warn-unused-cli \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON \
     -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 if grep -E '^XVFB_RUN:' "$dir/CMakeCache.txt"; then
