@@ -6,7 +6,7 @@
 #   test     the tests and memcheck
 #   package  building the Debian package and checking it
 #   bench    the benchmarks and their scipy peer
-#   docs     the screenshot of the window in the README
+#   docs     the pictures of the windows in the README
 set -euo pipefail
 
 declare -A sets=(
