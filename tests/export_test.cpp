@@ -230,7 +230,10 @@ TEST_P(GasAndMondFit, FitsTheDiskWithTheGasAndReportsTheDegreesOfFreedom)
     EXPECT_LT(chi2, withoutGas["mond_fit"].toObject()["chi2"].toDouble());
 }
 
-INSTANTIATE_TEST_SUITE_P(Galaxies, GasAndMondFit, testing::Values("3198", "6503", "2403", "2903"));
+INSTANTIATE_TEST_SUITE_P(Galaxies, GasAndMondFit, testing::Values("3198", "6503", "2403", "2903"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return "NGC" + std::string(info.param);
+                         });
 
 struct GasOutput {
     const char* name;
