@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SparcPlot.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,12 +10,12 @@
 namespace {
 
 const std::array<CurveStyle, 6> curveStyles{{
-    {CurveKind::Gas, "Gas", QColor(0, 150, 200), true},
-    {CurveKind::Disk, "Sternscheibe", QColor(200, 120, 0), true},
-    {CurveKind::Bulge, "Bulge", QColor(160, 60, 160), true},
-    {CurveKind::Halo, "Halo", QColor(40, 40, 200), true},
-    {CurveKind::Total, "Gesamt", QColor(0, 0, 0), false},
-    {CurveKind::Mond, "MOND", QColor(0, 140, 0), false},
+    {CurveKind::Gas, QT_TRANSLATE_NOOP("SparcPlot", "Gas"), QColor(0, 150, 200), true},
+    {CurveKind::Disk, QT_TRANSLATE_NOOP("SparcPlot", "Sternscheibe"), QColor(200, 120, 0), true},
+    {CurveKind::Bulge, QT_TRANSLATE_NOOP("SparcPlot", "Bulge"), QColor(160, 60, 160), true},
+    {CurveKind::Halo, QT_TRANSLATE_NOOP("SparcPlot", "Halo"), QColor(40, 40, 200), true},
+    {CurveKind::Total, QT_TRANSLATE_NOOP("SparcPlot", "Gesamt"), QColor(0, 0, 0), false},
+    {CurveKind::Mond, QT_TRANSLATE_NOOP("SparcPlot", "MOND"), QColor(0, 140, 0), false},
 }};
 
 const std::vector<double>& Values(const CurveSet& set, CurveKind kind)
@@ -55,6 +57,12 @@ const CurveStyle& Style(CurveKind kind)
 {
     return *std::find_if(curveStyles.begin(), curveStyles.end(),
                          [kind](const CurveStyle& s) { return s.kind == kind; });
+}
+
+QString CurveLabel(CurveKind kind)
+{
+    const std::string_view label = Style(kind).label;
+    return QCoreApplication::translate("SparcPlot", std::string(label).c_str());
 }
 
 RotationCurvePlot MakeRotationCurvePlot(const GalaxyData& galaxy, const MassModel& model,

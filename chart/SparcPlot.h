@@ -8,6 +8,7 @@
 #include "GalaxyModel.h"
 
 #include <QColor>
+#include <QString>
 
 #include <span>
 #include <string_view>
@@ -18,7 +19,7 @@ enum class CurveKind { Gas, Disk, Bulge, Halo, Total, Mond };
 // One row of the table of curves: how the curve is named and drawn.
 struct CurveStyle {
     CurveKind kind;
-    std::string_view label;  // legend text
+    std::string_view label;  // legend text, in German; CurveLabel() translates it
     QColor colour;
     bool dashed;
 };
@@ -26,6 +27,8 @@ struct CurveStyle {
 // Every curve in the order of the legend.
 std::span<const CurveStyle> CurveStyles();
 const CurveStyle& Style(CurveKind kind);
+// The legend text in the language of the user interface.
+QString CurveLabel(CurveKind kind);
 
 struct PlotRange {
     double lower;

@@ -3,6 +3,8 @@
 // window unchanged by a trip to English, and every text of every screen whole in its box.
 #include "FormFixture.h"
 #include "Language.h"
+#include "SparcPlots.h"
+#include "SparcWindow.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -72,6 +74,34 @@ QString Clipping(const QWidget& widget)
     return {};
 }
 
+// Every visible text of a window whole in its box.
+void CheckNothingClipped(const QWidget& window, const QString& screen)
+{
+    QStringList clipped;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        if (const QString what = Clipping(*widget); !what.isEmpty())
+            clipped << Path(widget) + QStringLiteral(": ") + what;
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(screen + QStringLiteral(":\n") + clipped.join(u'\n')));
+}
+
+// What the SPARC window says, with the galaxy and fit it shows.
+QStringList SparcTexts(const SparcWindow& window)
+{
+    QStringList texts{window.windowTitle(), window.DarkMatterFitButton()->text(), window.MondBox()->text(),
+                      window.HaloChooser()->currentText(), window.FitStatus()->text(),
+                      window.CurveView()->xAxis->label(), window.CurveView()->yAxis->label(),
+                      window.CurveView()->Observed()->name(), window.Galaxy() ? QString::fromStdString(window.Galaxy()->name) : QString()};
+    for (int i = 0; i < window.Tabs()->count(); ++i)
+        texts << window.Tabs()->tabText(i);
+    for (int row = 0; row < window.FitTable()->rowCount(); ++row)
+        texts << window.FitTable()->item(row, 0)->text() + u'=' + window.FitTable()->item(row, 1)->text();
+    texts << qobject_cast<const QTextBrowser*>(window.Tabs()->widget(2))->toPlainText();
+    return texts;
+}
+
 }  // namespace
 
 class WindowLanguageTest : public QObject, FormFixture {
@@ -96,17 +126,7 @@ private:
         return control<QAbstractButton>(name)->text();
     }
     // Every visible text of the window whole in its box.
-    void checkNothingClipped(const QString& screen)
-    {
-        QStringList clipped;
-        for (const QWidget* widget : form->findChildren<QWidget*>()) {
-            if (!widget->isVisibleTo(form.get()))
-                continue;
-            if (const QString what = Clipping(*widget); !what.isEmpty())
-                clipped << Path(widget) + QStringLiteral(": ") + what;
-        }
-        QVERIFY2(clipped.isEmpty(), qPrintable(screen + QStringLiteral(":\n") + clipped.join(u'\n')));
-    }
+    void checkNothingClipped(const QString& screen) { CheckNothingClipped(*form, screen); }
 
 private slots:
     void initTestCase() { UseGermanNumbers(); }
@@ -183,6 +203,70 @@ private slots:
         QVERIFY(control<QLabel>("NoticeLabel")->isVisible());
         QVERIFY(text("NoticeLabel").contains(QStringLiteral("disk scale length")));
         checkNothingClipped(QStringLiteral("notice"));
+    }
+
+    // The SPARC window follows the switch with its galaxy, sliders and fit, and comes back as it was.
+    void sparcWindowFollowsTheLanguage()
+    {
+        SparcWindow window;
+        window.resize(1200, 760);
+        window.show();
+        QVERIFY(window.SelectGalaxy(QStringLiteral("NGC2403")));
+        window.HaloChooser()->setCurrentIndex(window.HaloChooser()->findData(static_cast<int>(HaloKind::Nfw)));
+        window.DarkMatterFitButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.Fitting(), 60000);
+        QVERIFY(window.FitTable()->rowCount() > 3);
+        const MassModel model = window.Model();
+        const QStringList german = SparcTexts(window);
+        QVERIFY(german.contains(QStringLiteral("Dunkle Materie anpassen")));
+        const QImage picture = window.grab().toImage();
+
+        switchTo(Language::English);
+        const QStringList english = SparcTexts(window);
+        QCOMPARE(english[0], QStringLiteral("SPARC galaxies"));
+        QCOMPARE(english[1], QStringLiteral("Fit dark matter"));
+        QCOMPARE(english[3], QStringLiteral("NFW profile"));
+        QCOMPARE(english[4], QStringLiteral("NFW profile fitted to NGC2403."));
+        QCOMPARE(english[7], QStringLiteral("Data points"));
+        QVERIFY(english.contains(QStringLiteral("Radial acceleration relation")));
+        QVERIFY(std::any_of(english.begin(), english.end(),
+                            [](const QString& t) { return t.startsWith(QStringLiteral("c200 expected (ΛCDM)=")); }));
+        QVERIFY(english.back().contains(QStringLiteral("3389 of the 3391")));
+        QCOMPARE(english[8], QStringLiteral("NGC2403"));
+        QCOMPARE(english.size(), german.size());
+        QCOMPARE(window.Model().halo.density, model.halo.density);
+        QCOMPARE(window.Model().upsilonDisk, model.upsilonDisk);
+
+        switchTo(Language::German);
+        QCOMPARE(SparcTexts(window), german);
+        // The labels' new widths reach the layouts one round of events later.
+        QCoreApplication::processEvents();
+        QCOMPARE(window.grab().toImage(), picture);
+    }
+
+    void sparcWindowNothingClipped_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("tab");
+        for (const LanguageEntry& entry : Languages()) {
+            for (int tab : {0, 1})
+                QTest::addRow("%s, tab %d", entry.code, tab) << static_cast<int>(entry.language) << tab;
+        }
+    }
+
+    void sparcWindowNothingClipped()
+    {
+        QFETCH(int, language);
+        QFETCH(int, tab);
+        UseLanguage(static_cast<Language>(language));
+        SparcWindow window;
+        window.resize(window.minimumSize());
+        window.show();
+        window.Tabs()->setCurrentIndex(tab);
+        QVERIFY(window.SelectGalaxy(QStringLiteral("NGC2841")));
+        window.MondBox()->setChecked(true);
+        QCoreApplication::processEvents();
+        CheckNothingClipped(window, QString::fromLatin1(QTest::currentDataTag()));
     }
 };
 

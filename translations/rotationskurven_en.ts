@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AccelerationView</name>
+    <message>
+        <source>alle 175 Galaxien (Υ 0,5 / 0,7)</source>
+        <translation>all 175 galaxies (Υ 0.5 / 0.7)</translation>
+    </message>
+    <message>
+        <source>Beschleunigungsrelation (MOND)</source>
+        <translation>radial acceleration relation (MOND)</translation>
+    </message>
+</context>
+<context>
     <name>ChartPicture</name>
     <message>
         <source>Geschwindigkeit   (km/s)</source>
@@ -110,6 +121,21 @@
     <message>
         <source>Gesamtkurve</source>
         <translation>Total curve</translation>
+    </message>
+</context>
+<context>
+    <name>RotationCurveView</name>
+    <message>
+        <source>Radius R (kpc)</source>
+        <translation>Radius R (kpc)</translation>
+    </message>
+    <message>
+        <source>Rotationsgeschwindigkeit (km/s)</source>
+        <translation>Rotation velocity (km/s)</translation>
+    </message>
+    <message>
+        <source>Messpunkte</source>
+        <translation>Data points</translation>
     </message>
 </context>
 <context>
@@ -338,6 +364,371 @@
     <message>
         <source>{vges}({r}) = √({vDisk}({r})&lt;sup&gt;2&lt;/sup&gt; + {vHalo}({r})&lt;sup&gt;2&lt;/sup&gt;)</source>
         <translation>{vtot}({r}) = √({vDisk}({r})&lt;sup&gt;2&lt;/sup&gt; + {vHalo}({r})&lt;sup&gt;2&lt;/sup&gt;)</translation>
+    </message>
+</context>
+<context>
+    <name>SparcPlot</name>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Sternscheibe</source>
+        <translation>Stellar disk</translation>
+    </message>
+    <message>
+        <source>Bulge</source>
+        <translation>Bulge</translation>
+    </message>
+    <message>
+        <source>Halo</source>
+        <translation>Halo</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>MOND</source>
+        <translation>MOND</translation>
+    </message>
+</context>
+<context>
+    <name>SparcPlots</name>
+    <message>
+        <source>Diagramm speichern</source>
+        <translation>Save plot</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png);;PDF-Dokument (*.pdf);;SVG-Vektorgrafik (*.svg)</source>
+        <translation>PNG image (*.png);;PDF document (*.pdf);;SVG vector graphics (*.svg)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden.</source>
+        <translation>The file “%1” could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>SparcWindow</name>
+    <message>
+        <source>Υ&lt;sub&gt;Scheibe&lt;/sub&gt;</source>
+        <translation>Υ&lt;sub&gt;disk&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Υ_Scheibe</source>
+        <translation>Υ_disk</translation>
+    </message>
+    <message>
+        <source>Υ&lt;sub&gt;Bulge&lt;/sub&gt;</source>
+        <translation>Υ&lt;sub&gt;bulge&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Υ_Bulge</source>
+        <translation>Υ_bulge</translation>
+    </message>
+    <message>
+        <source>Dichte ρ (M&lt;sub&gt;☉&lt;/sub&gt;/pc³)</source>
+        <translation>Density ρ (M&lt;sub&gt;☉&lt;/sub&gt;/pc³)</translation>
+    </message>
+    <message>
+        <source>ρ (M☉/pc³)</source>
+        <translation>ρ (M☉/pc³)</translation>
+    </message>
+    <message>
+        <source>Skalenradius r&lt;sub&gt;s&lt;/sub&gt; (kpc)</source>
+        <translation>Scale radius r&lt;sub&gt;s&lt;/sub&gt; (kpc)</translation>
+    </message>
+    <message>
+        <source>r_s (kpc)</source>
+        <translation>r_s (kpc)</translation>
+    </message>
+    <message>
+        <source>Einasto-α</source>
+        <translation>Einasto α</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>a&lt;sub&gt;0&lt;/sub&gt; (10&lt;sup&gt;−10&lt;/sup&gt; m/s²)</source>
+        <translation>a&lt;sub&gt;0&lt;/sub&gt; (10&lt;sup&gt;−10&lt;/sup&gt; m/s²)</translation>
+    </message>
+    <message>
+        <source>a0 (10⁻¹⁰ m/s²)</source>
+        <translation>a0 (10⁻¹⁰ m/s²)</translation>
+    </message>
+    <message>
+        <source>Pseudo-isotherme Kugel</source>
+        <translation>Pseudo-isothermal sphere</translation>
+    </message>
+    <message>
+        <source>NFW-Profil</source>
+        <translation>NFW profile</translation>
+    </message>
+    <message>
+        <source>Burkert-Profil</source>
+        <translation>Burkert profile</translation>
+    </message>
+    <message>
+        <source>Einasto-Profil</source>
+        <translation>Einasto profile</translation>
+    </message>
+    <message>
+        <source>kein Halo</source>
+        <translation>no halo</translation>
+    </message>
+    <message>
+        <source>RAR-Funktion</source>
+        <translation>RAR function</translation>
+    </message>
+    <message>
+        <source>einfache Funktion</source>
+        <translation>simple function</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Die Daten&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;The data&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Die 175 Galaxien stammen aus der Datenbank &lt;b&gt;SPARC&lt;/b&gt; (Spitzer Photometry and Accurate
+Rotation Curves): F. Lelli, S. S. McGaugh &amp;amp; J. M. Schombert 2016, &lt;i&gt;The Astronomical
+Journal&lt;/i&gt; 152, 157. Zu jeder Galaxie gibt es die gemessene Rotationskurve und deren
+Massenmodelle, Punkt für Punkt bei den gemessenen Radien.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The 175 galaxies come from the &lt;b&gt;SPARC&lt;/b&gt; database (Spitzer Photometry and Accurate
+Rotation Curves): F. Lelli, S. S. McGaugh &amp;amp; J. M. Schombert 2016, &lt;i&gt;The Astronomical
+Journal&lt;/i&gt; 152, 157. For each galaxy there is the measured rotation curve and its
+mass models, point by point at the measured radii.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Messpunkte&lt;/b&gt;: die Rotationsgeschwindigkeit V&lt;sub&gt;obs&lt;/sub&gt; aus der 21-cm-Linie des
+neutralen Wasserstoffs (bei einigen Galaxien innen aus Hα), mit ihrem Fehler.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Data points&lt;/b&gt;: the rotation velocity V&lt;sub&gt;obs&lt;/sub&gt; from the 21 cm line of
+neutral hydrogen (in some galaxies from Hα in the inner parts), with its error.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Gas&lt;/b&gt;: die Geschwindigkeit, die das Gas allein hervorrufen würde: neutraler Wasserstoff
+(HI) mit dem Helium-Anteil (Faktor 1,33).&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Gas&lt;/b&gt;: the velocity the gas alone would produce: neutral hydrogen
+(HI) with its share of helium (factor 1.33).&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Sternscheibe&lt;/b&gt; und &lt;b&gt;Bulge&lt;/b&gt;: aus dem Licht bei 3,6 µm (Spitzer-Weltraumteleskop),
+berechnet für ein Masse-Leuchtkraft-Verhältnis Υ = 1 M&lt;sub&gt;☉&lt;/sub&gt;/L&lt;sub&gt;☉&lt;/sub&gt; und hier mit
+Υ&lt;sub&gt;Scheibe&lt;/sub&gt; und Υ&lt;sub&gt;Bulge&lt;/sub&gt; skaliert; V² wächst mit Υ. Übliche Werte sind
+0,5 und 0,7 (McGaugh &amp;amp; Schombert 2014).&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Stellar disk&lt;/b&gt; and &lt;b&gt;bulge&lt;/b&gt;: from the light at 3.6 µm (Spitzer Space Telescope),
+computed for a mass-to-light ratio Υ = 1 M&lt;sub&gt;☉&lt;/sub&gt;/L&lt;sub&gt;☉&lt;/sub&gt; and scaled here by
+Υ&lt;sub&gt;disk&lt;/sub&gt; and Υ&lt;sub&gt;bulge&lt;/sub&gt;; V² grows with Υ. Usual values are
+0.5 and 0.7 (McGaugh &amp;amp; Schombert 2014).&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Halo&lt;/b&gt;: das gewählte Profil der Dunklen Materie mit Dichte und Skalenradius;
+&lt;b&gt;Gesamt&lt;/b&gt;: V² = V&lt;sub&gt;Gas&lt;/sub&gt;² + V&lt;sub&gt;Scheibe&lt;/sub&gt;² + V&lt;sub&gt;Bulge&lt;/sub&gt;² + V&lt;sub&gt;Halo&lt;/sub&gt;².
+Gas mit negativem V² (es zieht nach außen, weil innen ein Loch ist) wird als negative
+Geschwindigkeit gezeichnet.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Halo&lt;/b&gt;: the chosen dark matter profile with its density and scale radius;
+&lt;b&gt;total&lt;/b&gt;: V² = V&lt;sub&gt;gas&lt;/sub&gt;² + V&lt;sub&gt;disk&lt;/sub&gt;² + V&lt;sub&gt;bulge&lt;/sub&gt;² + V&lt;sub&gt;halo&lt;/sub&gt;².
+Gas with negative V² (it pulls outwards because there is a hole in the middle) is drawn as a negative
+velocity.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;MOND&lt;/b&gt;: nur die sichtbare Materie (Gas, Scheibe, Bulge), mit der gewählten
+Interpolationsfunktion und a&lt;sub&gt;0&lt;/sub&gt;.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;MOND&lt;/b&gt;: the visible matter only (gas, disk, bulge), with the chosen
+interpolation function and a&lt;sub&gt;0&lt;/sub&gt;.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Die Entfernungen sind die der SPARC-Datenbank; die Galaxien des Unterrichtsfensters
+können dort mit anderen Entfernungen stehen, so dass Radien und Massen etwas abweichen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The distances are those of the SPARC database; the galaxies of the classroom window
+may have other distances there, so that radii and masses differ somewhat.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Eine Anpassung mit dem NFW-Profil nennt außerdem die Konzentration
+c&lt;sub&gt;200&lt;/sub&gt; = r&lt;sub&gt;200&lt;/sub&gt;/r&lt;sub&gt;s&lt;/sub&gt;, V&lt;sub&gt;200&lt;/sub&gt; und M&lt;sub&gt;200&lt;/sub&gt;; in
+r&lt;sub&gt;200&lt;/sub&gt; ist die mittlere Dichte 200-mal die kritische Dichte des Universums
+(H&lt;sub&gt;0&lt;/sub&gt; = 73 km/s/Mpc, wie bei den SPARC-Entfernungen). Daneben steht, was
+ΛCDM-Simulationen bei dieser Masse erwarten: die c–M-Relation von A. A. Dutton &amp;amp;
+A. V. Macciò 2014, &lt;i&gt;Monthly Notices of the Royal Astronomical Society&lt;/i&gt; 441, 3359
+(Planck-Kosmologie, z = 0), log&lt;sub&gt;10&lt;/sub&gt; c&lt;sub&gt;200&lt;/sub&gt; = 0,905 − 0,101 ·
+log&lt;sub&gt;10&lt;/sub&gt;(M&lt;sub&gt;200&lt;/sub&gt; / 10&lt;sup&gt;12&lt;/sup&gt; h&lt;sup&gt;−1&lt;/sup&gt; M&lt;sub&gt;☉&lt;/sub&gt;) mit h = 0,73,
+und ihre Streuung von 0,11 dex.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A fit with the NFW profile also gives the concentration
+c&lt;sub&gt;200&lt;/sub&gt; = r&lt;sub&gt;200&lt;/sub&gt;/r&lt;sub&gt;s&lt;/sub&gt;, V&lt;sub&gt;200&lt;/sub&gt; and M&lt;sub&gt;200&lt;/sub&gt;; within
+r&lt;sub&gt;200&lt;/sub&gt; the mean density is 200 times the critical density of the Universe
+(H&lt;sub&gt;0&lt;/sub&gt; = 73 km/s/Mpc, as for the SPARC distances). Beside it is what
+ΛCDM simulations expect at that mass: the c–M relation of A. A. Dutton &amp;amp;
+A. V. Macciò 2014, &lt;i&gt;Monthly Notices of the Royal Astronomical Society&lt;/i&gt; 441, 3359
+(Planck cosmology, z = 0), log&lt;sub&gt;10&lt;/sub&gt; c&lt;sub&gt;200&lt;/sub&gt; = 0.905 − 0.101 ·
+log&lt;sub&gt;10&lt;/sub&gt;(M&lt;sub&gt;200&lt;/sub&gt; / 10&lt;sup&gt;12&lt;/sup&gt; h&lt;sup&gt;−1&lt;/sup&gt; M&lt;sub&gt;☉&lt;/sub&gt;) with h = 0.73,
+and its scatter of 0.11 dex.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Die Beschleunigungsrelation (zweites Blatt) folgt S. S. McGaugh, F. Lelli &amp;amp;
+J. M. Schombert 2016, &lt;i&gt;Physical Review Letters&lt;/i&gt; 117, 201101. Sie zeigt 3389 der 3391
+Messpunkte: bei den beiden innersten Punkten von UGC 1281 ist V&lt;sub&gt;bar&lt;/sub&gt;² bei
+Υ&lt;sub&gt;Scheibe&lt;/sub&gt; = 0,5 negativ (das Gas zieht dort nach außen), und eine Beschleunigung
+g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0 hat auf den logarithmischen Achsen keinen Platz.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The radial acceleration relation (second tab) follows S. S. McGaugh, F. Lelli &amp;amp;
+J. M. Schombert 2016, &lt;i&gt;Physical Review Letters&lt;/i&gt; 117, 201101. It shows 3389 of the 3391
+data points: at the two innermost points of UGC 1281, V&lt;sub&gt;bar&lt;/sub&gt;² is negative at
+Υ&lt;sub&gt;disk&lt;/sub&gt; = 0.5 (the gas pulls outwards there), and an acceleration
+g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0 has no place on the logarithmic axes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>SPARC-Galaxien</source>
+        <translation>SPARC galaxies</translation>
+    </message>
+    <message>
+        <source>Suchen: Name, Entfernung, Punkte</source>
+        <translation>Search: name, distance, points</translation>
+    </message>
+    <message>
+        <source>Galaxie</source>
+        <translation>Galaxy</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Speichern …</source>
+        <translation>Save …</translation>
+    </message>
+    <message>
+        <source>Das Diagramm als Bild in die Zwischenablage (Strg+C)</source>
+        <translation>Copy the plot to the clipboard as an image (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Das Diagramm als PNG, PDF oder SVG speichern</source>
+        <translation>Save the plot as PNG, PDF or SVG</translation>
+    </message>
+    <message>
+        <source>Rotationskurve</source>
+        <translation>Rotation curve</translation>
+    </message>
+    <message>
+        <source>Beschleunigungsrelation</source>
+        <translation>Radial acceleration relation</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Sterne (Masse-Leuchtkraft bei 3,6 µm)</source>
+        <translation>Stars (mass-to-light ratio at 3.6 µm)</translation>
+    </message>
+    <message>
+        <source>Halo aus Dunkler Materie</source>
+        <translation>Dark matter halo</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>MOND (nur sichtbare Materie)</source>
+        <translation>MOND (visible matter only)</translation>
+    </message>
+    <message>
+        <source>MOND-Kurve zeigen</source>
+        <translation>Show MOND curve</translation>
+    </message>
+    <message>
+        <source>RAR: ν(y) = 1/(1 − e&lt;sup&gt;−√y&lt;/sup&gt;) (McGaugh, Lelli &amp;amp; Schombert 2016);&lt;br&gt;einfach: ν(y) = ½ + √(¼ + 1/y)</source>
+        <translation>RAR: ν(y) = 1/(1 − e&lt;sup&gt;−√y&lt;/sup&gt;) (McGaugh, Lelli &amp;amp; Schombert 2016);&lt;br&gt;simple: ν(y) = ½ + √(¼ + 1/y)</translation>
+    </message>
+    <message>
+        <source>Interpolation</source>
+        <translation>Interpolation</translation>
+    </message>
+    <message>
+        <source>
+Messpunkt bei %1 kpc: %2 ± %3 km/s</source>
+        <translation>
+Data point at %1 kpc: %2 ± %3 km/s</translation>
+    </message>
+    <message>
+        <source>Anpassung an die Messpunkte</source>
+        <translation>Fit to the data points</translation>
+    </message>
+    <message>
+        <source>Einasto-α frei</source>
+        <translation>Einasto α free</translation>
+    </message>
+    <message>
+        <source>a₀ frei</source>
+        <translation>a₀ free</translation>
+    </message>
+    <message>
+        <source>Sonst bleibt α beim eingestellten Wert.</source>
+        <translation>Otherwise α stays at the value set.</translation>
+    </message>
+    <message>
+        <source>Sonst bleibt a&lt;sub&gt;0&lt;/sub&gt; beim eingestellten Wert.</source>
+        <translation>Otherwise a&lt;sub&gt;0&lt;/sub&gt; stays at the value set.</translation>
+    </message>
+    <message>
+        <source>Dunkle Materie anpassen</source>
+        <translation>Fit dark matter</translation>
+    </message>
+    <message>
+        <source>MOND anpassen</source>
+        <translation>Fit MOND</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sucht Υ&lt;sub&gt;Scheibe&lt;/sub&gt;, Υ&lt;sub&gt;Bulge&lt;/sub&gt; (wo es einen Bulge gibt), Dichte und Skalenradius des gewählten Halo-Profils mit dem kleinsten χ², innerhalb der Reglerbereiche.</source>
+        <translation>Finds Υ&lt;sub&gt;disk&lt;/sub&gt;, Υ&lt;sub&gt;bulge&lt;/sub&gt; (where there is a bulge), density and scale radius of the chosen halo profile with the least χ², within the sliders’ ranges.</translation>
+    </message>
+    <message>
+        <source>Sucht die Υ, mit denen die MOND-Kurve am besten durch die Messpunkte läuft; a&lt;sub&gt;0&lt;/sub&gt; bleibt fest, außer „a₀ frei“ ist angekreuzt.</source>
+        <translation>Finds the Υ with which the MOND curve best follows the data points; a&lt;sub&gt;0&lt;/sub&gt; stays fixed unless “a₀ free” is ticked.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Anpassung läuft …</source>
+        <translation>Fitting …</translation>
+    </message>
+    <message>
+        <source>Anpassung abgebrochen; die Regler sind unverändert.</source>
+        <translation>Fit cancelled; the sliders are unchanged.</translation>
+    </message>
+    <message>
+        <source>Die Galaxie wurde gewechselt; die Anpassung ist verworfen.</source>
+        <translation>The galaxy was changed; the fit is discarded.</translation>
+    </message>
+    <message>
+        <source>MOND (%1) an %2 angepasst.</source>
+        <translation>MOND (%1) fitted to %2.</translation>
+    </message>
+    <message>
+        <source>%1 an %2 angepasst.</source>
+        <translation>%1 fitted to %2.</translation>
+    </message>
+    <message>
+        <source>  (am Rand des Reglers)</source>
+        <translation>  (at the end of the slider)</translation>
+    </message>
+    <message>
+        <source>c200 erwartet (ΛCDM)</source>
+        <translation>c200 expected (ΛCDM)</translation>
     </message>
 </context>
 <context>

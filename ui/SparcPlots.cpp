@@ -49,23 +49,18 @@ RotationCurveView::RotationCurveView(QWidget* parent) : QCustomPlot(parent)
     axisRect()->setMarginGroup(QCP::msLeft | QCP::msRight, margins);
     residualRect_->setMarginGroup(QCP::msLeft | QCP::msRight, margins);
 
-    xAxis->setLabel(QStringLiteral("Radius R (kpc)"));
-    yAxis->setLabel(QStringLiteral("Rotationsgeschwindigkeit (km/s)"));
     QCPAxis* rx = residualRect_->axis(QCPAxis::atBottom);
     QCPAxis* ry = residualRect_->axis(QCPAxis::atLeft);
-    rx->setLabel(xAxis->label());
     ry->setLabel(QStringLiteral("(V_obs − V)/σ"));
     connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), rx, qOverload<const QCPRange&>(&QCPAxis::setRange));
     connect(rx, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), xAxis, qOverload<const QCPRange&>(&QCPAxis::setRange));
 
     for (const CurveStyle& style : CurveStyles()) {
         QCPGraph* graph = addGraph();
-        graph->setName(QString::fromUtf8(style.label.data(), static_cast<int>(style.label.size())));
         graph->setPen(CurvePen(style));
         curves_[style.kind] = graph;
     }
     observed_ = addGraph();
-    observed_->setName(QStringLiteral("Messpunkte"));
     observed_->setLineStyle(QCPGraph::lsNone);
     observed_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, Qt::black, Qt::white, 5));
     errors_ = new QCPErrorBars(xAxis, yAxis);
@@ -84,6 +79,7 @@ RotationCurveView::RotationCurveView(QWidget* parent) : QCustomPlot(parent)
         residuals_[kind] = graph;
     }
 
+    Retranslate();
     legend->setVisible(true);
     legend->setBrush(QColor(255, 255, 255, 220));
     // Rotation curves rise from the origin: the upper left corner stays free.
@@ -95,6 +91,17 @@ RotationCurveView::RotationCurveView(QWidget* parent) : QCustomPlot(parent)
         FitAxes();
         replot();
     });
+}
+
+void RotationCurveView::Retranslate()
+{
+    xAxis->setLabel(tr("Radius R (kpc)"));
+    yAxis->setLabel(tr("Rotationsgeschwindigkeit (km/s)"));
+    residualRect_->axis(QCPAxis::atBottom)->setLabel(xAxis->label());
+    for (auto& [kind, graph] : curves_)
+        graph->setName(CurveLabel(kind));
+    observed_->setName(tr("Messpunkte"));
+    replot();
 }
 
 void RotationCurveView::Show(const QString& title, const RotationCurvePlot& plot)
@@ -159,7 +166,6 @@ AccelerationView::AccelerationView(QWidget* parent) : QCustomPlot(parent)
     yAxis->setLabel(QStringLiteral("g_obs = V_obs²/R  (m/s²)"));
 
     catalogue_ = addGraph();
-    catalogue_->setName(QStringLiteral("alle 175 Galaxien (Υ 0,5 / 0,7)"));
     catalogue_->setLineStyle(QCPGraph::lsNone);
     catalogue_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, CatalogueGrey, 3));
     catalogue_->setAdaptiveSampling(false);
@@ -175,6 +181,7 @@ AccelerationView::AccelerationView(QWidget* parent) : QCustomPlot(parent)
     galaxy_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, Highlight, 6));
     galaxy_->setAdaptiveSampling(false);
 
+    Retranslate();
     legend->setVisible(true);
     legend->setBrush(QColor(255, 255, 255, 220));
     axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
@@ -184,6 +191,13 @@ AccelerationView::AccelerationView(QWidget* parent) : QCustomPlot(parent)
         yAxis->setRange(AccelerationRange.lower, AccelerationRange.upper);
         replot();
     });
+}
+
+void AccelerationView::Retranslate()
+{
+    catalogue_->setName(tr("alle 175 Galaxien (Υ 0,5 / 0,7)"));
+    relation_->setName(tr("Beschleunigungsrelation (MOND)"));
+    replot();
 }
 
 void AccelerationView::ShowCatalogue(const AccelerationCloud& all)
@@ -196,7 +210,6 @@ void AccelerationView::ShowGalaxy(const QString& name, const AccelerationCloud& 
 {
     galaxy_->setName(name);
     galaxy_->setData(ToVector(galaxy.baryonic), ToVector(galaxy.observed));
-    relation_->setName(QStringLiteral("Beschleunigungsrelation (MOND)"));
     relation_->setData(ToVector(relation.baryonic), ToVector(relation.observed), true);
     replot();
 }
@@ -249,8 +262,9 @@ void SavePlotAs(QCustomPlot& plot, QWidget* parent, const QString& suggestedName
 {
     QString selected;
     QString file = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Diagramm speichern"), suggestedName + QStringLiteral(".png"),
-        QStringLiteral("PNG-Bild (*.png);;PDF-Dokument (*.pdf);;SVG-Vektorgrafik (*.svg)"), &selected);
+        parent, QCoreApplication::translate("SparcPlots", "Diagramm speichern"), suggestedName + QStringLiteral(".png"),
+        QCoreApplication::translate("SparcPlots", "PNG-Bild (*.png);;PDF-Dokument (*.pdf);;SVG-Vektorgrafik (*.svg)"),
+        &selected);
     if (file.isEmpty())
         return;
     if (QFileInfo(file).suffix().isEmpty())
@@ -258,6 +272,7 @@ void SavePlotAs(QCustomPlot& plot, QWidget* parent, const QString& suggestedName
                 : selected.contains(QLatin1String("svg")) ? QStringLiteral(".svg")
                                                           : QStringLiteral(".png");
     if (!SavePlot(plot, file))
-        QMessageBox::warning(parent, QStringLiteral("Diagramm speichern"),
-                             QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(file));
+        QMessageBox::warning(parent, QCoreApplication::translate("SparcPlots", "Diagramm speichern"),
+                             QCoreApplication::translate("SparcPlots", "Die Datei „%1“ konnte nicht geschrieben werden.")
+                                 .arg(file));
 }

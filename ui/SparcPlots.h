@@ -18,6 +18,8 @@ public:
     explicit RotationCurveView(QWidget* parent = nullptr);
 
     void Show(const QString& title, const RotationCurvePlot& plot);
+    // Axis labels and legend in the language now installed.
+    void Retranslate();
     const RotationCurvePlot& Shown() const { return plot_; }
 
     // The graph of a curve; hidden while the curve is not shown.
@@ -49,6 +51,7 @@ public:
 
     void ShowCatalogue(const AccelerationCloud& all);
     void ShowGalaxy(const QString& name, const AccelerationCloud& galaxy, const AccelerationCloud& relation);
+    void Retranslate();
 
     QCPGraph* Catalogue() const { return catalogue_; }
     QCPGraph* Galaxy() const { return galaxy_; }

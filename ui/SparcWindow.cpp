@@ -55,12 +55,12 @@ struct ControlRow {
 
 // The sliders span the ranges the fits keep to.
 const std::array<ControlRow, 6> controlRows{{
-    {FitParameter::UpsilonDisk, "Υ<sub>Scheibe</sub>", "Υ_Scheibe", 2, 1},
-    {FitParameter::UpsilonBulge, "Υ<sub>Bulge</sub>", "Υ_Bulge", 2, 1},
-    {FitParameter::HaloDensity, "Dichte ρ (M<sub>☉</sub>/pc³)", "ρ (M☉/pc³)", 0, 1},
-    {FitParameter::HaloScale, "Skalenradius r<sub>s</sub> (kpc)", "r_s (kpc)", 0, 1},
-    {FitParameter::EinastoAlpha, "Einasto-α", "α", 3, 1},
-    {FitParameter::A0, "a<sub>0</sub> (10<sup>−10</sup> m/s²)", "a0 (10⁻¹⁰ m/s²)", 0, A0Unit},
+    {FitParameter::UpsilonDisk, QT_TRANSLATE_NOOP("SparcWindow", "Υ<sub>Scheibe</sub>"), QT_TRANSLATE_NOOP("SparcWindow", "Υ_Scheibe"), 2, 1},
+    {FitParameter::UpsilonBulge, QT_TRANSLATE_NOOP("SparcWindow", "Υ<sub>Bulge</sub>"), QT_TRANSLATE_NOOP("SparcWindow", "Υ_Bulge"), 2, 1},
+    {FitParameter::HaloDensity, QT_TRANSLATE_NOOP("SparcWindow", "Dichte ρ (M<sub>☉</sub>/pc³)"), QT_TRANSLATE_NOOP("SparcWindow", "ρ (M☉/pc³)"), 0, 1},
+    {FitParameter::HaloScale, QT_TRANSLATE_NOOP("SparcWindow", "Skalenradius r<sub>s</sub> (kpc)"), QT_TRANSLATE_NOOP("SparcWindow", "r_s (kpc)"), 0, 1},
+    {FitParameter::EinastoAlpha, QT_TRANSLATE_NOOP("SparcWindow", "Einasto-α"), QT_TRANSLATE_NOOP("SparcWindow", "α"), 3, 1},
+    {FitParameter::A0, QT_TRANSLATE_NOOP("SparcWindow", "a<sub>0</sub> (10<sup>−10</sup> m/s²)"), QT_TRANSLATE_NOOP("SparcWindow", "a0 (10⁻¹⁰ m/s²)"), 0, A0Unit},
 }};
 
 const ControlRow& Row(FitParameter parameter)
@@ -78,13 +78,19 @@ ParameterControl::Range RangeOf(const ControlRow& row)
 QString HaloName(HaloKind kind)
 {
     switch (kind) {
-    case HaloKind::PseudoIsothermal: return QStringLiteral("Pseudo-isotherme Kugel");
-    case HaloKind::Nfw: return QStringLiteral("NFW-Profil");
-    case HaloKind::Burkert: return QStringLiteral("Burkert-Profil");
-    case HaloKind::Einasto: return QStringLiteral("Einasto-Profil");
-    case HaloKind::None: return QStringLiteral("kein Halo");
+    case HaloKind::PseudoIsothermal: return QCoreApplication::translate("SparcWindow", "Pseudo-isotherme Kugel");
+    case HaloKind::Nfw: return QCoreApplication::translate("SparcWindow", "NFW-Profil");
+    case HaloKind::Burkert: return QCoreApplication::translate("SparcWindow", "Burkert-Profil");
+    case HaloKind::Einasto: return QCoreApplication::translate("SparcWindow", "Einasto-Profil");
+    case HaloKind::None: return QCoreApplication::translate("SparcWindow", "kein Halo");
     }
     return {};
+}
+
+QString InterpolationName(Interpolation function)
+{
+    return function == Interpolation::Rar ? QCoreApplication::translate("SparcWindow", "RAR-Funktion")
+                                          : QCoreApplication::translate("SparcWindow", "einfache Funktion");
 }
 
 const char* const SettingsGroup = "SparcWindow";
@@ -100,45 +106,44 @@ const AccelerationCloud& CatalogueCloud()
     return cloud;
 }
 
-const char* const DataNote = R"(
-<h3>Die Daten</h3>
-<p>Die 175 Galaxien stammen aus der Datenbank <b>SPARC</b> (Spitzer Photometry and Accurate
-Rotation Curves): F. Lelli, S. S. McGaugh &amp; J. M. Schombert 2016, <i>The Astronomical
-Journal</i> 152, 157. Zu jeder Galaxie gibt es die gemessene Rotationskurve und deren
-Massenmodelle, Punkt für Punkt bei den gemessenen Radien.</p>
-<ul>
-<li><b>Messpunkte</b>: die Rotationsgeschwindigkeit V<sub>obs</sub> aus der 21-cm-Linie des
-neutralen Wasserstoffs (bei einigen Galaxien innen aus Hα), mit ihrem Fehler.</li>
-<li><b>Gas</b>: die Geschwindigkeit, die das Gas allein hervorrufen würde: neutraler Wasserstoff
-(HI) mit dem Helium-Anteil (Faktor 1,33).</li>
-<li><b>Sternscheibe</b> und <b>Bulge</b>: aus dem Licht bei 3,6 µm (Spitzer-Weltraumteleskop),
-berechnet für ein Masse-Leuchtkraft-Verhältnis Υ = 1 M<sub>☉</sub>/L<sub>☉</sub> und hier mit
-Υ<sub>Scheibe</sub> und Υ<sub>Bulge</sub> skaliert; V² wächst mit Υ. Übliche Werte sind
-0,5 und 0,7 (McGaugh &amp; Schombert 2014).</li>
-<li><b>Halo</b>: das gewählte Profil der Dunklen Materie mit Dichte und Skalenradius;
-<b>Gesamt</b>: V² = V<sub>Gas</sub>² + V<sub>Scheibe</sub>² + V<sub>Bulge</sub>² + V<sub>Halo</sub>².
-Gas mit negativem V² (es zieht nach außen, weil innen ein Loch ist) wird als negative
-Geschwindigkeit gezeichnet.</li>
-<li><b>MOND</b>: nur die sichtbare Materie (Gas, Scheibe, Bulge), mit der gewählten
-Interpolationsfunktion und a<sub>0</sub>.</li>
-</ul>
-<p>Die Entfernungen sind die der SPARC-Datenbank; die Galaxien des Unterrichtsfensters
-können dort mit anderen Entfernungen stehen, so dass Radien und Massen etwas abweichen.</p>
-<p>Eine Anpassung mit dem NFW-Profil nennt außerdem die Konzentration
-c<sub>200</sub> = r<sub>200</sub>/r<sub>s</sub>, V<sub>200</sub> und M<sub>200</sub>; in
-r<sub>200</sub> ist die mittlere Dichte 200-mal die kritische Dichte des Universums
-(H<sub>0</sub> = 73 km/s/Mpc, wie bei den SPARC-Entfernungen). Daneben steht, was
-ΛCDM-Simulationen bei dieser Masse erwarten: die c–M-Relation von A. A. Dutton &amp;
-A. V. Macciò 2014, <i>Monthly Notices of the Royal Astronomical Society</i> 441, 3359
-(Planck-Kosmologie, z = 0), log<sub>10</sub> c<sub>200</sub> = 0,905 − 0,101 ·
-log<sub>10</sub>(M<sub>200</sub> / 10<sup>12</sup> h<sup>−1</sup> M<sub>☉</sub>) mit h = 0,73,
-und ihre Streuung von 0,11 dex.</p>
-<p>Die Beschleunigungsrelation (zweites Blatt) folgt S. S. McGaugh, F. Lelli &amp;
-J. M. Schombert 2016, <i>Physical Review Letters</i> 117, 201101. Sie zeigt 3389 der 3391
-Messpunkte: bei den beiden innersten Punkten von UGC 1281 ist V<sub>bar</sub>² bei
-Υ<sub>Scheibe</sub> = 0,5 negativ (das Gas zieht dort nach außen), und eine Beschleunigung
-g<sub>bar</sub> ≤ 0 hat auf den logarithmischen Achsen keinen Platz.</p>
-)";
+// The Daten tab, a block at a time so that a translation keeps the markup around it.
+const std::array<const char*, 10> DataNote{{
+    QT_TRANSLATE_NOOP("SparcWindow", "<h3>Die Daten</h3>"),
+    QT_TRANSLATE_NOOP("SparcWindow", "<p>Die 175 Galaxien stammen aus der Datenbank <b>SPARC</b> (Spitzer Photometry and Accurate\n"
+                      "Rotation Curves): F. Lelli, S. S. McGaugh &amp; J. M. Schombert 2016, <i>The Astronomical\n"
+                      "Journal</i> 152, 157. Zu jeder Galaxie gibt es die gemessene Rotationskurve und deren\n"
+                      "Massenmodelle, Punkt für Punkt bei den gemessenen Radien.</p>"),
+    QT_TRANSLATE_NOOP("SparcWindow", "<li><b>Messpunkte</b>: die Rotationsgeschwindigkeit V<sub>obs</sub> aus der 21-cm-Linie des\n"
+                      "neutralen Wasserstoffs (bei einigen Galaxien innen aus Hα), mit ihrem Fehler.</li>"),
+    QT_TRANSLATE_NOOP("SparcWindow", "<li><b>Gas</b>: die Geschwindigkeit, die das Gas allein hervorrufen würde: neutraler Wasserstoff\n"
+                      "(HI) mit dem Helium-Anteil (Faktor 1,33).</li>"),
+    QT_TRANSLATE_NOOP("SparcWindow", "<li><b>Sternscheibe</b> und <b>Bulge</b>: aus dem Licht bei 3,6 µm (Spitzer-Weltraumteleskop),\n"
+                      "berechnet für ein Masse-Leuchtkraft-Verhältnis Υ = 1 M<sub>☉</sub>/L<sub>☉</sub> und hier mit\n"
+                      "Υ<sub>Scheibe</sub> und Υ<sub>Bulge</sub> skaliert; V² wächst mit Υ. Übliche Werte sind\n"
+                      "0,5 und 0,7 (McGaugh &amp; Schombert 2014).</li>"),
+    QT_TRANSLATE_NOOP("SparcWindow", "<li><b>Halo</b>: das gewählte Profil der Dunklen Materie mit Dichte und Skalenradius;\n"
+                      "<b>Gesamt</b>: V² = V<sub>Gas</sub>² + V<sub>Scheibe</sub>² + V<sub>Bulge</sub>² + V<sub>Halo</sub>².\n"
+                      "Gas mit negativem V² (es zieht nach außen, weil innen ein Loch ist) wird als negative\n"
+                      "Geschwindigkeit gezeichnet.</li>"),
+    QT_TRANSLATE_NOOP("SparcWindow", "<li><b>MOND</b>: nur die sichtbare Materie (Gas, Scheibe, Bulge), mit der gewählten\n"
+                      "Interpolationsfunktion und a<sub>0</sub>.</li>"),
+    QT_TRANSLATE_NOOP("SparcWindow", "<p>Die Entfernungen sind die der SPARC-Datenbank; die Galaxien des Unterrichtsfensters\n"
+                      "können dort mit anderen Entfernungen stehen, so dass Radien und Massen etwas abweichen.</p>"),
+    QT_TRANSLATE_NOOP("SparcWindow", "<p>Eine Anpassung mit dem NFW-Profil nennt außerdem die Konzentration\n"
+                      "c<sub>200</sub> = r<sub>200</sub>/r<sub>s</sub>, V<sub>200</sub> und M<sub>200</sub>; in\n"
+                      "r<sub>200</sub> ist die mittlere Dichte 200-mal die kritische Dichte des Universums\n"
+                      "(H<sub>0</sub> = 73 km/s/Mpc, wie bei den SPARC-Entfernungen). Daneben steht, was\n"
+                      "ΛCDM-Simulationen bei dieser Masse erwarten: die c–M-Relation von A. A. Dutton &amp;\n"
+                      "A. V. Macciò 2014, <i>Monthly Notices of the Royal Astronomical Society</i> 441, 3359\n"
+                      "(Planck-Kosmologie, z = 0), log<sub>10</sub> c<sub>200</sub> = 0,905 − 0,101 ·\n"
+                      "log<sub>10</sub>(M<sub>200</sub> / 10<sup>12</sup> h<sup>−1</sup> M<sub>☉</sub>) mit h = 0,73,\n"
+                      "und ihre Streuung von 0,11 dex.</p>"),
+    QT_TRANSLATE_NOOP("SparcWindow", "<p>Die Beschleunigungsrelation (zweites Blatt) folgt S. S. McGaugh, F. Lelli &amp;\n"
+                      "J. M. Schombert 2016, <i>Physical Review Letters</i> 117, 201101. Sie zeigt 3389 der 3391\n"
+                      "Messpunkte: bei den beiden innersten Punkten von UGC 1281 ist V<sub>bar</sub>² bei\n"
+                      "Υ<sub>Scheibe</sub> = 0,5 negativ (das Gas zieht dort nach außen), und eine Beschleunigung\n"
+                      "g<sub>bar</sub> ≤ 0 hat auf den logarithmischen Achsen keinen Platz.</p>"),
+}};
 
 }  // namespace
 
@@ -146,7 +151,7 @@ g<sub>bar</sub> ≤ 0 hat auf den logarithmischen Achsen keinen Platz.</p>
 // window too; this one is a window of its own.
 SparcWindow::SparcWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::BypassGraphicsProxyWidget)
 {
-    setWindowTitle(QStringLiteral("SPARC-Galaxien"));
+    Translated([this] { setWindowTitle(tr("SPARC-Galaxien")); });
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->addWidget(MakeList());
     splitter_->addWidget(MakePlots());
@@ -183,6 +188,27 @@ SparcWindow::~SparcWindow()
     fitWatcher_.waitForFinished();
 }
 
+void SparcWindow::Translated(std::function<void()> setTexts)
+{
+    setTexts();
+    texts_.push_back(std::move(setTexts));
+}
+
+void SparcWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        for (const auto& setTexts : texts_)
+            setTexts();
+        curveView_->Retranslate();
+        relationView_->Retranslate();
+        if (status_)
+            fitStatus_->setText(status_());
+        FillFitTable();
+        Redraw();
+    }
+    QWidget::changeEvent(event);
+}
+
 void SparcWindow::closeEvent(QCloseEvent* event)
 {
     SaveGeometry();
@@ -217,13 +243,12 @@ QWidget* SparcWindow::MakeList()
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     filter_ = new QLineEdit;
-    filter_->setPlaceholderText(QStringLiteral("Suchen: Name, Entfernung, Punkte"));
+    Translated([this] { filter_->setPlaceholderText(tr("Suchen: Name, Entfernung, Punkte")); });
     filter_->setClearButtonEnabled(true);
     layout->addWidget(filter_);
 
     galaxies_ = new QStandardItemModel(this);
-    galaxies_->setHorizontalHeaderLabels(
-        {QStringLiteral("Galaxie"), QStringLiteral("D (Mpc)"), QStringLiteral("Punkte")});
+    Translated([this] { galaxies_->setHorizontalHeaderLabels({tr("Galaxie"), QStringLiteral("D (Mpc)"), tr("Punkte")}); });
     const QLocale german(QLocale::German, QLocale::Germany);
     for (const GalaxyData& galaxy : SparcCatalogue().galaxies) {
         auto* name = new QStandardItem(Name(galaxy));
@@ -296,10 +321,14 @@ QWidget* SparcWindow::MakePlots()
     for (auto [page, view] : {std::pair<QWidget*, QCustomPlot*>{curvePage, curveView_},
                               std::pair<QWidget*, QCustomPlot*>{relationPage, relationView_}}) {
         auto* buttons = new QHBoxLayout;
-        auto* copy = new QPushButton(QStringLiteral("Kopieren"));
-        auto* save = new QPushButton(QStringLiteral("Speichern …"));
-        copy->setToolTip(QStringLiteral("Das Diagramm als Bild in die Zwischenablage (Strg+C)"));
-        save->setToolTip(QStringLiteral("Das Diagramm als PNG, PDF oder SVG speichern"));
+        auto* copy = new QPushButton;
+        auto* save = new QPushButton;
+        Translated([this, copy, save] {
+            copy->setText(tr("Kopieren"));
+            save->setText(tr("Speichern …"));
+            copy->setToolTip(tr("Das Diagramm als Bild in die Zwischenablage (Strg+C)"));
+            save->setToolTip(tr("Das Diagramm als PNG, PDF oder SVG speichern"));
+        });
         buttons->addStretch(1);
         buttons->addWidget(copy);
         buttons->addWidget(save);
@@ -311,11 +340,20 @@ QWidget* SparcWindow::MakePlots()
         auto* shortcut = new QShortcut(QKeySequence::Copy, page);
         connect(shortcut, &QShortcut::activated, view, [view] { CopyPlot(*view); });
     }
-    tabs_->addTab(curvePage, QStringLiteral("Rotationskurve"));
-    tabs_->addTab(relationPage, QStringLiteral("Beschleunigungsrelation"));
+    tabs_->addTab(curvePage, QString());
+    tabs_->addTab(relationPage, QString());
     auto* note = new QTextBrowser;
-    note->setHtml(QString::fromUtf8(DataNote));
-    tabs_->addTab(note, QStringLiteral("Daten"));
+    tabs_->addTab(note, QString());
+    Translated([this, note] {
+        QString html;
+        for (std::size_t i = 0; i < DataNote.size(); ++i) {
+            html += (i == 2 ? QStringLiteral("<ul>") : QString()) + tr(DataNote[i]) + (i == 6 ? QStringLiteral("</ul>") : QString());
+        }
+        note->setHtml(html);
+        tabs_->setTabText(0, tr("Rotationskurve"));
+        tabs_->setTabText(1, tr("Beschleunigungsrelation"));
+        tabs_->setTabText(2, tr("Daten"));
+    });
 
     curveView_->setMouseTracking(true);
     connect(curveView_, &QCustomPlot::mouseMove, this,
@@ -332,41 +370,58 @@ QScrollArea* SparcWindow::MakeControls()
         const ControlRow& row = Row(parameter);
         auto* c = new ParameterControl(RangeOf(row), ValueOf(defaults, parameter) / row.unit);
         controls_[parameter] = c;
-        auto* label = new QLabel(QString::fromUtf8(row.label));
+        auto* label = new QLabel;
+        Translated([this, label, &row] { label->setText(tr(row.label)); });
         label->setBuddy(c->SpinBox());
         form->addRow(label, c);
         connect(c, &ParameterControl::ValueChanged, this, &SparcWindow::Redraw);
     };
 
-    auto* stars = new QGroupBox(QStringLiteral("Sterne (Masse-Leuchtkraft bei 3,6 µm)"));
+    auto* stars = new QGroupBox;
+    Translated([this, stars] { stars->setTitle(tr("Sterne (Masse-Leuchtkraft bei 3,6 µm)")); });
     auto* starsForm = new QFormLayout(stars);
     add(starsForm, FitParameter::UpsilonDisk);
     add(starsForm, FitParameter::UpsilonBulge);
     layout->addWidget(stars);
 
-    auto* halo = new QGroupBox(QStringLiteral("Halo aus Dunkler Materie"));
+    auto* halo = new QGroupBox;
+    Translated([this, halo] { halo->setTitle(tr("Halo aus Dunkler Materie")); });
     auto* haloForm = new QFormLayout(halo);
     haloChooser_ = new QComboBox;
     for (const HaloKindInfo& info : HaloKinds())
-        haloChooser_->addItem(HaloName(info.kind), static_cast<int>(info.kind));
-    haloForm->addRow(QStringLiteral("Profil"), haloChooser_);
+        haloChooser_->addItem(QString(), static_cast<int>(info.kind));
+    auto* profile = new QLabel;
+    Translated([this, profile] {
+        profile->setText(tr("Profil"));
+        for (int i = 0; i < haloChooser_->count(); ++i)
+            haloChooser_->setItemText(i, HaloName(static_cast<HaloKind>(haloChooser_->itemData(i).toInt())));
+    });
+    haloForm->addRow(profile, haloChooser_);
     add(haloForm, FitParameter::HaloDensity);
     add(haloForm, FitParameter::HaloScale);
     add(haloForm, FitParameter::EinastoAlpha);
     layout->addWidget(halo);
     connect(haloChooser_, &QComboBox::currentIndexChanged, this, &SparcWindow::Redraw);
 
-    auto* mond = new QGroupBox(QStringLiteral("MOND (nur sichtbare Materie)"));
+    auto* mond = new QGroupBox;
     auto* mondForm = new QFormLayout(mond);
-    mondBox_ = new QCheckBox(QStringLiteral("MOND-Kurve zeigen"));
+    mondBox_ = new QCheckBox;
     mondForm->addRow(mondBox_);
     interpolationChooser_ = new QComboBox;
-    interpolationChooser_->addItem(QStringLiteral("RAR-Funktion"), static_cast<int>(Interpolation::Rar));
-    interpolationChooser_->addItem(QStringLiteral("einfache Funktion"), static_cast<int>(Interpolation::Simple));
-    interpolationChooser_->setToolTip(QStringLiteral(
-        "RAR: ν(y) = 1/(1 − e<sup>−√y</sup>) (McGaugh, Lelli &amp; Schombert 2016);<br>"
-        "einfach: ν(y) = ½ + √(¼ + 1/y)"));
-    mondForm->addRow(QStringLiteral("Interpolation"), interpolationChooser_);
+    for (Interpolation function : {Interpolation::Rar, Interpolation::Simple})
+        interpolationChooser_->addItem(QString(), static_cast<int>(function));
+    auto* interpolation = new QLabel;
+    Translated([this, mond, interpolation] {
+        mond->setTitle(tr("MOND (nur sichtbare Materie)"));
+        mondBox_->setText(tr("MOND-Kurve zeigen"));
+        for (int i = 0; i < interpolationChooser_->count(); ++i)
+            interpolationChooser_->setItemText(
+                i, InterpolationName(static_cast<Interpolation>(interpolationChooser_->itemData(i).toInt())));
+        interpolationChooser_->setToolTip(tr("RAR: ν(y) = 1/(1 − e<sup>−√y</sup>) (McGaugh, Lelli &amp; Schombert 2016);<br>"
+                                             "einfach: ν(y) = ½ + √(¼ + 1/y)"));
+        interpolation->setText(tr("Interpolation"));
+    });
+    mondForm->addRow(interpolation, interpolationChooser_);
     add(mondForm, FitParameter::A0);
     layout->addWidget(mond);
     connect(mondBox_, &QCheckBox::toggled, this, &SparcWindow::Redraw);
@@ -470,8 +525,7 @@ void SparcWindow::ShowReadOut(QPointF position)
     const QLocale german(QLocale::German);
     QStringList parts;
     for (const CurveValue& value : CurveValuesAt(*galaxy_, Model(), Choice(), *radius)) {
-        const std::string_view label = Style(value.kind).label;
-        parts << QStringLiteral("%1 %2").arg(QString::fromUtf8(label.data(), static_cast<int>(label.size())),
+        parts << QStringLiteral("%1 %2").arg(CurveLabel(value.kind),
                                              german.toString(value.velocity, 'f', 1));
     }
     QString text = QStringLiteral("R = %1 kpc:  %2 km/s")
@@ -485,7 +539,7 @@ void SparcWindow::ShowReadOut(QPointF position)
             nearest = &p;
     }
     if (nearest)
-        text += QStringLiteral("\nMesspunkt bei %1 kpc: %2 ± %3 km/s")
+        text += tr("\nMesspunkt bei %1 kpc: %2 ± %3 km/s")
                     .arg(german.toString(nearest->radius, 'f', 2), german.toString(nearest->velocity, 'f', 1),
                          german.toString(nearest->error, 'f', 1));
     readOut_->setText(text);
@@ -502,27 +556,19 @@ QString Number(double value, int digits = 3)
 
 QWidget* SparcWindow::MakeFitBox()
 {
-    auto* box = new QGroupBox(QStringLiteral("Anpassung an die Messpunkte"));
+    auto* box = new QGroupBox;
     auto* layout = new QVBoxLayout(box);
     auto* free = new QHBoxLayout;
-    freeAlpha_ = new QCheckBox(QStringLiteral("Einasto-α frei"));
-    freeA0_ = new QCheckBox(QStringLiteral("a₀ frei"));
-    freeAlpha_->setToolTip(QStringLiteral("Sonst bleibt α beim eingestellten Wert."));
-    freeA0_->setToolTip(QStringLiteral("Sonst bleibt a<sub>0</sub> beim eingestellten Wert."));
+    freeAlpha_ = new QCheckBox;
+    freeA0_ = new QCheckBox;
     free->addWidget(freeAlpha_);
     free->addWidget(freeA0_);
     free->addStretch(1);
     layout->addLayout(free);
     auto* buttons = new QHBoxLayout;
-    darkMatterFit_ = new QPushButton(QStringLiteral("Dunkle Materie anpassen"));
-    mondFit_ = new QPushButton(QStringLiteral("MOND anpassen"));
-    cancelFit_ = new QPushButton(QStringLiteral("Abbrechen"));
-    darkMatterFit_->setToolTip(QStringLiteral(
-        "Sucht Υ<sub>Scheibe</sub>, Υ<sub>Bulge</sub> (wo es einen Bulge gibt), Dichte und Skalenradius "
-        "des gewählten Halo-Profils mit dem kleinsten χ², innerhalb der Reglerbereiche."));
-    mondFit_->setToolTip(QStringLiteral(
-        "Sucht die Υ, mit denen die MOND-Kurve am besten durch die Messpunkte läuft; a<sub>0</sub> "
-        "bleibt fest, außer „a₀ frei“ ist angekreuzt."));
+    darkMatterFit_ = new QPushButton;
+    mondFit_ = new QPushButton;
+    cancelFit_ = new QPushButton;
     cancelFit_->setEnabled(false);
     buttons->addWidget(darkMatterFit_);
     buttons->addWidget(mondFit_);
@@ -534,7 +580,22 @@ QWidget* SparcWindow::MakeFitBox()
     status->addWidget(cancelFit_);
     layout->addLayout(status);
     fitTable_ = new QTableWidget(0, 2);
-    fitTable_->setHorizontalHeaderLabels({QStringLiteral("Größe"), QStringLiteral("Wert")});
+    Translated([this, box] {
+        box->setTitle(tr("Anpassung an die Messpunkte"));
+        freeAlpha_->setText(tr("Einasto-α frei"));
+        freeA0_->setText(tr("a₀ frei"));
+        freeAlpha_->setToolTip(tr("Sonst bleibt α beim eingestellten Wert."));
+        freeA0_->setToolTip(tr("Sonst bleibt a<sub>0</sub> beim eingestellten Wert."));
+        darkMatterFit_->setText(tr("Dunkle Materie anpassen"));
+        mondFit_->setText(tr("MOND anpassen"));
+        cancelFit_->setText(tr("Abbrechen"));
+        darkMatterFit_->setToolTip(
+            tr("Sucht Υ<sub>Scheibe</sub>, Υ<sub>Bulge</sub> (wo es einen Bulge gibt), Dichte und Skalenradius "
+               "des gewählten Halo-Profils mit dem kleinsten χ², innerhalb der Reglerbereiche."));
+        mondFit_->setToolTip(tr("Sucht die Υ, mit denen die MOND-Kurve am besten durch die Messpunkte läuft; "
+                                "a<sub>0</sub> bleibt fest, außer „a₀ frei“ ist angekreuzt."));
+        fitTable_->setHorizontalHeaderLabels({tr("Größe"), tr("Wert")});
+    });
     fitTable_->verticalHeader()->hide();
     fitTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     fitTable_->horizontalHeader()->setStretchLastSection(true);
@@ -571,7 +632,7 @@ void SparcWindow::StartFit(Prediction prediction)
     darkMatterFit_->setEnabled(false);
     mondFit_->setEnabled(false);
     cancelFit_->setEnabled(true);
-    fitStatus_->setText(QStringLiteral("Anpassung läuft …"));
+    SetStatus([] { return tr("Anpassung läuft …"); });
 }
 
 void SparcWindow::CancelFit()
@@ -588,11 +649,11 @@ void SparcWindow::FitFinished()
     cancelFit_->setEnabled(false);
     const FitResult fit = fitWatcher_.result();
     if (fit.cancelled) {
-        fitStatus_->setText(QStringLiteral("Anpassung abgebrochen; die Regler sind unverändert."));
+        SetStatus([] { return tr("Anpassung abgebrochen; die Regler sind unverändert."); });
         return;
     }
     if (fitGalaxy_ != galaxy_) {
-        fitStatus_->setText(QStringLiteral("Die Galaxie wurde gewechselt; die Anpassung ist verworfen."));
+        SetStatus([] { return tr("Die Galaxie wurde gewechselt; die Anpassung ist verworfen."); });
         return;
     }
     if (fitPrediction_ == Prediction::Mond)
@@ -603,10 +664,28 @@ void SparcWindow::FitFinished()
 
 void SparcWindow::ShowFit(const FitResult& fit, Prediction prediction)
 {
-    fitStatus_->setText(prediction == Prediction::Mond
-                            ? QStringLiteral("MOND (%1) an %2 angepasst.")
-                                  .arg(interpolationChooser_->currentText(), Name(*galaxy_))
-                            : QStringLiteral("%1 an %2 angepasst.").arg(haloChooser_->currentText(), Name(*galaxy_)));
+    const QString galaxy = Name(*galaxy_);
+    if (prediction == Prediction::Mond)
+        SetStatus([galaxy, function = fit.model.interpolation] {
+            return tr("MOND (%1) an %2 angepasst.").arg(InterpolationName(function), galaxy);
+        });
+    else
+        SetStatus([galaxy, kind = fit.model.halo.kind] { return tr("%1 an %2 angepasst.").arg(HaloName(kind), galaxy); });
+    shownFit_ = {fit, prediction};
+    FillFitTable();
+}
+
+void SparcWindow::SetStatus(std::function<QString()> text)
+{
+    status_ = std::move(text);
+    fitStatus_->setText(status_());
+}
+
+void SparcWindow::FillFitTable()
+{
+    if (!shownFit_)
+        return;
+    const auto& [fit, prediction] = *shownFit_;
     fitTable_->setRowCount(0);
     auto add = [this](const QString& name, const QString& value, bool warn = false) {
         const int row = fitTable_->rowCount();
@@ -619,7 +698,7 @@ void SparcWindow::ShowFit(const FitResult& fit, Prediction prediction)
     };
     QStringList names;
     for (FitParameter p : fit.free)
-        names << QString::fromUtf8(Row(p).name).section(QLatin1Char(' '), 0, 0);
+        names << tr(Row(p).name).section(QLatin1Char(' '), 0, 0);
     add(QStringLiteral("χ²"), Number(fit.chi2, 4));
     add(QStringLiteral("N − k"), QStringLiteral("%1 − %2 = %3 (k: %4)")
                                      .arg(fit.points)
@@ -633,14 +712,14 @@ void SparcWindow::ShowFit(const FitResult& fit, Prediction prediction)
         QString value = QStringLiteral("%1 ± %2").arg(Number(ValueOf(fit.model, fit.free[i]) / row.unit),
                                                       Number(fit.errors[i] / row.unit, 2));
         if (atBound)
-            value += QStringLiteral("  (am Rand des Reglers)");
-        add(QString::fromUtf8(row.name), value, atBound);
+            value += tr("  (am Rand des Reglers)");
+        add(tr(row.name), value, atBound);
     }
     if (prediction == Prediction::DarkMatter && fit.model.halo.kind == HaloKind::Nfw) {
         if (const std::optional<NfwVirial> virial = NfwVirialQuantities(fit.model.halo)) {
             const double scatter = std::pow(10.0, cosmology::DuttonMaccioScatterDex);
             add(QStringLiteral("c200"), Number(virial->c200));
-            add(QStringLiteral("c200 erwartet (ΛCDM)"),
+            add(tr("c200 erwartet (ΛCDM)"),
                 QStringLiteral("%1 (%2 … %3), Dutton & Macciò 2014")
                     .arg(Number(virial->expectedC200), Number(virial->expectedC200 / scatter),
                          Number(virial->expectedC200 * scatter)));

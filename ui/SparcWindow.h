@@ -13,8 +13,11 @@
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class AccelerationView;
 class ParameterControl;
@@ -72,6 +75,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* MakeList();
@@ -89,6 +93,11 @@ private:
     void CancelFit();
     void FitFinished();
     void ShowFit(const FitResult& fit, Prediction prediction);
+    void FillFitTable();
+    // Sets the texts now and again at every change of language.
+    void Translated(std::function<void()> setTexts);
+    // The status line, worded anew in each language.
+    void SetStatus(std::function<QString()> text);
 
     const GalaxyData* galaxy_ = nullptr;
     bool settingModel_ = false;
@@ -118,4 +127,7 @@ private:
     const GalaxyData* fitGalaxy_ = nullptr;
     Prediction fitPrediction_ = Prediction::DarkMatter;
     bool fitting_ = false;
+    std::vector<std::function<void()>> texts_;
+    std::function<QString()> status_;
+    std::optional<std::pair<FitResult, Prediction>> shownFit_;
 };
