@@ -239,9 +239,9 @@ private slots:
 
         switchTo(Language::German);
         QCOMPARE(SparcTexts(window), german);
-        // The labels' new widths reach the layouts one round of events later.
-        QCoreApplication::processEvents();
-        QCOMPARE(window.grab().toImage(), picture);
+        // The labels' new widths reach the layouts some rounds of events later, more of them
+        // on a slow build.
+        QTRY_COMPARE(window.grab().toImage(), picture);
     }
 
     void sparcWindowNothingClipped_data()
