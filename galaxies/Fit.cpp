@@ -115,7 +115,34 @@ SliderPositions WithFixed(const Problem& problem, const std::array<int, 4>& p)
     return {all[0], all[1], all[2], all[3]};
 }
 
-// The integer neighbour with the lowest χ² of the continuous optima reached from each start;
+// Steps of one position of a free slider while one lowers χ². The integer neighbours of the
+// continuous optimum need not hold the integer optimum: χ² between the integers is curved, and
+// where two sliders trade off against each other the best setting can lie one step beyond.
+SliderPositions DescendOnIntegers(const Problem& problem, SliderPositions best, double& bestChi2)
+{
+    for (bool improved = true; improved;) {
+        improved = false;
+        for (int k = 0; k < problem.free; ++k) {
+            for (const int step : {-1, 1}) {
+                std::array<int, 4> p{best.p1, best.p2, best.p3, best.p4};
+                const auto index = static_cast<std::size_t>(k);
+                p[index] += step;
+                if (p[index] < LowerBound[index] || p[index] > UpperBound[index])
+                    continue;
+                const SliderPositions candidate{p[0], p[1], p[2], p[3]};
+                const double chi2 = IntegerChi2(problem, candidate);
+                if (chi2 < bestChi2) {
+                    bestChi2 = chi2;
+                    best = candidate;
+                    improved = true;
+                }
+            }
+        }
+    }
+    return best;
+}
+
+// The integer setting with the lowest χ² near the continuous optima reached from each start;
 // `best` holds a candidate to beat.
 BestFitResult Solve(Problem problem, const std::vector<SliderPositions>& starts, SliderPositions best)
 {
@@ -141,6 +168,7 @@ BestFitResult Solve(Problem problem, const std::vector<SliderPositions>& starts,
             }
         }
     }
+    best = DescendOnIntegers(problem, best, bestChi2);
     BestFitResult result{best, *IntegerFit(problem, best), {}};
     const int p[] = {best.p1, best.p2, best.p3, best.p4};
     for (std::size_t k = 0; k < static_cast<std::size_t>(problem.free); ++k)

@@ -59,8 +59,8 @@ struct BestFitResult {
 };
 
 // Weighted least squares over the four sliders within the positions the model can compute,
-// for the given halo profile, with the gas when one is given; the result is the integer
-// neighbour of the continuous optimum with the lowest χ².
+// for the given halo profile, with the gas when one is given; the result is the integer setting
+// with the lowest χ² around the continuous optimum: no step of one position of a slider lowers it.
 BestFitResult BestFit(const GalaxyProfile& galaxy, HaloProfile profile, const GasComponent* gas = nullptr);
 
 // The same for MOND with a0 fixed: Σ0 and aD (ScrollBar1, ScrollBar2) are fitted, the halo

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Goodness of fit, the best fit and the MOND comparison.
+#include "ClassroomGas.h"
 #include "Constants.h"
 #include "Fit.h"
 #include "MassModel.h"
@@ -109,7 +110,8 @@ TEST_P(BestFitTable, IsNoWorseThanTheBuiltInExampleAndWithinTheSliders)
     }
     // The reported quality is that of the integer positions.
     EXPECT_DOUBLE_EQ(TotalVelocityFit(StateAt(galaxy, best.positions, profile), galaxy)->chi2, best.quality.chi2);
-    // Two isothermal fits want a denser halo than ScrollBar3 reaches, and say so.
+    // NGC 6503's isothermal fit wants a denser halo than ScrollBar3 reaches, and says so;
+    // NGC 2903's comes within a position of the end without reaching it.
     EXPECT_EQ(best.atBound[2], GetParam().haloDensityAtBound);
     EXPECT_EQ(best.atBound[2], best.positions.p3 == SliderRanges[2].maximum);
     // No other slider is.
@@ -120,14 +122,13 @@ INSTANTIATE_TEST_SUITE_P(GalaxiesAndProfiles, BestFitTable, testing::Values(
     BestFitCase{0, HaloProfile::Isothermal, false}, BestFitCase{0, HaloProfile::Nfw, false},
     BestFitCase{1, HaloProfile::Isothermal, true}, BestFitCase{1, HaloProfile::Nfw, false},
     BestFitCase{2, HaloProfile::Isothermal, false}, BestFitCase{2, HaloProfile::Nfw, false},
-    BestFitCase{3, HaloProfile::Isothermal, true}, BestFitCase{3, HaloProfile::Nfw, false}),
+    BestFitCase{3, HaloProfile::Isothermal, false}, BestFitCase{3, HaloProfile::Nfw, false}),
     RowName());
 
 class MondFitTable : public testing::TestWithParam<int> {};
 
-// The disk fitted under MOND beats the disk of every built-in preset, keeps the halo sliders,
-// and no integer neighbour of its Σ0 and aD does better.
-TEST_P(MondFitTable, IsTheBestDiskOfItsNeighbourhood)
+// The disk fitted under MOND beats the disk of every built-in preset and keeps the halo sliders.
+TEST_P(MondFitTable, BeatsThePresetDisks)
 {
     const GalaxyProfile& galaxy = Galaxies()[static_cast<std::size_t>(GetParam())];
     const SliderPositions current = Preset(galaxy, HaloProfile::Nfw);
@@ -141,19 +142,73 @@ TEST_P(MondFitTable, IsTheBestDiskOfItsNeighbourhood)
     EXPECT_DOUBLE_EQ(mondChi2(best.positions.p1, best.positions.p2), best.quality.chi2);
     for (const SliderPositions& preset : {Preset(galaxy, StartPreset), Preset(galaxy, HaloProfile::Nfw)})
         EXPECT_LE(best.quality.chi2, mondChi2(preset.p1, preset.p2));
-    for (const auto& [d1, d2] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-        const int p1 = best.positions.p1 + d1;
-        const int p2 = best.positions.p2 + d2;
-        if (p1 >= SliderRanges[0].minimum && p1 <= SliderRanges[0].maximum) {
-            EXPECT_GE(mondChi2(p1, p2), best.quality.chi2) << p1 << ", " << p2;
-        }
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Galaxies, MondFitTable, testing::Range(0, 4),
                          [](const testing::TestParamInfo<int>& info) {
                              return TestName(Galaxies()[static_cast<std::size_t>(info.param)].name);
                          });
+
+enum class FitKind { Isothermal, Nfw, Mond };
+
+struct IntegerOptimumCase {
+    int galaxy;
+    FitKind kind;
+    bool gas;
+};
+
+void PrintTo(const IntegerOptimumCase& c, std::ostream* os)
+{
+    static const char* const kinds[] = {"isothermal", "NFW", "MOND"};
+    *os << Galaxies()[static_cast<std::size_t>(c.galaxy)].name << ' ' << kinds[static_cast<int>(c.kind)]
+        << (c.gas ? " with gas" : "");
+}
+
+class IntegerOptimumTable : public testing::TestWithParam<IntegerOptimumCase> {};
+
+// No step of one position of a fitted slider lowers χ²: the integer neighbours of the
+// continuous optimum alone missed NGC 2903's MOND disk with gas by one position of ScrollBar1.
+TEST_P(IntegerOptimumTable, NoStepOfOneSliderLowersChi2)
+{
+    const GalaxyProfile& galaxy = Galaxies()[static_cast<std::size_t>(GetParam().galaxy)];
+    const GasComponent* gas = GetParam().gas ? ClassroomGas(galaxy) : nullptr;
+    ASSERT_TRUE(!GetParam().gas || gas);
+    const bool mond = GetParam().kind == FitKind::Mond;
+    const HaloProfile profile = GetParam().kind == FitKind::Nfw ? HaloProfile::Nfw : HaloProfile::Isothermal;
+    const BestFitResult best = mond ? MondBestFit(galaxy, Preset(galaxy, HaloProfile::Nfw), gas)
+                                    : BestFit(galaxy, profile, gas);
+    const auto chi2 = [&](const std::array<int, 4>& p) {
+        const ModelState s = StateAt(galaxy, {p[0], p[1], p[2], p[3]}, profile, gas);
+        const std::optional<FitQuality> fit = mond ? MondFit(s, galaxy) : TotalVelocityFit(s, galaxy);
+        return fit ? fit->chi2 : INFINITY;
+    };
+    const std::array<int, 4> found{best.positions.p1, best.positions.p2, best.positions.p3, best.positions.p4};
+    ASSERT_DOUBLE_EQ(chi2(found), best.quality.chi2);
+    for (std::size_t k = 0; k < (mond ? 2u : 4u); ++k) {
+        for (const int step : {-1, 1}) {
+            std::array<int, 4> p = found;
+            p[k] += step;
+            if (p[k] >= SliderRanges[k].minimum && p[k] <= SliderRanges[k].maximum) {
+                EXPECT_GE(chi2(p), best.quality.chi2) << "ScrollBar" << k + 1 << " at " << p[k];
+            }
+        }
+    }
+}
+
+std::vector<IntegerOptimumCase> IntegerOptimumCases()
+{
+    std::vector<IntegerOptimumCase> cases;
+    for (int galaxy = 0; galaxy < 4; ++galaxy) {
+        for (const FitKind kind : {FitKind::Isothermal, FitKind::Nfw, FitKind::Mond}) {
+            for (const bool gas : {false, true})
+                cases.push_back({galaxy, kind, gas});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(GalaxiesFitsAndGas, IntegerOptimumTable, testing::ValuesIn(IntegerOptimumCases()),
+                         RowName());
 
 TEST(Mond, PointMassReachesTheDeepMondLimitFarOut)
 {
