@@ -26,7 +26,7 @@ LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24" bash
   sleep 1
   xdotool mousemove --window "$window" 1200 1000
   sleep 0.5
-  import -window "$window" -crop 1033x979+0+0 +repage docs/window.png
+  import -window "$window" -crop 1033x961+0+0 +repage docs/window.png
   kill %1' screenshots "$dir"
 
 SPARC_PICTURES=$PWD/docs sh tests/on-screen.sh 1280x800 1 0 "$dir/tests/sparc_window_screen_test" takePictures

@@ -23,7 +23,7 @@ add_executable(window_fit_test window_fit_test.cpp)
 target_link_libraries(window_fit_test PRIVATE ui Qt6::Test)
 foreach(screen 1024x768:1:40:scaled 1280x800:1.25:40:scaled 1366x768:1.5:40:scaled
                1024x768:1.5:40:scaled 1920x1080:1.5:40:scaled 1920x1080:1:40:designed
-               1280x1024:1:0:designed 3840x2160:2:40:designed)
+               1280x1024:1:0:designed 1280x1024:1:40:designed 3840x2160:2:40:designed)
   string(REPLACE ":" ";" parts ${screen})
   list(GET parts 0 size)
   list(GET parts 1 scale)
