@@ -3,6 +3,7 @@
 # Retakes the README's pictures, with the build folder given (default: build):
 #   docs/window.png          the window on a virtual X server after NGC 3198's isothermal
 #                            example, with the disk and halo curves and the fit panel
+#   docs/fit-panel.png       the same with the MOND curve and the chart's read-out
 #   docs/sparc-window.png    the "SPARC-Galaxien" window and its acceleration relation, on a
 #   docs/sparc-relation.png  virtual 1280 × 800 screen under the openbox window manager, as
 #                            the on-screen tests run them
@@ -29,5 +30,22 @@ LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24" bash
   import -window "$window" -crop 1033x961+0+0 +repage docs/window.png
   kill %1' screenshots "$dir"
 
+# The same example with the MOND curve (its check box) and the read-out at the point at 13.6 kpc.
+LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  set -euo pipefail
+  "$1/ui/rotationskurven" &
+  window=$(xdotool search --sync --onlyvisible --pid $! | head -n 1)
+  sleep 1
+  xdotool mousemove --window "$window" 866 288 click 1
+  sleep 1
+  xdotool mousemove --window "$window" 744 846 click 1
+  sleep 1
+  xdotool mousemove --window "$window" 340 131
+  sleep 0.3
+  xdotool mousemove --window "$window" 342 129
+  sleep 1.5
+  import -window "$window" -crop 1033x961+0+0 +repage docs/fit-panel.png
+  kill %1' screenshots "$dir"
+
 SPARC_PICTURES=$PWD/docs sh tests/on-screen.sh 1280x800 1 0 "$dir/tests/sparc_window_screen_test" takePictures
-ls -l docs/window.png docs/sparc-window.png docs/sparc-relation.png
+ls -l docs/window.png docs/fit-panel.png docs/sparc-window.png docs/sparc-relation.png
