@@ -9,6 +9,8 @@
 #include "SparcPlots.h"
 #include "Texts.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -302,7 +304,8 @@ std::string GalaxyPng(const GalaxyExport& e, bool mond)
         MakeRotationCurvePlot(e.galaxy, e.model, choice, e.mondFit ? &e.mondFit->model : nullptr);
     return PngOf([&] {
         RotationCurveView view;
-        view.Show(CurveTitle(e.galaxy), plot);
+        // The picture's title is German, and so is its number.
+        view.Show(CurveTitle(e.galaxy, QLocale(QLocale::German)), plot);
         return PlotImage(view);
     });
 }

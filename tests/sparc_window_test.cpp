@@ -2,6 +2,7 @@
 // The "SPARC-Galaxien" window offscreen: the list and its filter, the curves against the
 // model, sliders and spin boxes, the halo choice, the acceleration relation, the export of
 // the plots, the kept geometry and the button of the main window that opens it.
+#include "Language.h"
 #include "ParameterControl.h"
 #include "SparcCatalogue.h"
 #include "SparcPlots.h"
@@ -62,6 +63,18 @@ QString CellText(const SparcWindow& window, int row, int column)
     return window.List()->model()->index(row, column).data().toString();
 }
 
+// The value in the fit table's row of that name; empty without such a row.
+QString FitCell(const QTableWidget& table, const QString& name)
+{
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (table.item(row, 0)->text() == name)
+            return table.item(row, 1)->text();
+    }
+    return QString();
+}
+
+const QLocale German(QLocale::German, QLocale::Germany);
+
 }  // namespace
 
 class SparcWindowTest : public QObject {
@@ -87,6 +100,8 @@ private slots:
     void rightColumnInView_data();
     void rightColumnInView();
     void geometryIsKept();
+    void numbersFollowTheLocale_data();
+    void numbersFollowTheLocale();
     void mainWindowOpensOneWindow();
 
 private:
@@ -99,6 +114,8 @@ void SparcWindowTest::initTestCase()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
     QCOMPARE(SparcCatalogue().galaxies.size(), std::size_t{175});
+    // The numbers the cases expect are German.
+    QLocale::setDefault(German);
 }
 
 void SparcWindowTest::listFilter_data()
@@ -405,13 +422,7 @@ void SparcWindowTest::fitRunsOffTheGuiThread()
     QCOMPARE(static_cast<int>(expected.free.size()), free);
 
     QTableWidget& table = *window.FitTable();
-    auto cell = [&table](const QString& name) {
-        for (int row = 0; row < table.rowCount(); ++row) {
-            if (table.item(row, 0)->text() == name)
-                return table.item(row, 1)->text();
-        }
-        return QString();
-    };
+    auto cell = [&table](const QString& name) { return FitCell(table, name); };
     const QLocale german(QLocale::German);
     const double chi2 = Chi2(data, fitted, mond ? Prediction::Mond : Prediction::DarkMatter);
     QCOMPARE(cell(QStringLiteral("χ²")), german.toString(chi2, 'g', 4));
@@ -508,6 +519,61 @@ void SparcWindowTest::geometryIsKept()
     SparcWindow again;
     QCOMPARE(again.size(), placed.size());
     QVERIFY(again.minimumWidth() >= 900 && again.minimumHeight() >= 550);
+}
+
+void SparcWindowTest::numbersFollowTheLocale_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("German language, en_US numbers") << Language::German << "en_US" << ".";
+    QTest::newRow("English language, de_DE numbers") << Language::English << "de_DE" << ",";
+}
+
+// The locale changes while the window is open, the way the system's regional settings reach
+// every window; the language stays as it is.
+void SparcWindowTest::numbersFollowTheLocale()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, locale);
+    QFETCH(QString, separator);
+    UseLanguage(language);
+    QLocale::setDefault(QLocale(locale == "de_DE" ? QStringLiteral("en_US") : QStringLiteral("de_DE")));
+    auto restore = qScopeGuard([] {
+        QLocale::setDefault(German);
+        UseLanguage(Language::German);
+    });
+    SparcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.SelectGalaxy(QStringLiteral("NGC2403")));
+    ClickLikeUser(window.DarkMatterFitButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.Fitting(), 30000);
+
+    QLocale::setDefault(QLocale(locale));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+
+    const QString number = "3" + separator + "16";
+    QCOMPARE(CellText(window, window.List()->currentIndex().row(), 1), number);
+    QVERIFY(window.CurveView()->Title().endsWith(QStringLiteral("(D = %1 Mpc)").arg(number)));
+    const double chi2 = Chi2(Galaxy("NGC2403"), window.Model(), Prediction::DarkMatter);
+    QCOMPARE(FitCell(*window.FitTable(), QStringLiteral("χ²")), QLocale(locale).toString(chi2, 'g', 4));
+    QVERIFY(FitCell(*window.FitTable(), QStringLiteral("χ²")).contains(separator));
+    QVERIFY(window.ControlOf(FitParameter::UpsilonDisk)->SpinBox()->text().contains(separator));
+    QVERIFY(window.RelationView()->Catalogue()->name().contains("0" + separator + "5"));
+
+    // Tick labels at a zoom where the steps are fractions.
+    QCPAxis* radius = window.CurveView()->xAxis;
+    radius->setRange(0, 1.2);
+    window.CurveView()->replot();
+    const QStringList ticks = radius->tickVectorLabels();
+    QVERIFY2(ticks.contains("0" + separator + "5"), qPrintable(ticks.join(' ')));
+
+    // Sorted by distance, the list shows the numbers in their order.
+    window.List()->sortByColumn(1, Qt::AscendingOrder);
+    for (int row = 1; row < VisibleRows(window); ++row)
+        QVERIFY(QLocale(locale).toDouble(CellText(window, row - 1, 1)) <= QLocale(locale).toDouble(CellText(window, row, 1)));
 }
 
 void SparcWindowTest::mainWindowOpensOneWindow()

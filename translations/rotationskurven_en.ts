@@ -4,12 +4,12 @@
 <context>
     <name>AccelerationView</name>
     <message>
-        <source>alle 175 Galaxien (Υ 0,5 / 0,7)</source>
-        <translation>all 175 galaxies (Υ 0.5 / 0.7)</translation>
-    </message>
-    <message>
         <source>Beschleunigungsrelation (MOND)</source>
         <translation>radial acceleration relation (MOND)</translation>
+    </message>
+    <message>
+        <source>alle 175 Galaxien (Υ %1 / %2)</source>
+        <translation>all 175 galaxies (Υ %1 / %2)</translation>
     </message>
 </context>
 <context>
@@ -729,6 +729,10 @@ Data point at %1 kpc: %2 ± %3 km/s</translation>
     <message>
         <source>c200 erwartet (ΛCDM)</source>
         <translation>c200 expected (ΛCDM)</translation>
+    </message>
+    <message>
+        <source>Grau: die Messpunkte der 175 Galaxien bei Υ&lt;sub&gt;Scheibe&lt;/sub&gt; = %1 und Υ&lt;sub&gt;Bulge&lt;/sub&gt; = %2 (3389 von 3391; zwei mit g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0 fehlen, siehe „Daten“); rot: die gewählte Galaxie bei ihren eingestellten Υ. Die Beschleunigungsrelation g&lt;sub&gt;obs&lt;/sub&gt; = g&lt;sub&gt;bar&lt;/sub&gt; / (1 − e&lt;sup&gt;−√(g&lt;sub&gt;bar&lt;/sub&gt;/a&lt;sub&gt;0&lt;/sub&gt;)&lt;/sup&gt;) nach S. S. McGaugh, F. Lelli &amp;amp; J. M. Schombert 2016, Phys. Rev. Lett. 117, 201101.</source>
+        <translation>Grey: the data points of the 175 galaxies at Υ&lt;sub&gt;disk&lt;/sub&gt; = %1 and Υ&lt;sub&gt;bulge&lt;/sub&gt; = %2 (3389 of 3391; the two with g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0 are missing, see “Data”); red: the chosen galaxy at its set Υ. The radial acceleration relation g&lt;sub&gt;obs&lt;/sub&gt; = g&lt;sub&gt;bar&lt;/sub&gt; / (1 − e&lt;sup&gt;−√(g&lt;sub&gt;bar&lt;/sub&gt;/a&lt;sub&gt;0&lt;/sub&gt;)&lt;/sup&gt;) after S. S. McGaugh, F. Lelli &amp;amp; J. M. Schombert 2016, Phys. Rev. Lett. 117, 201101.</translation>
     </message>
 </context>
 <context>

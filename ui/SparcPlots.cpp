@@ -195,7 +195,8 @@ AccelerationView::AccelerationView(QWidget* parent) : QCustomPlot(parent)
 
 void AccelerationView::Retranslate()
 {
-    catalogue_->setName(tr("alle 175 Galaxien (Υ 0,5 / 0,7)"));
+    catalogue_->setName(tr("alle 175 Galaxien (Υ %1 / %2)")
+                            .arg(locale().toString(DefaultUpsilonDisk), locale().toString(DefaultUpsilonBulge)));
     relation_->setName(tr("Beschleunigungsrelation (MOND)"));
     replot();
 }
@@ -214,10 +215,10 @@ void AccelerationView::ShowGalaxy(const QString& name, const AccelerationCloud& 
     replot();
 }
 
-QString CurveTitle(const GalaxyData& galaxy)
+QString CurveTitle(const GalaxyData& galaxy, const QLocale& numbers)
 {
     return QStringLiteral("%1  (D = %2 Mpc)")
-        .arg(QString::fromStdString(galaxy.name), QLocale(QLocale::German).toString(galaxy.distance, 'f', 2));
+        .arg(QString::fromStdString(galaxy.name), numbers.toString(galaxy.distance, 'f', 2));
 }
 
 QImage PlotImage(QCustomPlot& plot)

@@ -18,9 +18,10 @@ public:
     explicit RotationCurveView(QWidget* parent = nullptr);
 
     void Show(const QString& title, const RotationCurvePlot& plot);
-    // Axis labels and legend in the language now installed.
+    // Axis labels and legend in the language now installed; tick labels in the plot's locale.
     void Retranslate();
     const RotationCurvePlot& Shown() const { return plot_; }
+    QString Title() const { return title_->text(); }
 
     // The graph of a curve; hidden while the curve is not shown.
     QCPGraph* Graph(CurveKind kind) const { return curves_.at(kind); }
@@ -51,6 +52,7 @@ public:
 
     void ShowCatalogue(const AccelerationCloud& all);
     void ShowGalaxy(const QString& name, const AccelerationCloud& galaxy, const AccelerationCloud& relation);
+    // The legend in the language now installed, its numbers in the plot's locale.
     void Retranslate();
 
     QCPGraph* Catalogue() const { return catalogue_; }
@@ -63,8 +65,8 @@ private:
     QCPGraph* relation_;
 };
 
-// The rotation curve's title: "NGC3198  (D = 13,80 Mpc)".
-QString CurveTitle(const GalaxyData& galaxy);
+// The rotation curve's title: "NGC3198  (D = 13,80 Mpc)", the distance in the locale's format.
+QString CurveTitle(const GalaxyData& galaxy, const QLocale& numbers);
 
 // The picture of a plot as it is saved: at least 800 × 560, at twice the pixels.
 QImage PlotImage(QCustomPlot& plot);

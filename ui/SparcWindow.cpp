@@ -175,6 +175,7 @@ SparcWindow::SparcWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Byp
     splitter_->restoreState(settings.value(QStringLiteral("splitter")).toByteArray());
 
     relationView_->ShowCatalogue(CatalogueCloud());
+    ShowNumbers();
     list_->setCurrentIndex(filtered_->index(0, 0));
 }
 
@@ -196,17 +197,32 @@ void SparcWindow::Translated(std::function<void()> setTexts)
 
 void SparcWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange) {
         for (const auto& setTexts : texts_)
             setTexts();
-        curveView_->Retranslate();
-        relationView_->Retranslate();
+        ShowNumbers();
         if (status_)
             fitStatus_->setText(status_());
         FillFitTable();
         Redraw();
     }
     QWidget::changeEvent(event);
+}
+
+void SparcWindow::ShowNumbers()
+{
+    // QCustomPlot keeps a locale of its own, without group separators, which a change of the
+    // window's does not reach.
+    QLocale plotNumbers = locale();
+    plotNumbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    curveView_->setLocale(plotNumbers);
+    relationView_->setLocale(plotNumbers);
+    curveView_->Retranslate();
+    relationView_->Retranslate();
+    for (int row = 0; row < galaxies_->rowCount(); ++row) {
+        QStandardItem* distance = galaxies_->item(row, 1);
+        distance->setText(locale().toString(distance->data(Qt::UserRole).toDouble(), 'f', 2));
+    }
 }
 
 void SparcWindow::closeEvent(QCloseEvent* event)
@@ -249,11 +265,11 @@ QWidget* SparcWindow::MakeList()
 
     galaxies_ = new QStandardItemModel(this);
     Translated([this] { galaxies_->setHorizontalHeaderLabels({tr("Galaxie"), QStringLiteral("D (Mpc)"), tr("Punkte")}); });
-    const QLocale german(QLocale::German, QLocale::Germany);
     for (const GalaxyData& galaxy : SparcCatalogue().galaxies) {
         auto* name = new QStandardItem(Name(galaxy));
         name->setData(Name(galaxy), Qt::UserRole);
-        auto* distance = new QStandardItem(german.toString(galaxy.distance, 'f', 2));
+        // Sorted by the number; ShowNumbers() writes it.
+        auto* distance = new QStandardItem;
         distance->setData(galaxy.distance, Qt::UserRole);
         const auto count = static_cast<int>(galaxy.points.size());
         auto* points = new QStandardItem(QString::number(count));
@@ -309,12 +325,16 @@ QWidget* SparcWindow::MakePlots()
     relationView_ = new AccelerationView;
     relationView_->setMinimumSize(LeastPlotSize);
     relationLayout->addWidget(relationView_, 1);
-    auto* citation = new QLabel(QStringLiteral(
-        "Grau: die Messpunkte der 175 Galaxien bei Υ<sub>Scheibe</sub> = 0,5 und Υ<sub>Bulge</sub> = 0,7 "
-        "(3389 von 3391; zwei mit g<sub>bar</sub> ≤ 0 fehlen, siehe „Daten“); "
-        "rot: die gewählte Galaxie bei ihren eingestellten Υ. Die Beschleunigungsrelation "
-        "g<sub>obs</sub> = g<sub>bar</sub> / (1 − e<sup>−√(g<sub>bar</sub>/a<sub>0</sub>)</sup>) nach "
-        "S. S. McGaugh, F. Lelli &amp; J. M. Schombert 2016, Phys. Rev. Lett. 117, 201101."));
+    auto* citation = new QLabel;
+    Translated([this, citation] {
+        citation->setText(
+            tr("Grau: die Messpunkte der 175 Galaxien bei Υ<sub>Scheibe</sub> = %1 und Υ<sub>Bulge</sub> = %2 "
+               "(3389 von 3391; zwei mit g<sub>bar</sub> ≤ 0 fehlen, siehe „Daten“); "
+               "rot: die gewählte Galaxie bei ihren eingestellten Υ. Die Beschleunigungsrelation "
+               "g<sub>obs</sub> = g<sub>bar</sub> / (1 − e<sup>−√(g<sub>bar</sub>/a<sub>0</sub>)</sup>) nach "
+               "S. S. McGaugh, F. Lelli &amp; J. M. Schombert 2016, Phys. Rev. Lett. 117, 201101.")
+                .arg(locale().toString(DefaultUpsilonDisk), locale().toString(DefaultUpsilonBulge)));
+    });
     citation->setWordWrap(true);
     relationLayout->addWidget(citation);
 
@@ -509,7 +529,7 @@ void SparcWindow::Redraw()
         return;
     }
     const MassModel model = Model();
-    curveView_->Show(CurveTitle(*galaxy_), MakeRotationCurvePlot(*galaxy_, model, Choice()));
+    curveView_->Show(CurveTitle(*galaxy_, locale()), MakeRotationCurvePlot(*galaxy_, model, Choice()));
     relationView_->ShowGalaxy(Name(*galaxy_),
                               MakeAccelerationCloud(Accelerations(*galaxy_, model.upsilonDisk, model.upsilonBulge)),
                               AccelerationRelation(Interpolation::Rar, model.a0));
@@ -522,14 +542,14 @@ void SparcWindow::ShowReadOut(QPointF position)
         readOut_->clear();
         return;
     }
-    const QLocale german(QLocale::German);
+    const QLocale numbers = locale();
     QStringList parts;
     for (const CurveValue& value : CurveValuesAt(*galaxy_, Model(), Choice(), *radius)) {
         parts << QStringLiteral("%1 %2").arg(CurveLabel(value.kind),
-                                             german.toString(value.velocity, 'f', 1));
+                                             numbers.toString(value.velocity, 'f', 1));
     }
     QString text = QStringLiteral("R = %1 kpc:  %2 km/s")
-                       .arg(german.toString(*radius, 'f', 2), parts.join(QStringLiteral(" · ")));
+                       .arg(numbers.toString(*radius, 'f', 2), parts.join(QStringLiteral(" · ")));
     // The observed point nearest the cursor, when the cursor is close to it.
     const QCPAxis* x = curveView_->xAxis;
     const RotationPoint* nearest = nullptr;
@@ -540,16 +560,16 @@ void SparcWindow::ShowReadOut(QPointF position)
     }
     if (nearest)
         text += tr("\nMesspunkt bei %1 kpc: %2 ± %3 km/s")
-                    .arg(german.toString(nearest->radius, 'f', 2), german.toString(nearest->velocity, 'f', 1),
-                         german.toString(nearest->error, 'f', 1));
+                    .arg(numbers.toString(nearest->radius, 'f', 2), numbers.toString(nearest->velocity, 'f', 1),
+                         numbers.toString(nearest->error, 'f', 1));
     readOut_->setText(text);
 }
 
 namespace {
 
-QString Number(double value, int digits = 3)
+QString Number(const QLocale& numbers, double value, int digits = 3)
 {
-    return std::isfinite(value) ? QLocale(QLocale::German).toString(value, 'g', digits) : QStringLiteral("–");
+    return std::isfinite(value) ? numbers.toString(value, 'g', digits) : QStringLiteral("–");
 }
 
 }  // namespace
@@ -686,6 +706,7 @@ void SparcWindow::FillFitTable()
     if (!shownFit_)
         return;
     const auto& [fit, prediction] = *shownFit_;
+    const QLocale numbers = locale();
     fitTable_->setRowCount(0);
     auto add = [this](const QString& name, const QString& value, bool warn = false) {
         const int row = fitTable_->rowCount();
@@ -699,18 +720,18 @@ void SparcWindow::FillFitTable()
     QStringList names;
     for (FitParameter p : fit.free)
         names << tr(Row(p).name).section(QLatin1Char(' '), 0, 0);
-    add(QStringLiteral("χ²"), Number(fit.chi2, 4));
+    add(QStringLiteral("χ²"), Number(numbers, fit.chi2, 4));
     add(QStringLiteral("N − k"), QStringLiteral("%1 − %2 = %3 (k: %4)")
                                      .arg(fit.points)
                                      .arg(fit.free.size())
                                      .arg(fit.dof)
                                      .arg(names.join(QStringLiteral(", "))));
-    add(QStringLiteral("χ²/(N − k)"), Number(fit.reducedChi2));
+    add(QStringLiteral("χ²/(N − k)"), Number(numbers, fit.reducedChi2));
     for (std::size_t i = 0; i < fit.free.size(); ++i) {
         const ControlRow& row = Row(fit.free[i]);
         const bool atBound = std::find(fit.atBound.begin(), fit.atBound.end(), fit.free[i]) != fit.atBound.end();
-        QString value = QStringLiteral("%1 ± %2").arg(Number(ValueOf(fit.model, fit.free[i]) / row.unit),
-                                                      Number(fit.errors[i] / row.unit, 2));
+        QString value = QStringLiteral("%1 ± %2").arg(Number(numbers, ValueOf(fit.model, fit.free[i]) / row.unit),
+                                                      Number(numbers, fit.errors[i] / row.unit, 2));
         if (atBound)
             value += tr("  (am Rand des Reglers)");
         add(tr(row.name), value, atBound);
@@ -718,13 +739,13 @@ void SparcWindow::FillFitTable()
     if (prediction == Prediction::DarkMatter && fit.model.halo.kind == HaloKind::Nfw) {
         if (const std::optional<NfwVirial> virial = NfwVirialQuantities(fit.model.halo)) {
             const double scatter = std::pow(10.0, cosmology::DuttonMaccioScatterDex);
-            add(QStringLiteral("c200"), Number(virial->c200));
+            add(QStringLiteral("c200"), Number(numbers, virial->c200));
             add(tr("c200 erwartet (ΛCDM)"),
                 QStringLiteral("%1 (%2 … %3), Dutton & Macciò 2014")
-                    .arg(Number(virial->expectedC200), Number(virial->expectedC200 / scatter),
-                         Number(virial->expectedC200 * scatter)));
-            add(QStringLiteral("V200 (km/s)"), Number(virial->v200));
-            add(QStringLiteral("M200 (M☉)"), Number(virial->m200));
+                    .arg(Number(numbers, virial->expectedC200), Number(numbers, virial->expectedC200 / scatter),
+                         Number(numbers, virial->expectedC200 * scatter)));
+            add(QStringLiteral("V200 (km/s)"), Number(numbers, virial->v200));
+            add(QStringLiteral("M200 (M☉)"), Number(numbers, virial->m200));
         }
     }
     fitTable_->resizeRowsToContents();

@@ -94,10 +94,12 @@ private:
     void FitFinished();
     void ShowFit(const FitResult& fit, Prediction prediction);
     void FillFitTable();
-    // Sets the texts now and again at every change of language.
+    // Sets the texts now and again at every change of language or locale.
     void Translated(std::function<void()> setTexts);
     // The status line, worded anew in each language.
     void SetStatus(std::function<QString()> text);
+    // Every number shown in the format of the window's locale, whatever the language.
+    void ShowNumbers();
 
     const GalaxyData* galaxy_ = nullptr;
     bool settingModel_ = false;
