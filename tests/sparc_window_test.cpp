@@ -3,6 +3,7 @@
 // model, sliders and spin boxes, the halo choice, the acceleration relation, the export of
 // the plots, the kept geometry and the button of the main window that opens it.
 #include "Language.h"
+#include "NumberText.h"
 #include "ParameterControl.h"
 #include "SparcCatalogue.h"
 #include "SparcPlots.h"
@@ -100,6 +101,8 @@ private slots:
     void rightColumnInView_data();
     void rightColumnInView();
     void geometryIsKept();
+    void largeAndSmallNumbersAsPowers_data();
+    void largeAndSmallNumbersAsPowers();
     void numbersFollowTheLocale_data();
     void numbersFollowTheLocale();
     void mainWindowOpensOneWindow();
@@ -433,6 +436,11 @@ void SparcWindowTest::fitRunsOffTheGuiThread()
     QCOMPARE(!cell(QStringLiteral("c200")).isEmpty(), halo == int(HaloKind::Nfw) && !mond);
     QCOMPARE(cell(QStringLiteral("c200 erwartet (ΛCDM)")).contains(QStringLiteral("Dutton & Macciò 2014")),
              halo == int(HaloKind::Nfw) && !mond);
+    // Written as a power of ten; the window's fonts fall back to one with superscripts.
+    const QString m200 = cell(QStringLiteral("M200 (M☉)"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d(,\\d+)? · 10¹[⁰¹²³⁴]$")).match(m200).hasMatch() ==
+                 (halo == int(HaloKind::Nfw) && !mond),
+             qPrintable(m200));
     // Every parameter that stopped at a bound says so.
     int marked = 0;
     for (int row = 0; row < table.rowCount(); ++row)
@@ -519,6 +527,33 @@ void SparcWindowTest::geometryIsKept()
     SparcWindow again;
     QCOMPARE(again.size(), placed.size());
     QVERIFY(again.minimumWidth() >= 900 && again.minimumHeight() >= 550);
+}
+
+void SparcWindowTest::largeAndSmallNumbersAsPowers_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<bool>("superscripts");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("M200, German") << "de_DE" << 4.1812e12 << 3 << true << "4,18 · 10¹²";
+    QTest::newRow("M200, English") << "en_US" << 4.1812e12 << 3 << true << "4.18 · 10¹²";
+    QTest::newRow("negative, small") << "de_DE" << -2.5e-7 << 3 << true << "-2,5 · 10⁻⁷";
+    QTest::newRow("rounds up a power") << "en_US" << 9.9996e10 << 4 << true << "1 · 10¹¹";
+    QTest::newRow("font without superscripts") << "de_DE" << 3.2e-12 << 3 << false << "3,2 · 10^-12";
+    QTest::newRow("plain stays plain") << "de_DE" << 236.4 << 3 << true << "236";
+    QTest::newRow("small plain") << "en_US" << 0.00181 << 3 << true << "0.00181";
+    QTest::newRow("not finite") << "de_DE" << qQNaN() << 3 << true << "–";
+}
+
+void SparcWindowTest::largeAndSmallNumbersAsPowers()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(int, digits);
+    QFETCH(bool, superscripts);
+    QFETCH(QString, text);
+    QCOMPARE(NumberText(QLocale(locale), value, digits, superscripts), text);
 }
 
 void SparcWindowTest::numbersFollowTheLocale_data()

@@ -3,6 +3,7 @@
 
 #include "Cosmology.h"
 #include "GalaxyFit.h"
+#include "NumberText.h"
 #include "ParameterControl.h"
 #include "SparcCatalogue.h"
 #include "SparcPlots.h"
@@ -565,14 +566,6 @@ void SparcWindow::ShowReadOut(QPointF position)
     readOut_->setText(text);
 }
 
-namespace {
-
-QString Number(const QLocale& numbers, double value, int digits = 3)
-{
-    return std::isfinite(value) ? numbers.toString(value, 'g', digits) : QStringLiteral("–");
-}
-
-}  // namespace
 
 QWidget* SparcWindow::MakeFitBox()
 {
@@ -707,6 +700,10 @@ void SparcWindow::FillFitTable()
         return;
     const auto& [fit, prediction] = *shownFit_;
     const QLocale numbers = locale();
+    const bool superscripts = DrawsSuperscripts(fitTable_->font());
+    const auto number = [&numbers, superscripts](double value, int digits = 3) {
+        return NumberText(numbers, value, digits, superscripts);
+    };
     fitTable_->setRowCount(0);
     auto add = [this](const QString& name, const QString& value, bool warn = false) {
         const int row = fitTable_->rowCount();
@@ -720,18 +717,18 @@ void SparcWindow::FillFitTable()
     QStringList names;
     for (FitParameter p : fit.free)
         names << tr(Row(p).name).section(QLatin1Char(' '), 0, 0);
-    add(QStringLiteral("χ²"), Number(numbers, fit.chi2, 4));
+    add(QStringLiteral("χ²"), number(fit.chi2, 4));
     add(QStringLiteral("N − k"), QStringLiteral("%1 − %2 = %3 (k: %4)")
                                      .arg(fit.points)
                                      .arg(fit.free.size())
                                      .arg(fit.dof)
                                      .arg(names.join(QStringLiteral(", "))));
-    add(QStringLiteral("χ²/(N − k)"), Number(numbers, fit.reducedChi2));
+    add(QStringLiteral("χ²/(N − k)"), number(fit.reducedChi2));
     for (std::size_t i = 0; i < fit.free.size(); ++i) {
         const ControlRow& row = Row(fit.free[i]);
         const bool atBound = std::find(fit.atBound.begin(), fit.atBound.end(), fit.free[i]) != fit.atBound.end();
-        QString value = QStringLiteral("%1 ± %2").arg(Number(numbers, ValueOf(fit.model, fit.free[i]) / row.unit),
-                                                      Number(numbers, fit.errors[i] / row.unit, 2));
+        QString value = QStringLiteral("%1 ± %2").arg(number(ValueOf(fit.model, fit.free[i]) / row.unit),
+                                                      number(fit.errors[i] / row.unit, 2));
         if (atBound)
             value += tr("  (am Rand des Reglers)");
         add(tr(row.name), value, atBound);
@@ -739,13 +736,13 @@ void SparcWindow::FillFitTable()
     if (prediction == Prediction::DarkMatter && fit.model.halo.kind == HaloKind::Nfw) {
         if (const std::optional<NfwVirial> virial = NfwVirialQuantities(fit.model.halo)) {
             const double scatter = std::pow(10.0, cosmology::DuttonMaccioScatterDex);
-            add(QStringLiteral("c200"), Number(numbers, virial->c200));
+            add(QStringLiteral("c200"), number(virial->c200));
             add(tr("c200 erwartet (ΛCDM)"),
                 QStringLiteral("%1 (%2 … %3), Dutton & Macciò 2014")
-                    .arg(Number(numbers, virial->expectedC200), Number(numbers, virial->expectedC200 / scatter),
-                         Number(numbers, virial->expectedC200 * scatter)));
-            add(QStringLiteral("V200 (km/s)"), Number(numbers, virial->v200));
-            add(QStringLiteral("M200 (M☉)"), Number(numbers, virial->m200));
+                    .arg(number(virial->expectedC200), number(virial->expectedC200 / scatter),
+                         number(virial->expectedC200 * scatter)));
+            add(QStringLiteral("V200 (km/s)"), number(virial->v200));
+            add(QStringLiteral("M200 (M☉)"), number(virial->m200));
         }
     }
     fitTable_->resizeRowsToContents();

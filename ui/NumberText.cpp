@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "NumberText.h"
+
+#include <QFontMetrics>
+
+#include <cmath>
+
+namespace {
+
+// ⁰ … ⁹ and ⁻; Liberation Sans lacks most of them, DejaVu Sans has them all.
+const char32_t SuperscriptDigits[] = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+constexpr char32_t SuperscriptMinus = U'⁻';
+
+QString Power(int exponent, bool superscripts)
+{
+    if (!superscripts)
+        return QStringLiteral("10^%1").arg(exponent);
+    QString text = QStringLiteral("10");
+    if (exponent < 0)
+        text += QString::fromUcs4(&SuperscriptMinus, 1);
+    for (const QChar digit : QString::number(std::abs(exponent)))
+        text += QString::fromUcs4(&SuperscriptDigits[digit.digitValue()], 1);
+    return text;
+}
+
+}  // namespace
+
+QString NumberText(const QLocale& numbers, double value, int digits, bool superscripts)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("–");
+    const QString plain = numbers.toString(value, 'g', digits);
+    if (!plain.contains(numbers.exponential(), Qt::CaseInsensitive))
+        return plain;
+    int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
+    // 9,996 · 10¹² rounds to 10,0: one power up.
+    const double scale = std::pow(10.0, digits - 1);
+    if (std::round(std::abs(value) / std::pow(10.0, exponent) * scale) >= 10 * scale)
+        ++exponent;
+    return QStringLiteral("%1 · %2").arg(numbers.toString(value / std::pow(10.0, exponent), 'g', digits),
+                                         Power(exponent, superscripts));
+}
+
+bool DrawsSuperscripts(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    for (const char32_t c : SuperscriptDigits) {
+        if (c && !metrics.inFontUcs4(c))
+            return false;
+    }
+    return metrics.inFontUcs4(SuperscriptMinus);
+}
