@@ -125,8 +125,9 @@ using ColumnValues = std::array<double, Columns>;
 // - Halo and disk mass: x − arctan x, ln(1 + x) − x/(1 + x) and 1 − e^(−z)(1 + z) by series
 //   below 0.3 (0.5), else directly with a cancellation of at most a factor 35: under 35 × 8u
 //   = 3.2e-14 relative.
-// - A velocity from masses (√(vd² + G·Mh/r)) or a sum of masses errs relatively by at most the
-//   largest error of its parts plus 3u; the scale adds u.
+// - A velocity from masses (√(vd² + ρ0G·(Mh/ρ0)/r), the quotient kept per scale length) or a
+//   sum of masses errs relatively by at most the largest error of its parts plus 3u; the scale
+//   adds u.
 // - The gas enters as the extended model's own V·|V| (or V·|V|·r/G) rounded to double, u
 //   relative. Its sign may be negative, so a sum S with it errs by the parts' relative error
 //   times Σ|parts| = κ·|S|: the relative part of the bound grows by the factor κ ≥ 1.
@@ -138,28 +139,8 @@ constexpr double BoundBase = 1e-12;
 constexpr double BoundPerY2 = 5e-14;
 constexpr double BoundAbsolute = 1e-12;
 constexpr double LargestDiskArgument = 700;
-
-// The row of an estimate p, or none where its rounding is not certain.
-std::optional<std::int32_t> CertainRow(double p, double y, double condition = 1)
-{
-    constexpr double Limit = 1e9;
-    if (!(std::fabs(p) < Limit) || !(y <= LargestDiskArgument))
-        return std::nullopt;
-    constexpr double Shifter = 0x1.8p52;
-    const double nearest = (p + Shifter) - Shifter;
-    // Written so that a bound of NaN (an infinite condition) is never certain.
-    if (!(0.5 - std::fabs(p - nearest) > EstimateBound(p, y, condition)))
-        return std::nullopt;
-    return static_cast<std::int32_t>(ChartGeometry::ZeroRow - static_cast<std::int64_t>(nearest));
-}
-
-// Σ|parts| / |Σ parts| of a sum whose only part of either sign is `signedPart`: infinite for
-// a sum of 0 from parts that are not, which no estimate survives.
-double Condition(double positive, double signedPart)
-{
-    const double magnitude = positive + std::fabs(signedPart);
-    return magnitude == 0 ? 1 : magnitude / std::fabs(positive + signedPart);
-}
+constexpr double LargestEstimate = 1e9;  // pixels
+constexpr kernel::RowBound Bound{BoundBase, BoundPerY2, BoundAbsolute, LargestDiskArgument, LargestEstimate};
 
 // The shapes of the last parameters, per thread: a step of ScrollBar1 or ScrollBar3 only
 // multiplies them again.
@@ -170,6 +151,7 @@ struct ShapeCache {
     ColumnValues diskArgument{};
     std::optional<std::pair<long double, HaloProfile>> halo;  // aH and profile of haloMass
     ColumnValues haloMass{};
+    ColumnValues haloMassPerRadius{};
     std::optional<long double> diskMassScale;
     ColumnValues diskMass{};
 
@@ -193,6 +175,8 @@ struct ShapeCache {
     {
         if (halo != std::pair(aH, profile)) {
             shapes.haloMass(radius.data(), Columns, static_cast<double>(aH), profile, haloMass.data());
+            for (int k = 0; k < Columns; ++k)
+                haloMassPerRadius[k] = haloMass[k] / radius[k];
             halo = std::pair(aH, profile);
         }
     }
@@ -218,6 +202,31 @@ Curve MakeRows(std::string_view name, Pen pen, int first)
     return curve;
 }
 
+// Stands for a part that does not enter, and for y where the bound has none.
+constexpr ColumnValues Zeros{};
+
+// The curve's rows from the estimates where certain, kernel::UncertainRow elsewhere; returns
+// whether any is uncertain.
+bool EstimateRows(Curve& curve, const kernel::RowTerms& terms)
+{
+    const std::size_t offset = static_cast<std::size_t>(curve.first - 1);
+    const auto at = [&](const double* values) { return values ? values + offset : nullptr; };
+    const kernel::RowTerms shifted{at(terms.a), terms.aFactor, at(terms.b), terms.bFactor, at(terms.c),
+                                   at(terms.y), terms.root, terms.scale};
+    curve.rows.resize(Columns - offset);
+    return Shapes().shapes.rows(shifted, Bound, ChartGeometry::ZeroRow, curve.rows.size(), curve.rows.data());
+}
+
+std::vector<Curve> Present(std::initializer_list<Curve*> candidates)
+{
+    std::vector<Curve> curves;
+    for (Curve* curve : candidates) {
+        if (!curve->rows.empty())
+            curves.push_back(std::move(*curve));
+    }
+    return curves;
+}
+
 std::vector<Curve> VelocityRows(const ModelState& s, const ChartGeometry& chart, bool showComponents, bool mond)
 {
     const bool disk = DiskDefined(s);
@@ -231,17 +240,36 @@ std::vector<Curve> VelocityRows(const ModelState& s, const ChartGeometry& chart,
         cache.Halo(s.HaloScale, s.Halo);
     const double sigma0 = static_cast<double>(s.Sigma0);
     const double rho0G = static_cast<double>(s.HaloDensity) * static_cast<double>(constants::G);
+    const double* diskShape = disk ? cache.diskVelocitySquared.data() : Zeros.data();
+    const double* y = disk ? cache.diskArgument.data() : Zeros.data();
+    const double* haloShape = haloMass ? cache.haloMassPerRadius.data() : Zeros.data();
+    // The gas's estimate is its extended value in double.
+    ColumnValues gas;
+    if (s.Gas && disk && halo) {
+        for (int i = 1; i <= Columns; ++i)
+            gas[i - 1] = static_cast<double>(s.Gas->SignedSquare(ChartGeometry::SampleRadius(i)));
+    }
 
     Curve diskCurve = MakeRows("disk", {1, Red}, 1);
     Curve haloCurve = MakeRows("halo", {1, Blue}, 1);
     Curve gasCurve = MakeRows("gas", {1, Teal}, 1);
     Curve totalCurve = MakeRows("total", {2, Black}, 1);
-    for (int i = 1; i <= Columns; ++i) {
-        const int k = i - 1;
-        const double y = disk ? cache.diskArgument[k] : 0;
-        const double vd2 = disk ? sigma0 * cache.diskVelocitySquared[k] : 0;
-        const double vh2 = haloMass ? rho0G * cache.haloMass[k] / cache.radius[k] : 0;
-        // The extended-precision model of this column, only where an estimate is uncertain.
+    bool uncertain = false;
+    if (disk && showComponents)
+        uncertain |= EstimateRows(diskCurve, {diskShape, sigma0, Zeros.data(), 0, nullptr, y, true, scale});
+    if (halo && showComponents)
+        uncertain |= EstimateRows(haloCurve, {Zeros.data(), 0, haloShape, rho0G, nullptr, Zeros.data(), true, scale});
+    if (s.Gas && showComponents) {
+        for (int i = 1; i <= Columns; ++i)
+            gasCurve.rows.push_back(chart.PlotRow(s.Gas->Velocity(ChartGeometry::SampleRadius(i))));
+    }
+    if (disk && halo) {
+        uncertain |= EstimateRows(totalCurve, {diskShape, sigma0, haloShape, rho0G, s.Gas ? gas.data() : nullptr, y,
+                                               true, scale});
+    }
+    // The extended-precision model of the columns where an estimate is uncertain.
+    for (int i = 1; i <= (uncertain ? Columns : 0); ++i) {
+        const std::size_t k = static_cast<std::size_t>(i - 1);
         std::optional<long double> exactDisk;
         std::optional<long double> exactHalo;
         const long double r = ChartGeometry::SampleRadius(i);
@@ -255,32 +283,18 @@ std::vector<Curve> VelocityRows(const ModelState& s, const ChartGeometry& chart,
                 exactHalo = haloMass ? HaloMassWithin(s, r) : 0;
             return *exactHalo;
         };
-        if (disk && showComponents) {
-            const std::optional<std::int32_t> row = CertainRow(std::sqrt(vd2) * scale, y);
-            diskCurve.rows.push_back(row ? *row : chart.PlotRow(diskVelocity()));
-        }
-        if (halo && showComponents) {
-            const std::optional<std::int32_t> row = CertainRow(std::sqrt(vh2) * scale, 0);
-            haloCurve.rows.push_back(row ? *row : chart.PlotRow(HaloVelocityFromMass(r, haloMassAt())));
-        }
-        if (s.Gas && showComponents)
-            gasCurve.rows.push_back(chart.PlotRow(s.Gas->Velocity(r)));
-        if (disk && halo) {
+        const auto settle = [&](Curve& curve, auto exact) {
+            if (k < curve.rows.size() && curve.rows[k] == kernel::UncertainRow)
+                curve.rows[k] = chart.PlotRow(exact());
+        };
+        settle(diskCurve, diskVelocity);
+        settle(haloCurve, [&] { return HaloVelocityFromMass(r, haloMassAt()); });
+        settle(totalCurve, [&] {
             const long double gasSquare = s.Gas ? s.Gas->SignedSquare(r) : 0;
-            // A negative sum gives NaN, which is never certain; the model's velocity there is 0.
-            const double gas = static_cast<double>(gasSquare);
-            const std::optional<std::int32_t> row =
-                CertainRow(std::sqrt(vd2 + vh2 + gas) * scale, y, Condition(vd2 + vh2, gas));
-            totalCurve.rows.push_back(
-                row ? *row
-                    : chart.PlotRow(TotalVelocityFromMasses(r, diskVelocity(), haloMassAt(), gasSquare * r / constants::G)));
-        }
+            return TotalVelocityFromMasses(r, diskVelocity(), haloMassAt(), gasSquare * r / constants::G);
+        });
     }
-    std::vector<Curve> curves;
-    for (Curve* curve : {&diskCurve, &haloCurve, &gasCurve, &totalCurve}) {
-        if (!curve->rows.empty())
-            curves.push_back(std::move(*curve));
-    }
+    std::vector<Curve> curves = Present({&diskCurve, &haloCurve, &gasCurve, &totalCurve});
     if (disk && mond) {
         // The comparison stays on the extended-precision model throughout.
         std::array<long double, Columns> radii;
@@ -311,36 +325,40 @@ std::vector<Curve> MassRows(const ModelState& s, const ChartGeometry& chart)
     const double sigma0 = static_cast<double>(s.Sigma0);
     const double rho0 = static_cast<double>(s.HaloDensity);
     const double scale = static_cast<double>(chart.scale.plotScale);
-    const auto diskMass = [&](int i) { return sigma0 * cache.diskMass[i - 1]; };
-    const auto haloMassAt = [&](int i) { return haloMass ? rho0 * cache.haloMass[i - 1] : 0; };
+    const double* diskShape = disk ? cache.diskMass.data() : Zeros.data();
+    const double* haloShape = haloMass ? cache.haloMass.data() : Zeros.data();
+    // The gas's estimate is its extended value in double.
+    ColumnValues gas;
+    if (s.Gas) {
+        for (int i = 1; i <= Columns; ++i)
+            gas[i - 1] = static_cast<double>(s.Gas->MassWithin(ChartGeometry::SampleRadius(i)));
+    }
     std::vector<Curve> curves;
-    // estimate(i) gives the positive parts of the mass at column i and the one of either sign.
-    const auto add = [&](std::string_view name, std::uint32_t rgb, int first, auto estimate, auto exact) {
+    const auto add = [&](std::string_view name, std::uint32_t rgb, int first, const kernel::RowTerms& terms,
+                         auto exact) {
         Curve curve = MakeRows(name, {2, rgb}, first);
-        for (int i = first; i <= Columns; ++i) {
-            const long double r = ChartGeometry::SampleRadius(i);
-            const auto [positive, signedPart] = estimate(i, r);
-            const std::optional<std::int32_t> row =
-                CertainRow((positive + signedPart) * scale, 0, Condition(positive, signedPart));
-            curve.rows.push_back(row ? *row : chart.PlotRow(exact(r)));
+        if (EstimateRows(curve, terms)) {
+            for (int i = first; i <= Columns; ++i) {
+                std::int32_t& row = curve.rows[static_cast<std::size_t>(i - first)];
+                if (row == kernel::UncertainRow)
+                    row = chart.PlotRow(exact(ChartGeometry::SampleRadius(i)));
+            }
         }
         curves.push_back(std::move(curve));
     };
-    // The gas's estimate is its extended value in double.
-    const auto gasMass = [&](long double r) { return static_cast<double>(s.Gas->MassWithin(r)); };
+    const double* none = Zeros.data();
     if (disk)
-        add("disk", Red, 1, [&](int i, long double) { return std::pair(diskMass(i), 0.0); },
+        add("disk", Red, 1, {diskShape, sigma0, none, 0, nullptr, none, false, scale},
             [&](long double r) { return DiskMassWithin(s, r); });
     // The halo mass curve has no sample at column 1.
     if (halo)
-        add("halo", Blue, 2, [&](int i, long double) { return std::pair(haloMassAt(i), 0.0); },
+        add("halo", Blue, 2, {none, 0, haloShape, rho0, nullptr, none, false, scale},
             [&](long double r) { return HaloMassWithin(s, r); });
     if (s.Gas)
-        add("gas", Teal, 1, [&](int, long double r) { return std::pair(0.0, gasMass(r)); },
+        add("gas", Teal, 1, {none, 0, none, 0, gas.data(), none, false, scale},
             [&](long double r) { return s.Gas->MassWithin(r); });
     if (disk && halo) {
-        add("total", Black, 1,
-            [&](int i, long double r) { return std::pair(diskMass(i) + haloMassAt(i), s.Gas ? gasMass(r) : 0.0); },
+        add("total", Black, 1, {diskShape, sigma0, haloShape, rho0, s.Gas ? gas.data() : nullptr, none, false, scale},
             [&](long double r) { return TotalMassWithin(s, r); });
     }
     return curves;

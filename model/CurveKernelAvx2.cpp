@@ -1,3 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #define ROTATIONSKURVEN_KERNEL avx2
+#define ROTATIONSKURVEN_KERNEL_LANES 4
 #include "CurveKernelBody.h"

@@ -14,10 +14,14 @@ namespace kernel::ROTATIONSKURVEN_KERNEL {
 
 namespace {
 
-// Eight columns side by side: four SSE2, two AVX2 or one AVX-512 register each.
-constexpr int Lanes = 8;
+// One register of columns side by side: two with SSE2, four with AVX2, eight with AVX-512.
+// Wider vectors than the set's registers would be split by the compiler, and some of their
+// operations lane by lane.
+constexpr int Lanes = ROTATIONSKURVEN_KERNEL_LANES;
 using V = double __attribute__((vector_size(Lanes * sizeof(double))));
 using M = std::int64_t __attribute__((vector_size(Lanes * sizeof(double))));
+using U = std::uint64_t __attribute__((vector_size(Lanes * sizeof(double))));
+using Rows = std::int32_t __attribute__((vector_size(Lanes * sizeof(std::int32_t))));
 
 V Splat(double x)
 {
@@ -58,11 +62,32 @@ V Sqrt(V x)
     return root;
 }
 
+V Abs(V x)
+{
+    return __builtin_bit_cast(V, __builtin_bit_cast(M, x) & 0x7FFFFFFFFFFFFFFF);
+}
+
+// Adding 1.5·2^52 to a double of magnitude below 2^51 rounds it to an integer n and leaves n
+// in the low bits of the sum: conversions without the packed 64-bit instructions that only
+// AVX-512 has.
+constexpr double Shifter = 0x1.8p52;
+
 // Nearest integer (halves to even) of |x| < 2^51, as a double.
 V RoundToInteger(V x)
 {
-    constexpr double Shifter = 0x1.8p52;
     return (x + Shifter) - Shifter;
+}
+
+// The integer n of an integral double, |n| < 2^51.
+M ToInteger(V n)
+{
+    return __builtin_bit_cast(M, n + Shifter) - __builtin_bit_cast(M, Splat(Shifter));
+}
+
+// The double of an integer, |n| < 2^51.
+V ToDouble(M n)
+{
+    return __builtin_bit_cast(V, n + __builtin_bit_cast(M, Splat(Shifter))) - Shifter;
 }
 
 // e^x for −708 ≤ x ≤ 709: x = n ln2 + r with |r| ≤ ln2/2, e^r by its Taylor series to r^13
@@ -77,7 +102,7 @@ V Exp(V x)
     V p = Splat(InverseFactorial.value[13]);
     for (int k = 12; k >= 0; --k)
         p = p * r + InverseFactorial.value[k];
-    const M bits = (__builtin_convertvector(n, M) + 1023) << 52;
+    const M bits = (ToInteger(n) + 1023) << 52;
     return p * __builtin_bit_cast(V, bits);
 }
 
@@ -93,13 +118,14 @@ V Log(V x)
     V m = __builtin_bit_cast(V, mantissaBits);
     const M high = m > Sqrt2;
     m = high ? m * 0.5 : m;
-    const M e = ((bits >> 52) & 0x7FF) - 1023 - high;
+    // Shifted as unsigned: a packed arithmetic shift of 64 bits is AVX-512 only.
+    const M e = __builtin_bit_cast(M, __builtin_bit_cast(U, bits) >> 52) - 1023 - high;
     const V s = (m - 1) / (m + 1);
     const V s2 = s * s;
     V p = Splat(1.0 / 25);
     for (int k = 23; k >= 1; k -= 2)
         p = p * s2 + 1.0 / k;
-    const V ed = __builtin_convertvector(e, V);
+    const V ed = ToDouble(e);
     return ed * Ln2High + (ed * Ln2Low + 2 * s * p);
 }
 
@@ -125,7 +151,7 @@ V Atan(V x)
     const V c = k3 ? Splat(Tan3) : (k2 ? Splat(1) : (k1 ? Splat(Tan1) : Splat(0)));
     V t = (x - c) / (1 + x * c);
     t = k4 ? -1 / x : t;
-    const V k = __builtin_convertvector(-(k1 + k2 + k3 + k4), V);
+    const V k = ToDouble(-(k1 + k2 + k3 + k4));
     const V t2 = t * t;
     V p = Splat(-1.0 / 31);
     for (int j = 29; j >= 1; j -= 2)
@@ -189,19 +215,30 @@ V DiskTerm(V y)
     return term;
 }
 
+// series() where `small`, direct() elsewhere; each only where some column needs it.
+template <class Series, class Direct>
+V Piecewise(M small, Series series, Direct direct)
+{
+    if (!Any(~small))
+        return series();
+    if (!Any(small))
+        return direct();
+    return small ? series() : direct();
+}
+
 // x − arctan x for x ≥ 0 without cancellation: below 0.3 by its series
 // x³ Σ (−1)^k x^(2k)/(2k + 3) to x^35 (remainder below 1e-18 relative).
 V IsothermalShape(V x)
 {
     const M small = x < 0.3;
-    const V x2 = x * x;
-    V p{};
-    for (int j = 35; j >= 3; j -= 2)
-        p = p * x2 + ((j - 3) / 2 % 2 == 0 ? 1.0 : -1.0) / j;
-    const V series = x2 * x * p;
-    if (!Any(~small))
-        return series;
-    return small ? series : x - Atan(small ? 1 : x);
+    const auto series = [&] {
+        const V x2 = x * x;
+        V p{};
+        for (int j = 35; j >= 3; j -= 2)
+            p = p * x2 + ((j - 3) / 2 % 2 == 0 ? 1.0 : -1.0) / j;
+        return x2 * x * p;
+    };
+    return Piecewise(small, series, [&] { return x - Atan(small ? 1 : x); });
 }
 
 // ln(1 + x) − x/(1 + x) for x > 0 without cancellation: below 0.3 by its series
@@ -209,14 +246,16 @@ V IsothermalShape(V x)
 V NfwShape(V x)
 {
     const M small = x < 0.3;
-    V p{};
-    for (int m = 35; m >= 0; --m)
-        p = p * x + (m % 2 == 0 ? 1.0 : -1.0) * (m + 1) / (m + 2);
-    const V series = x * x * p;
-    if (!Any(~small))
-        return series;
-    const V big = small ? 1 : x;
-    return small ? series : Log1p(big) - big / (1 + big);
+    const auto series = [&] {
+        V p{};
+        for (int m = 35; m >= 0; --m)
+            p = p * x + (m % 2 == 0 ? 1.0 : -1.0) * (m + 1) / (m + 2);
+        return x * x * p;
+    };
+    return Piecewise(small, series, [&] {
+        const V big = small ? 1 : x;
+        return Log1p(big) - big / (1 + big);
+    });
 }
 
 // 1 − e^(−z)(1 + z) for z ≥ 0 without cancellation: below 0.5 by its series
@@ -225,32 +264,48 @@ V NfwShape(V x)
 V DiskMassFraction(V z)
 {
     const M small = z < 0.5;
-    V p{};
-    for (int m = 17; m >= 0; --m)
-        p = p * z + (m % 2 == 0 ? 1.0 : -1.0) * (m + 1) * InverseFactorial.value[m + 2];
-    const V series = z * z * p;
-    if (!Any(~small))
-        return series;
-    const V big = small ? 1 : (z < 700 ? z : 700);
-    return small ? series : 1 - Exp(-big) * (1 + big);
+    const auto series = [&] {
+        V p{};
+        for (int m = 17; m >= 0; --m)
+            p = p * z + (m % 2 == 0 ? 1.0 : -1.0) * (m + 1) * InverseFactorial.value[m + 2];
+        return z * z * p;
+    };
+    return Piecewise(small, series, [&] {
+        const V big = small ? 1 : (z < 700 ? z : 700);
+        return 1 - Exp(-big) * (1 + big);
+    });
 }
 
-// Runs `block` over the n values of `in` eight at a time; the last block is padded with the
+// Lanes values from `first` on, the last block padded with its last value.
+V Load(const double* in, std::size_t first, std::size_t count)
+{
+    V x{};
+    if (count == Lanes) {
+        __builtin_memcpy(&x, in + first, sizeof x);
+        return x;
+    }
+    for (int k = 0; k < Lanes; ++k)
+        x[k] = in[first + (static_cast<std::size_t>(k) < count ? k : count - 1)];
+    return x;
+}
+
+// Runs `block` over the n values of `in` Lanes at a time; the last block is padded with the
 // last value and only its valid lanes are stored.
 template <class Block>
 void ForBlocks(const double* in, std::size_t n, Block block)
 {
     for (std::size_t first = 0; first < n; first += Lanes) {
         const std::size_t count = n - first < Lanes ? n - first : Lanes;
-        V x;
-        for (int k = 0; k < Lanes; ++k)
-            x[k] = in[first + (static_cast<std::size_t>(k) < count ? k : count - 1)];
-        block(x, first, count);
+        block(Load(in, first, count), first, count);
     }
 }
 
 void Store(V value, double* out, std::size_t first, std::size_t count)
 {
+    if (count == Lanes) {
+        __builtin_memcpy(out + first, &value, sizeof value);
+        return;
+    }
     for (std::size_t k = 0; k < count; ++k)
         out[first + k] = value[k];
 }
@@ -293,9 +348,61 @@ void DiskMass(const double* r, std::size_t n, double aD, double* shape)
     });
 }
 
+// Takes its arguments by value: the stores into rows may alias anything.
+template <bool Root, bool Signed>
+bool RowsOf(const RowTerms t, const RowBound bound, std::int32_t zeroRow, std::size_t n, std::int32_t* rows)
+{
+    M uncertain{};
+    for (std::size_t first = 0; first < n; first += Lanes) {
+        const std::size_t count = n - first < Lanes ? n - first : Lanes;
+        const V positive = Load(t.a, first, count) * t.aFactor + Load(t.b, first, count) * t.bFactor;
+        V sum = positive;
+        V condition = Splat(1);
+        if constexpr (Signed) {
+            const V c = Load(t.c, first, count);
+            sum = positive + c;
+            const V magnitude = Abs(positive) + Abs(c);
+            // No 0/0 where all parts are 0, which would raise the invalid flag.
+            const M zero = magnitude == 0;
+            condition = zero ? Splat(1) : magnitude / (zero ? Splat(1) : Abs(sum));
+        }
+        V p = sum;
+        if constexpr (Root)
+            p = Sqrt(sum);
+        p *= t.scale;
+        const V y = Load(t.y, first, count);
+        const V nearest = RoundToInteger(p);
+        // Written so that NaN, from a negative square or an infinite condition, is never certain.
+        const M certain = (Abs(p) < bound.limit) & (y <= bound.largestArgument) &
+                          (0.5 - Abs(p - nearest) > condition * Abs(p) * (bound.base + bound.perY2 * (y * y)) +
+                                                        bound.absolute);
+        // The padding lanes repeat the last column, so they add no uncertainty of their own.
+        uncertain |= ~certain;
+        // Both are integers of at most 31 bits, exact in double.
+        const Rows row = __builtin_convertvector(certain ? zeroRow - nearest : Splat(UncertainRow), Rows);
+        if (count == Lanes) {
+            __builtin_memcpy(rows + first, &row, sizeof row);
+        } else {
+            for (std::size_t k = 0; k < count; ++k)
+                rows[first + k] = row[k];
+        }
+    }
+    return Any(uncertain);
+}
+
+bool CertainRows(const RowTerms& terms, const RowBound& bound, std::int32_t zeroRow, std::size_t n,
+                 std::int32_t* rows)
+{
+    if (terms.c)
+        return terms.root ? RowsOf<true, true>(terms, bound, zeroRow, n, rows)
+                          : RowsOf<false, true>(terms, bound, zeroRow, n, rows);
+    return terms.root ? RowsOf<true, false>(terms, bound, zeroRow, n, rows)
+                      : RowsOf<false, false>(terms, bound, zeroRow, n, rows);
+}
+
 }  // namespace
 
 extern const Shapes shapes;
-const Shapes shapes{DiskVelocitySquared, HaloMass, DiskMass};
+const Shapes shapes{DiskVelocitySquared, HaloMass, DiskMass, CertainRows};
 
 }  // namespace kernel::ROTATIONSKURVEN_KERNEL
