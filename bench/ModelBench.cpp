@@ -3,8 +3,9 @@
 // texts and the three velocity curves of 626 samples each, without painting. From scratch
 // (BM_ModelRecompute): each iteration alternates between the example and a state one step of
 // ScrollBar2 and ScrollBar4 away, so that no shape can come from the cache. A step of
-// ScrollBar1 or ScrollBar3 (BM_ModelStepDensity): the scale lengths stay, the shapes are
-// cached and only the densities change. Mass mode from scratch (BM_ModelRecomputeMass).
+// ScrollBar1 (BM_ModelStepScrollBar1) or ScrollBar3 (BM_ModelStepScrollBar3) back and forth:
+// the scale lengths stay, the shapes are cached and only a density changes. Mass mode from
+// scratch (BM_ModelRecomputeMass). The instruction set is the one named in the context.
 #include "Examples.h"
 #include "MassBudget.h"
 #include "ModelUpdate.h"
@@ -44,9 +45,14 @@ void ModelRecomputeMass(benchmark::State& state, const Example& example)
     Recompute(state, {example.State(), Neighbour(example, 0, 1, 0, 1)}, example, CurveMode::Mass);
 }
 
-void ModelStepDensity(benchmark::State& state, const Example& example)
+void ModelStepScrollBar1(benchmark::State& state, const Example& example)
 {
-    Recompute(state, {Neighbour(example, 1, 0, 5, 0), example.State()}, example, CurveMode::Velocity);
+    Recompute(state, {Neighbour(example, 1, 0, 0, 0), example.State()}, example, CurveMode::Velocity);
+}
+
+void ModelStepScrollBar3(benchmark::State& state, const Example& example)
+{
+    Recompute(state, {Neighbour(example, 0, 0, 1, 0), example.State()}, example, CurveMode::Velocity);
 }
 
 const bool registered = [] {
@@ -56,7 +62,11 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("BM_ModelRecomputeMass/" + example.Name()).c_str(), ModelRecomputeMass,
                                      example)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("BM_ModelStepDensity/" + example.Name()).c_str(), ModelStepDensity, example)
+        benchmark::RegisterBenchmark(("BM_ModelStepScrollBar1/" + example.Name()).c_str(), ModelStepScrollBar1,
+                                     example)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_ModelStepScrollBar3/" + example.Name()).c_str(), ModelStepScrollBar3,
+                                     example)
             ->Unit(benchmark::kMicrosecond);
     }
     return true;

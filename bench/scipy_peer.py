@@ -3,7 +3,8 @@
 
 numpy and scipy.special, vectorised over the 626 plot columns, in double precision: the disk,
 halo and total velocity with their plot rows. Prints the time of one such recompute and, given
-the C++ benchmark's JSON output, how many times faster the C++ model is.
+the C++ benchmark's JSON outputs, how many times faster the C++ model is with each instruction
+set.
 """
 
 import argparse
@@ -54,20 +55,23 @@ def seconds_per_call(function, repeats=7):
 
 
 def cpp_microseconds(path):
-    """CPU time of the C++ benchmark: the median of its repetitions, or its only run."""
+    """The instruction set of a C++ benchmark run and the CPU time of its model benchmark: the
+    median of its repetitions, or its only run (None where it has none)."""
     with open(path, encoding="utf-8") as file:
         report = json.load(file)
+    instruction_set = report.get("context", {}).get("instruction_set", "unknown")
     unit_factor = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
     runs = [entry for entry in report["benchmarks"] if entry["run_name"] == CPP_BENCHMARK]
     medians = [entry for entry in runs if entry.get("aggregate_name") == "median"]
     for entry in medians or runs:
-        return entry["cpu_time"] * unit_factor[entry["time_unit"]]
-    return None
+        return instruction_set, entry["cpu_time"] * unit_factor[entry["time_unit"]]
+    return instruction_set, None
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--cpp-json", help="Google Benchmark JSON output of rotationskurven-bench")
+    parser.add_argument("--cpp-json", nargs="*", default=[],
+                        help="Google Benchmark JSON outputs of rotationskurven-bench, one per instruction set")
     args = parser.parse_args()
 
     r = PARSECS_PER_COLUMN * np.arange(1, COLUMNS + 1) * PARSEC
@@ -78,12 +82,18 @@ def main():
 
     peer = seconds_per_call(lambda: curves(r)) * 1e6
     print(f"scipy peer, three velocity curves of {COLUMNS} samples (CPU time): {peer:.1f} us")
-    cpp = cpp_microseconds(args.cpp_json) if args.cpp_json else None
-    if cpp is None:
-        print(f"No C++ result for {CPP_BENCHMARK} to compare with.")
-    else:
-        print(f"C++ model from scratch, the same curves and the budget: {cpp:.1f} us")
-        print(f"C++ is {peer / cpp:.2f} times as fast as the scipy peer")
+    # A set the processor lacks runs as the best one it has; each set counts once.
+    seen = set()
+    for path in args.cpp_json:
+        instruction_set, cpp = cpp_microseconds(path)
+        if instruction_set in seen:
+            continue
+        seen.add(instruction_set)
+        if cpp is None:
+            print(f"No C++ result for {CPP_BENCHMARK} ({instruction_set}) to compare with.")
+            continue
+        print(f"C++ model from scratch ({instruction_set}), the same curves and the budget: {cpp:.1f} us")
+        print(f"C++ ({instruction_set}) is {peer / cpp:.2f} times as fast as the scipy peer")
 
 
 if __name__ == "__main__":

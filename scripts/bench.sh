@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds in Release with the benchmarks and runs them: the model,
 # the Bessel implementations with their accuracy, the painted recompute, the SPARC model and
-# its fits, then the real windows offscreen, and last the scipy peer with how many times
-# faster the C++ model is.
+# its fits, the model again with each instruction set, then the real windows offscreen, and
+# last the scipy peer with how many times faster the C++ model is with each set.
 # Further arguments go to the benchmark programs, e.g. --benchmark_repetitions=5.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,5 +24,14 @@ echo "Google Benchmark from Debian (optimised, without NDEBUG); the measured cod
 
 results=build-bench/bench/results.json
 without_debug_note build-bench/bench/rotationskurven-bench --benchmark_out="$results" --benchmark_out_format=json "$@"
+# The model once more with each instruction set forced (a set the processor lacks runs as the
+# best it has, and the comparison skips it).
+model_results=()
+for set in sse2 avx2 avx512; do
+  echo "The model with ROTATIONSKURVEN_SIMD=$set:"
+  model_results+=("build-bench/bench/model-$set.json")
+  ROTATIONSKURVEN_SIMD=$set without_debug_note build-bench/bench/rotationskurven-bench \
+    --benchmark_out="${model_results[-1]}" --benchmark_out_format=json "$@" --benchmark_filter='^BM_Model'
+done
 without_debug_note build-bench/bench/rotationskurven-window-bench "$@"
-/usr/bin/python3 bench/scipy_peer.py --cpp-json "$results"
+/usr/bin/python3 bench/scipy_peer.py --cpp-json "${model_results[@]}"
