@@ -4,6 +4,7 @@
 #include "LineRaster.h"
 
 #include <algorithm>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -106,24 +107,39 @@ void PaintCurvesInto(QImage& target, QPoint origin, const QRegion& clip, const R
     LineRaster raster(device);
     std::vector<QPoint> points;
     std::vector<QPoint> pixels;
+    // Sets the pixels, moved by `shift`, that lie inside the sweep's clip.
+    const auto stamp = [&](QRgb colour, QPoint shift, const QRect& sweep) {
+        for (const QRect& r : rects) {
+            const QRect area = r & sweep;
+            const int left = area.left(), right = area.right(), top = area.top(), bottom = area.bottom();
+            for (const QPoint p : pixels) {
+                const int x = p.x() + shift.x();
+                const int y = p.y() + shift.y();
+                if (x >= left && x <= right && y >= top && y <= bottom)
+                    bits[y * stride + x] = colour;
+            }
+        }
+    };
     ForEachPolyline(curves, [&](int width, std::uint32_t rgb, std::span<const QPoint> line) {
         const QRgb colour = 0xFF000000u | rgb;
+        // Where no copy of the line reaches past the device's margin, the engine cuts none, and
+        // its fixed-point steps give each copy the pixels of the first moved by whole pixels.
+        const auto [minX, maxX] = std::ranges::minmax(line | std::views::transform(&QPoint::x));
+        const auto [minY, maxY] = std::ranges::minmax(line | std::views::transform(&QPoint::y));
+        const QRect copies = QRect(QPoint(minX + 1 - width, minY + 1 - width), QPoint(maxX, maxY)).translated(origin);
+        const bool uncut = device.adjusted(-1, -1, 2, 2).contains(copies);
         for (int up = 0; up < width; ++up) {
             const QRect sweep = SweepClip(up).translated(origin);
             for (int left = 0; left < width; ++left) {
-                const QPoint shift = origin - QPoint(left, up);
-                points.clear();
-                for (const QPoint p : line)
-                    points.push_back(p + shift);
-                pixels.clear();
-                raster.Polyline(points, pixels);
-                for (const QRect& r : rects) {
-                    const QRect area = r & sweep;
-                    for (const QPoint p : pixels) {
-                        if (area.contains(p))
-                            bits[p.y() * stride + p.x()] = colour;
-                    }
+                const QPoint shift(-left, -up);
+                if (!uncut || (up == 0 && left == 0)) {
+                    points.clear();
+                    for (const QPoint p : line)
+                        points.push_back(p + origin + (uncut ? QPoint() : shift));
+                    pixels.clear();
+                    raster.Polyline(points, pixels);
                 }
+                stamp(colour, uncut ? shift : QPoint(), sweep);
             }
         }
     });
