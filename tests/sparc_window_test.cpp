@@ -2,6 +2,7 @@
 // The "SPARC-Galaxien" window offscreen: the list and its filter, the curves against the
 // model, sliders and spin boxes, the halo choice, the acceleration relation, the export of
 // the plots, the kept geometry and the button of the main window that opens it.
+#include "Clipping.h"
 #include "Language.h"
 #include "NumberText.h"
 #include "ParameterControl.h"
@@ -103,6 +104,8 @@ private slots:
     void geometryIsKept();
     void largeAndSmallNumbersAsPowers_data();
     void largeAndSmallNumbersAsPowers();
+    void everyResultRowShown_data();
+    void everyResultRowShown();
     void numbersFollowTheLocale_data();
     void numbersFollowTheLocale();
     void mainWindowOpensOneWindow();
@@ -527,6 +530,38 @@ void SparcWindowTest::geometryIsKept()
     SparcWindow again;
     QCOMPARE(again.size(), placed.size());
     QVERIFY(again.minimumWidth() >= 900 && again.minimumHeight() >= 550);
+}
+
+void SparcWindowTest::everyResultRowShown_data()
+{
+    QTest::addColumn<QSize>("size");  // empty: as the window opens
+    QTest::newRow("default size") << QSize();
+    QTest::newRow("least size") << QSize(1, 1);
+}
+
+// NGC 2841's NFW fit has the longest table: a bulge, and c200, V200 and M200 below.
+void SparcWindowTest::everyResultRowShown()
+{
+    QFETCH(QSize, size);
+    SparcWindow window;
+    if (size.isValid())
+        window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.SelectGalaxy(QStringLiteral("NGC2841")));
+    window.HaloChooser()->setCurrentIndex(window.HaloChooser()->findData(int(HaloKind::Nfw)));
+    ClickLikeUser(window.DarkMatterFitButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.Fitting(), 30000);
+    // The column's scroll bar comes and the table's columns follow some rounds of events later.
+    QTest::qWait(200);
+    QCOMPARE(window.FitTable()->rowCount(), 11);
+    CheckNothingClipped(window, QString::fromLatin1(QTest::currentDataTag()));
+    // The column scrolls to the table's last row where the window is too short for it.
+    auto* column = window.findChild<QScrollArea*>();
+    column->ensureWidgetVisible(window.FitTable());
+    QCoreApplication::processEvents();
+    const QRect table(window.FitTable()->mapTo(column->viewport(), QPoint()), window.FitTable()->size());
+    QVERIFY(column->viewport()->rect().contains(table));
 }
 
 void SparcWindowTest::largeAndSmallNumbersAsPowers_data()

@@ -226,6 +226,14 @@ void SparcWindow::ShowNumbers()
     }
 }
 
+bool SparcWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The header stretches its last column after the view's resize.
+    if (watched == fitTable_->viewport() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &SparcWindow::ShowAllFitRows, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
 void SparcWindow::closeEvent(QCloseEvent* event)
 {
     SaveGeometry();
@@ -614,9 +622,12 @@ QWidget* SparcWindow::MakeFitBox()
     fitTable_->horizontalHeader()->setStretchLastSection(true);
     fitTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fitTable_->setWordWrap(true);
-    // Room for the first rows of a result; the table scrolls the rest or grows with the window.
-    fitTable_->setMinimumHeight(fitTable_->horizontalHeader()->sizeHint().height() + 5 * fitTable_->fontMetrics().lineSpacing() * 3 / 2);
+    fitTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ShowAllFitRows();
     layout->addWidget(fitTable_, 1);
+    // A wrapped value needs another height in a column of another width; the stretched column
+    // follows the table's width without a signal of its own.
+    fitTable_->viewport()->installEventFilter(this);
 
     connect(darkMatterFit_, &QPushButton::clicked, this, [this] { StartFit(Prediction::DarkMatter); });
     connect(mondFit_, &QPushButton::clicked, this, [this] { StartFit(Prediction::Mond); });
@@ -745,5 +756,17 @@ void SparcWindow::FillFitTable()
             add(QStringLiteral("M200 (M☉)"), number(virial->m200));
         }
     }
+    ShowAllFitRows();
+}
+
+void SparcWindow::ShowAllFitRows()
+{
     fitTable_->resizeRowsToContents();
+    // Room for the first rows of a result at least; a longer one takes the height of all its
+    // rows, and the column scrolls where the window is shorter.
+    int rows = 0;
+    for (int row = 0; row < fitTable_->rowCount(); ++row)
+        rows += fitTable_->rowHeight(row);
+    fitTable_->setMinimumHeight(fitTable_->horizontalHeader()->sizeHint().height() +
+                                std::max(rows + 2 * fitTable_->frameWidth(), 5 * fitTable_->fontMetrics().lineSpacing() * 3 / 2));
 }

@@ -76,6 +76,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* MakeList();
@@ -94,6 +95,7 @@ private:
     void FitFinished();
     void ShowFit(const FitResult& fit, Prediction prediction);
     void FillFitTable();
+    void ShowAllFitRows();
     // Sets the texts now and again at every change of language or locale.
     void Translated(std::function<void()> setTexts);
     // The status line, worded anew in each language.
