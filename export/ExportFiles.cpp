@@ -5,6 +5,7 @@
 #include "ChartView.h"
 #include "ClassroomGas.h"
 #include "Domain.h"
+#include "Fill.h"
 #include "OutputSet.h"
 #include "SparcCatalogue.h"
 #include "Texts.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QBuffer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,8 +26,10 @@ std::string MissingGasText(const GalaxyProfile& galaxy)
 {
     const CatalogueLoad& catalogue = SparcCatalogue();
     if (catalogue.failure)
-        return "--gas: SPARC-Daten: " + RotmodFailureText(catalogue.failedFile, *catalogue.failure);
-    return "--gas: die SPARC-Datei von " + std::string(galaxy.sparcName) + " fehlt in \"" + SparcDataDirectory().string() + "\"";
+        return Fill(QCoreApplication::translate("Export", "--gas: SPARC-Daten: %1"),
+                    {RotmodFailureText(catalogue.failedFile, *catalogue.failure)});
+    return Fill(QCoreApplication::translate("Export", "--gas: die SPARC-Datei von %1 fehlt in \"%2\""),
+                {galaxy.sparcName, SparcDataDirectory().string()});
 }
 
 }  // namespace
@@ -154,46 +158,45 @@ std::string Number(long double value, const std::string& separator)
     return text;
 }
 
-// A private runtime folder for Qt while none is set, so that it neither warns about the
-// missing one nor shares another user's; removed with the object.
-class RuntimeFolder {
-public:
-    RuntimeFolder()
-    {
-        if (const char* set = std::getenv("XDG_RUNTIME_DIR"); set && *set)
-            return;
+}  // namespace
+
+bool WantsPicture(int argc, char** argv)
+{
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view a = argv[k];
+        if (a == "--png" || a.starts_with("--png="))
+            return true;
+    }
+    return false;
+}
+
+ExportApplication::ExportApplication(bool pictures)
+{
+    if (!pictures) {
+        application_ = std::make_unique<QCoreApplication>(argc_, arguments_.data());
+        return;
+    }
+    if (const char* set = std::getenv("XDG_RUNTIME_DIR"); !set || !*set) {
         std::string pattern = (std::filesystem::temp_directory_path() / "rotationskurven-export-XXXXXX").string();
         if (::mkdtemp(pattern.data()) && ::setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1) == 0)
-            folder_ = pattern;
+            runtimeFolder_ = pattern;
     }
-    ~RuntimeFolder()
-    {
-        if (folder_.empty())
-            return;
-        ::unsetenv("XDG_RUNTIME_DIR");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    RuntimeFolder(const RuntimeFolder&) = delete;
-    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+    argc_ = 3;
+    application_ = std::make_unique<QApplication>(argc_, arguments_.data());
+}
 
-private:
-    std::filesystem::path folder_;
-};
-
-}  // namespace
+ExportApplication::~ExportApplication()
+{
+    application_.reset();
+    if (runtimeFolder_.empty())
+        return;
+    ::unsetenv("XDG_RUNTIME_DIR");
+    std::error_code ignored;
+    std::filesystem::remove_all(runtimeFolder_, ignored);
+}
 
 std::string PngOf(const std::function<QImage()>& draw)
 {
-    RuntimeFolder runtime;
-    // Fonts and widgets need an application, but no display: Qt sees neither the tool's
-    // arguments nor the platform the environment asks for.
-    char name[] = "rotationskurven-export";
-    char option[] = "-platform";
-    char platform[] = "offscreen";
-    char* argv[] = {name, option, platform, nullptr};
-    int argc = 3;
-    QApplication application(argc, argv);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -279,38 +282,71 @@ std::string CsvText(const ExportData& d, const std::string& separator)
     return out.str();
 }
 
+namespace {
+
+// Where the summary's values start: after the longest label and a blank.
+constexpr std::size_t SummaryValueColumn = 28;
+
+// A line of the summary: the label, then the value in its column (or after one blank where the
+// label is longer). The column counts characters: every byte but 10xxxxxx starts one in UTF-8.
+std::string SummaryRow(const std::string& label, const std::string& value)
+{
+    const auto starts = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    const auto characters = static_cast<std::size_t>(std::count_if(label.begin(), label.end(), starts));
+    return label + std::string(characters < SummaryValueColumn ? SummaryValueColumn - characters : 1, ' ') + value +
+           "\n";
+}
+
+std::string SummaryLabel(const char* text, int indent = 0)
+{
+    return std::string(static_cast<std::size_t>(indent), ' ') +
+           QCoreApplication::translate("Export", text).toStdString();
+}
+
+std::string WithBar(const std::string& share, int bar)
+{
+    return Fill(QCoreApplication::translate("Export", "%1   (Balken %2 px)"), {share, std::to_string(bar)});
+}
+
+}  // namespace
+
 std::string SummaryText(const ExportData& d, const std::string& separator)
 {
     const DisplayTexts& t = d.texts;
-    std::ostringstream out;
-    out << d.galaxy->name << ", Reglerstellungen " << d.positions.p1 << ", " << d.positions.p2
-        << ", " << d.positions.p3 << ", " << d.positions.p4 << ", Halo: "
-        << HaloProfileName(d.halo) << "\n";
-    out << "Anfangsflächendichte        " << t.parameters[0] << " kg/m²\n";
-    out << "Skalenlänge der Scheibe     " << t.parameters[1] << " kpc\n";
-    out << "Anfangsdichte des Halos     " << t.parameters[2] << " kg/m³\n";
-    out << "Skalenlänge des Halos       " << t.parameters[3] << " kpc\n";
-    out << "Massenverteilung in Milliarden Sonnenmassen\n";
-    out << "  Scheibe                   " << t.masses.disk << "\n";
-    out << "  " << DarkMatterLabel(*d.galaxy) << " " << t.masses.halo << "\n";
+    const SliderPositions& p = d.positions;
+    std::string out = Fill(QCoreApplication::translate("Export", "%1, Reglerstellungen %2, %3, %4, %5, Halo: %6"),
+                           {d.galaxy->name, std::to_string(p.p1), std::to_string(p.p2), std::to_string(p.p3),
+                            std::to_string(p.p4), HaloProfileName(d.halo)}) +
+                      "\n";
+    out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Anfangsflächendichte")), t.parameters[0] + " kg/m²");
+    out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Skalenlänge der Scheibe")), t.parameters[1] + " kpc");
+    out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Anfangsdichte des Halos")), t.parameters[2] + " kg/m³");
+    out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Skalenlänge des Halos")), t.parameters[3] + " kpc");
+    out += SummaryLabel(QT_TRANSLATE_NOOP("Export", "Massenverteilung in Milliarden Sonnenmassen")) + "\n";
+    out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Scheibe"), 2), t.masses.disk);
+    out += SummaryRow("  " + DarkMatterLabel(*d.galaxy), t.masses.halo);
     if (d.gas)
-        out << "  Gas (HI)                  " << t.masses.gas << "\n";
-    out << "Anteile an der Gesamtmasse\n";
-    out << "  Scheibe                   " << t.shares.disk << "   (Balken " << d.bars.disk << " px)\n";
-    out << "  Dunkle Materie            " << t.shares.halo << "   (Balken " << d.bars.halo << " px)\n";
+        out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Gas (HI)"), 2), t.masses.gas);
+    out += SummaryLabel(QT_TRANSLATE_NOOP("Export", "Anteile an der Gesamtmasse")) + "\n";
+    out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Scheibe"), 2), WithBar(t.shares.disk, d.bars.disk));
+    out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Dunkle Materie"), 2),
+                      WithBar(t.shares.halo, d.bars.halo));
     if (d.gas)
-        out << "  Gas (HI)                  " << t.shares.gas << "   (Balken " << d.bars.gas << " px)\n";
-    out << "Anpassungsgüte " << FitText(d.fit, separator) << "\n";
+        out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Gas (HI)"), 2), WithBar(t.shares.gas, d.bars.gas));
+    out += SummaryLabel(QT_TRANSLATE_NOOP("Export", "Anpassungsgüte")) + " " + FitText(d.fit, separator) + "\n";
     if (d.mondBestFit) {
-        out << "MOND angepasst " << FitText(d.mondFit, separator, MondFitParameters);
+        out += SummaryLabel(QT_TRANSLATE_NOOP("Export", "MOND angepasst")) + " " +
+               FitText(d.mondFit, separator, MondFitParameters);
         const std::vector<std::string> atBound = SlidersAtBound(*d.mondBestFit);
         for (std::size_t k = 0; k < atBound.size(); ++k)
-            out << (k ? ", " : ", am Rand des Reglers: ") << atBound[k];
-        out << "\n";
+            out += (k ? std::string(", ")
+                      : QCoreApplication::translate("Export", ", am Rand des Reglers: ").toStdString()) +
+                   atBound[k];
+        out += "\n";
     }
     for (const std::string& notice : d.notices)
-        out << "Hinweis: " << notice << "\n";
-    return out.str();
+        out += Fill(QCoreApplication::translate("Export", "Hinweis: %1"), {notice}) + "\n";
+    return out;
 }
 
 bool WriteOutputs(const ExportOptions& o, const ExportData& d, std::string& error)

@@ -6,7 +6,12 @@
 #include "ModelUpdate.h"
 #include "RecordingSurface.h"
 
+#include <QCoreApplication>
 #include <QImage>
+
+#include <array>
+#include <filesystem>
+#include <memory>
 
 #include <functional>
 #include <string>
@@ -37,7 +42,32 @@ struct ExportData {
 // when the gas was asked for and cannot be read.
 std::optional<ExportData> ComputeExport(const ExportOptions& options, std::string& error);
 
-// The PNG file of a picture drawn under a Qt application of its own, which needs no display.
+// True when the arguments ask for a picture (--png).
+bool WantsPicture(int argc, char** argv);
+
+// The Qt application of one run, made before the first text is translated. A run that draws
+// pictures gets a QApplication for fonts and widgets on the offscreen platform, which needs no
+// display, and a private runtime folder while none is set, so that Qt neither warns about the
+// missing one nor shares another user's; any other run gets a QCoreApplication. Qt sees neither
+// the tool's arguments nor the platform the environment asks for.
+class ExportApplication {
+public:
+    explicit ExportApplication(bool pictures);
+    ~ExportApplication();
+    ExportApplication(const ExportApplication&) = delete;
+    ExportApplication& operator=(const ExportApplication&) = delete;
+
+private:
+    std::filesystem::path runtimeFolder_;
+    char name_[23] = "rotationskurven-export";
+    char option_[10] = "-platform";
+    char platform_[10] = "offscreen";
+    std::array<char*, 4> arguments_{name_, option_, platform_, nullptr};
+    int argc_ = 1;  // Qt keeps a reference
+    std::unique_ptr<QCoreApplication> application_;
+};
+
+// The PNG file of a picture; needs the application of a run that draws pictures.
 std::string PngOf(const std::function<QImage()>& draw);
 
 // A JSON string literal of UTF-8 text, quotes included.

@@ -1,33 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportOptions.h"
 
+#include "Fill.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <string_view>
 #include <vector>
 
-const char* const UsageText =
-    "Aufruf: rotationskurven-export [Optionen]\n"
-    "Rechnet eine Einstellung des Galaxienmodells und gibt sie aus.\n\n"
-    "  --galaxy NAME               \"NGC 3198\", \"NGC 6503\", \"NGC 2403\", \"NGC 2903\" (oder 3198 ...)\n"
-    "  --preset start|isothermal|nfw   Reglerstellungen (Vorgabe: start; nfw wählt das NFW-Profil)\n"
-    "  --positions P1,P2,P3,P4     Reglerstellungen statt der Vorgabe\n"
-    "  --halo isothermal|nfw       Dichtefunktion des Halos\n"
-    "  --mode velocity|mass        Rotationsgeschwindigkeit oder Massen (Vorgabe: velocity)\n"
-    "  --components                auch Scheibe und Halo einzeln zeichnen\n"
-    "  --mond                      MOND-Kurve der Scheibe allein dazu (nur Geschwindigkeit)\n"
-    "  --best-fit                  zuerst die beste Anpassung an die Messpunkte suchen\n"
-    "  --gas                       das Gas der Galaxie (SPARC) dazu, wie \"Gas (HI)\"\n"
-    "  --mond-fit                  danach die Scheibe an MOND anpassen, wie \"MOND anpassen\"\n"
-    "                              (ScrollBar1 und ScrollBar2; zeigt die MOND-Kurve)\n"
-    "  --decimal-separator SEP     Dezimaltrennzeichen (Vorgabe: aus der Spracheinstellung)\n"
-    "  --json DATEI|-              Texte, Balken und Kurvenzeilen als JSON\n"
-    "  --csv DATEI|-               Radius (kpc) und jede Kurve (km/s oder Mrd. Sonnenmassen)\n"
-    "  --png DATEI                 das Diagramm mit den Kurven als Bild\n"
-    "  --help                      diese Hilfe\n"
-    "Ein Wert, der mit -- beginnt, wird mit = angehängt: --json=--datei.json\n"
-    "Ohne --json, --csv und --png wird eine Zusammenfassung ausgegeben.\n";
+std::string UsageText()
+{
+    return QCoreApplication::translate(
+               "Export",
+               "Aufruf: rotationskurven-export [Optionen]\n"
+               "Rechnet eine Einstellung des Galaxienmodells und gibt sie aus.\n\n"
+               "  --galaxy NAME               \"NGC 3198\", \"NGC 6503\", \"NGC 2403\", \"NGC 2903\" (oder 3198 ...)\n"
+               "  --preset start|isothermal|nfw   Reglerstellungen (Vorgabe: start; nfw wählt das NFW-Profil)\n"
+               "  --positions P1,P2,P3,P4     Reglerstellungen statt der Vorgabe\n"
+               "  --halo isothermal|nfw       Dichtefunktion des Halos\n"
+               "  --mode velocity|mass        Rotationsgeschwindigkeit oder Massen (Vorgabe: velocity)\n"
+               "  --components                auch Scheibe und Halo einzeln zeichnen\n"
+               "  --mond                      MOND-Kurve der Scheibe allein dazu (nur Geschwindigkeit)\n"
+               "  --best-fit                  zuerst die beste Anpassung an die Messpunkte suchen\n"
+               "  --gas                       das Gas der Galaxie (SPARC) dazu, wie \"Gas (HI)\"\n"
+               "  --mond-fit                  danach die Scheibe an MOND anpassen, wie \"MOND anpassen\"\n"
+               "                              (ScrollBar1 und ScrollBar2; zeigt die MOND-Kurve)\n"
+               "  --decimal-separator SEP     Dezimaltrennzeichen (Vorgabe: aus der Spracheinstellung)\n"
+               "  --lang de|en                Sprache der Ausgabe (Vorgabe: die bevorzugte des Systems, sonst de)\n"
+               "  --json DATEI|-              Texte, Balken und Kurvenzeilen als JSON\n"
+               "  --csv DATEI|-               Radius (kpc) und jede Kurve (km/s oder Mrd. Sonnenmassen)\n"
+               "  --png DATEI                 das Diagramm mit den Kurven als Bild\n"
+               "  --help                      diese Hilfe\n"
+               "Ein Wert, der mit -- beginnt, wird mit = angehängt: --json=--datei.json\n"
+               "Ohne --json, --csv und --png wird eine Zusammenfassung ausgegeben.\n")
+        .toStdString();
+}
+
+std::string UsageHint()
+{
+    return QCoreApplication::translate("Export", "Aufruf: rotationskurven-export --help").toStdString();
+}
 
 namespace {
 
@@ -52,15 +67,16 @@ std::string ParsePositions(std::string_view text, SliderPositions& out)
         start = comma + 1;
     }
     if (parts.size() != 4)
-        return "--positions braucht vier ganze Zahlen P1,P2,P3,P4, nicht \"" + std::string(text) + "\"";
+        return Fill(QCoreApplication::translate("Export", "--positions braucht vier ganze Zahlen P1,P2,P3,P4, nicht \"%1\""),
+                    {text});
     int values[4];
     for (std::size_t k = 0; k < 4; ++k) {
         const SliderRange& range = SliderRanges[k];
         const std::optional<int> value = ParseInt(parts[k]);
         if (!value || *value < range.minimum || *value > range.maximum) {
-            return "Stellung \"" + std::string(parts[k]) + "\" von ScrollBar" + std::to_string(k + 1) +
-                   " liegt nicht in " + std::to_string(range.minimum) + " .. " +
-                   std::to_string(range.maximum);
+            return Fill(QCoreApplication::translate("Export", "Stellung \"%1\" von ScrollBar%2 liegt nicht in %3 .. %4"),
+                        {parts[k], std::to_string(k + 1), std::to_string(range.minimum),
+                         std::to_string(range.maximum)});
         }
         values[k] = *value;
     }
@@ -94,9 +110,43 @@ std::string ProfileKeywords()
 // comma, "," otherwise), so it never equals it.
 std::string UnsuitableSeparatorText(std::string_view text)
 {
-    return "ungeeignetes Dezimaltrennzeichen \"" + std::string(text) +
-           "\": ein Zeichen, keine Ziffer, kein Vorzeichen, kein E, kein Anführungszeichen und kein "
-           "Steuerzeichen";
+    return Fill(QCoreApplication::translate("Export", "ungeeignetes Dezimaltrennzeichen \"%1\": ein Zeichen, keine "
+                                                      "Ziffer, kein Vorzeichen, kein E, kein Anführungszeichen "
+                                                      "und kein Steuerzeichen"),
+                {text});
+}
+
+std::string TakesNoValueText(std::string_view option)
+{
+    return Fill(QCoreApplication::translate("Export", "%1 nimmt keinen Wert"), {option});
+}
+
+std::string NeedsValueText(std::string_view option)
+{
+    return Fill(QCoreApplication::translate("Export", "%1 braucht einen Wert"), {option});
+}
+
+std::string OptionAsValueText(std::string_view option, std::string_view value)
+{
+    return Fill(QCoreApplication::translate("Export", "%1 braucht einen Wert, nicht die Option \"%2\"; ein Wert, der "
+                                                      "mit -- beginnt, wird als %1=%2 geschrieben"),
+                {option, value});
+}
+
+std::string NeedsFileNameText(std::string_view option)
+{
+    return Fill(QCoreApplication::translate("Export", "%1 braucht einen Dateinamen"), {option});
+}
+
+std::string PngToStandardOutputText()
+{
+    return QCoreApplication::translate("Export", "--png schreibt nur in eine Datei, nicht auf die Standardausgabe")
+        .toStdString();
+}
+
+std::string UnknownHaloText(std::string_view value, std::string_view keywords)
+{
+    return Fill(QCoreApplication::translate("Export", "unbekanntes Halo-Profil \"%1\"; möglich: %2"), {value, keywords});
 }
 
 bool SuitableSeparator(std::string_view text)
@@ -144,7 +194,7 @@ ParseResult ParseOptions(int argc, char** argv)
                                                  "--best-fit", "--gas", "--mond-fit"};
         if (std::find(std::begin(flags), std::end(flags), option) != std::end(flags)) {
             if (attached)
-                return fail(std::string(option) + " nimmt keinen Wert");
+                return fail(TakesNoValueText(option));
             (option == "--components" ? o.components
              : option == "--mond"     ? o.mond
              : option == "--best-fit" ? o.bestFit
@@ -157,24 +207,25 @@ ParseResult ParseOptions(int argc, char** argv)
                                                      "--mode", "--decimal-separator", "--json",
                                                      "--csv", "--png"};
         if (std::find(std::begin(withValue), std::end(withValue), option) == std::end(withValue))
-            return fail("unbekannte Option \"" + std::string(option) + "\" (siehe --help)");
+            return fail(
+                Fill(QCoreApplication::translate("Export", "unbekannte Option \"%1\" (siehe --help)"), {option}));
         if (!attached && k + 1 >= argc)
-            return fail(std::string(option) + " braucht einen Wert");
+            return fail(NeedsValueText(option));
         const std::string_view value = attached ? *attached : std::string_view(argv[++k]);
         // Most likely a forgotten value: "--csv --components" is no request for a file of that name.
         if (!attached && value.starts_with("--"))
-            return fail(std::string(option) + " braucht einen Wert, nicht die Option \"" + std::string(value) +
-                        "\"; ein Wert, der mit -- beginnt, wird als " + std::string(option) + "=" +
-                        std::string(value) + " geschrieben");
+            return fail(OptionAsValueText(option, value));
         if (option == "--galaxy") {
             o.galaxy = FindGalaxy(value);
             if (!o.galaxy)
-                return fail("unbekannte Galaxie \"" + std::string(value) +
-                            "\"; möglich: NGC 3198, NGC 6503, NGC 2403, NGC 2903");
+                return fail(Fill(QCoreApplication::translate(
+                                     "Export", "unbekannte Galaxie \"%1\"; möglich: NGC 3198, NGC 6503, NGC 2403, NGC 2903"),
+                                 {value}));
         } else if (option == "--preset") {
             const std::optional<HaloProfile> example = HaloProfileByKeyword(value);
             if (!example && value != "start")
-                return fail("unbekannte Vorgabe \"" + std::string(value) + "\"; möglich: start, " + ProfileKeywords());
+                return fail(Fill(QCoreApplication::translate("Export", "unbekannte Vorgabe \"%1\"; möglich: start, %2"),
+                                 {value, ProfileKeywords()}));
             o.preset = example;
         } else if (option == "--positions") {
             SliderPositions positions{};
@@ -184,12 +235,13 @@ ParseResult ParseOptions(int argc, char** argv)
         } else if (option == "--halo") {
             const std::optional<HaloProfile> halo = HaloProfileByKeyword(value);
             if (!halo)
-                return fail("unbekanntes Halo-Profil \"" + std::string(value) + "\"; möglich: " + ProfileKeywords());
+                return fail(UnknownHaloText(value, ProfileKeywords()));
             o.halo = halo;
         } else if (option == "--mode") {
             const auto mode = Choose(value, modes);
             if (!mode)
-                return fail("unbekannte Kurvenart \"" + std::string(value) + "\"; möglich: velocity, mass");
+                return fail(Fill(QCoreApplication::translate("Export", "unbekannte Kurvenart \"%1\"; möglich: velocity, mass"),
+                                 {value}));
             o.mode = *mode;
         } else if (option == "--decimal-separator") {
             if (!SuitableSeparator(value))
@@ -197,12 +249,12 @@ ParseResult ParseOptions(int argc, char** argv)
             o.separator = value;
         } else {
             if (value.empty())
-                return fail(std::string(option) + " braucht einen Dateinamen");
+                return fail(NeedsFileNameText(option));
             (option == "--json" ? o.json : option == "--csv" ? o.csv : o.png) = value;
         }
     }
     if (o.png == "-")
-        return fail("--png schreibt nur in eine Datei, nicht auf die Standardausgabe");
+        return fail(PngToStandardOutputText());
     if (o.separator.empty()) {
         const char* point = std::localeconv()->decimal_point;
         o.separator = point && *point ? point : ".";

@@ -39,4 +39,15 @@ bool SuitableSeparator(std::string_view text);
 // The message that refuses one.
 std::string UnsuitableSeparatorText(std::string_view text);
 
-extern const char* const UsageText;
+// The messages both option parsers give, worded in the installed language.
+std::string TakesNoValueText(std::string_view option);
+std::string NeedsValueText(std::string_view option);
+// "--csv --components": most likely a forgotten value.
+std::string OptionAsValueText(std::string_view option, std::string_view value);
+std::string NeedsFileNameText(std::string_view option);
+std::string PngToStandardOutputText();
+std::string UnknownHaloText(std::string_view value, std::string_view keywords);
+
+// The --help text of the classroom options, and the line that points to it after an error.
+std::string UsageText();
+std::string UsageHint();

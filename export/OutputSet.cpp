@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OutputSet.h"
 
+#include "Fill.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -19,12 +23,15 @@ constexpr std::size_t TemporaryExtraBytes = 8;  // "." before, ".XXXXXX" after t
 
 std::string Label(const std::string& name)
 {
-    return name == "-" ? "die Standardausgabe" : "\"" + name + "\"";
+    if (name == "-")
+        return QCoreApplication::translate("Export", "die Standardausgabe").toStdString();
+    return "\"" + name + "\"";
 }
 
 std::string CannotWrite(const std::string& name, int error)
 {
-    return Label(name) + " kann nicht geschrieben werden: " + std::strerror(error);
+    return Fill(QCoreApplication::translate("Export", "%1 kann nicht geschrieben werden: %2"),
+                {Label(name), std::strerror(error)});
 }
 
 // The descriptor a path stands for: /dev/stdout, /dev/fd/N and /proc/self/fd/N are the
@@ -107,8 +114,9 @@ bool OutputSet::Add(const std::string& name, std::string content, std::string& e
                                   ? output.device == other.device && output.inode == other.inode
                                   : !output.existed && !other.existed && output.path == other.path;
         if (sameFile && (truncates(output) || truncates(other))) {
-            error = Label(name) + " ist dieselbe Datei wie " + Label(other.name) +
-                    "; jede Ausgabe braucht eine eigene Datei";
+            error = Fill(QCoreApplication::translate("Export",
+                                                     "%1 ist dieselbe Datei wie %2; jede Ausgabe braucht eine eigene Datei"),
+                         {Label(name), Label(other.name)});
             return false;
         }
     }
@@ -164,12 +172,13 @@ bool OutputSet::Classify(Output& output, std::string& error) const
         path = target.front() == '/' ? target : (std::filesystem::path(Folder(path)) / target).string();
     }
     if (S_ISDIR(st.st_mode)) {
-        error = Label(output.name) + " ist ein Verzeichnis, keine Datei";
+        error =
+            Fill(QCoreApplication::translate("Export", "%1 ist ein Verzeichnis, keine Datei"), {Label(output.name)});
         return false;
     }
     // Like cp: a file without write permission is not overwritten, not even by root.
     if ((S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) || ::access(path.c_str(), W_OK) != 0) {
-        error = Label(output.name) + " ist schreibgeschützt";
+        error = Fill(QCoreApplication::translate("Export", "%1 ist schreibgeschützt"), {Label(output.name)});
         return false;
     }
     output.path = path;

@@ -4,11 +4,13 @@
 #include "Cosmology.h"
 #include "ExportFiles.h"
 #include "ExportOptions.h"
+#include "Fill.h"
 #include "OutputSet.h"
 #include "SparcCatalogue.h"
 #include "SparcPlots.h"
 #include "Texts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -24,25 +26,30 @@
 #include <thread>
 #include <unistd.h>
 
-const char* const SparcUsageText =
-    "\nGalaxien aus Massenmodell-Dateien (SPARC: Lelli, McGaugh & Schombert 2016, AJ 152, 157):\n"
-    "  --sparc NAME|all            eine der 175 SPARC-Galaxien (\"NGC3198\" oder \"NGC 3198\"), oder alle\n"
-    "  --rotmod DATEI              eine eigene Datei im SPARC-Format (Rad Vobs errV Vgas Vdisk Vbul SBdisk SBbul)\n"
-    "  --halo isothermal|nfw|burkert|einasto|none   Halo-Profil (Vorgabe: isothermal)\n"
-    "  --upsilon-disk X            Masse-Leuchtkraft-Verhältnis der Scheibe, 0.1 .. 1.5 (Vorgabe: 0.5)\n"
-    "  --upsilon-bulge X           dasselbe für den Bulge, 0.1 .. 1.5 (Vorgabe: 0.7)\n"
-    "  --halo-density X            Dichte des Halos in Sonnenmassen/pc³, 1e-5 .. 10 (Vorgabe: 0.01)\n"
-    "  --halo-scale X              Skalenradius des Halos in kpc, 0.1 .. 300 (Vorgabe: 5)\n"
-    "  --einasto-alpha X           Formparameter des Einasto-Profils, 0.05 .. 1 (Vorgabe: 0.17)\n"
-    "  --interpolation simple|rar  Interpolationsfunktion von MOND (Vorgabe: rar)\n"
-    "  --a0 X                      Beschleunigungsskala von MOND in m/s², 2e-11 .. 5e-10 (Vorgabe: 1.2e-10)\n"
-    "  --best-fit                  Dunkle Materie anpassen: Υ und Halo\n"
-    "  --mond-fit                  MOND anpassen: Υ (die MOND-Kurve zeigt dann diese Anpassung)\n"
-    "  --json DATEI|-              Messpunkte, Kurven an den Messradien, Parameter und Anpassungen\n"
-    "  --csv DATEI|-               Kurven an den Messradien; mit --sparc all eine Zeile je Galaxie\n"
-    "  --png DATEI                 die Rotationskurve als Bild, wie im Fenster \"SPARC-Galaxien\"\n"
-    "  --mond                      die MOND-Kurve im Bild zeigen (mit --mond-fit immer)\n"
-    "  --decimal-separator SEP     Dezimaltrennzeichen der CSV-Datei und der Zusammenfassung\n";
+std::string SparcUsageText()
+{
+    return QCoreApplication::translate(
+               "Export",
+               "\nGalaxien aus Massenmodell-Dateien (SPARC: Lelli, McGaugh & Schombert 2016, AJ 152, 157):\n"
+               "  --sparc NAME|all            eine der 175 SPARC-Galaxien (\"NGC3198\" oder \"NGC 3198\"), oder alle\n"
+               "  --rotmod DATEI              eine eigene Datei im SPARC-Format (Rad Vobs errV Vgas Vdisk Vbul SBdisk SBbul)\n"
+               "  --halo isothermal|nfw|burkert|einasto|none   Halo-Profil (Vorgabe: isothermal)\n"
+               "  --upsilon-disk X            Masse-Leuchtkraft-Verhältnis der Scheibe, 0.1 .. 1.5 (Vorgabe: 0.5)\n"
+               "  --upsilon-bulge X           dasselbe für den Bulge, 0.1 .. 1.5 (Vorgabe: 0.7)\n"
+               "  --halo-density X            Dichte des Halos in Sonnenmassen/pc³, 1e-5 .. 10 (Vorgabe: 0.01)\n"
+               "  --halo-scale X              Skalenradius des Halos in kpc, 0.1 .. 300 (Vorgabe: 5)\n"
+               "  --einasto-alpha X           Formparameter des Einasto-Profils, 0.05 .. 1 (Vorgabe: 0.17)\n"
+               "  --interpolation simple|rar  Interpolationsfunktion von MOND (Vorgabe: rar)\n"
+               "  --a0 X                      Beschleunigungsskala von MOND in m/s², 2e-11 .. 5e-10 (Vorgabe: 1.2e-10)\n"
+               "  --best-fit                  Dunkle Materie anpassen: Υ und Halo\n"
+               "  --mond-fit                  MOND anpassen: Υ (die MOND-Kurve zeigt dann diese Anpassung)\n"
+               "  --json DATEI|-              Messpunkte, Kurven an den Messradien, Parameter und Anpassungen\n"
+               "  --csv DATEI|-               Kurven an den Messradien; mit --sparc all eine Zeile je Galaxie\n"
+               "  --png DATEI                 die Rotationskurve als Bild, wie im Fenster \"SPARC-Galaxien\"\n"
+               "  --mond                      die MOND-Kurve im Bild zeigen (mit --mond-fit immer)\n"
+               "  --decimal-separator SEP     Dezimaltrennzeichen der CSV-Datei und der Zusammenfassung\n")
+        .toStdString();
+}
 
 namespace {
 
@@ -175,7 +182,7 @@ SparcParse ParseSparcOptions(int argc, char** argv)
         if (option == "--help" || option == "-h" || option == "--best-fit" || option == "--mond-fit" ||
             option == "--mond") {
             if (value)
-                return fail(std::string(option) + " nimmt keinen Wert");
+                return fail(TakesNoValueText(option));
             (option == "--best-fit"   ? o.bestFit
              : option == "--mond-fit" ? o.mondFit
              : option == "--mond"     ? o.mond
@@ -188,23 +195,23 @@ SparcParse ParseSparcOptions(int argc, char** argv)
                 number = &n;
         }
         if (!number && std::find(std::begin(texts), std::end(texts), option) == std::end(texts))
-            return fail("unbekannte Option \"" + std::string(option) + "\" für Galaxien aus Dateien (siehe --help)");
+            return fail(Fill(QCoreApplication::translate(
+                                 "Export", "unbekannte Option \"%1\" für Galaxien aus Dateien (siehe --help)"),
+                             {option}));
         if (!value) {
             if (k + 1 >= argc)
-                return fail(std::string(option) + " braucht einen Wert");
+                return fail(NeedsValueText(option));
             value = argv[++k];
             // Most likely a forgotten value, as with the classroom options.
             if (value->starts_with("--"))
-                return fail(std::string(option) + " braucht einen Wert, nicht die Option \"" + std::string(*value) +
-                            "\"; ein Wert, der mit -- beginnt, wird als " + std::string(option) + "=" +
-                            std::string(*value) + " geschrieben");
+                return fail(OptionAsValueText(option, *value));
         }
         if (number) {
             const FitParameterInfo& p = Info(number->parameter);
             const std::optional<double> x = ParseDouble(*value);
             if (!x || *x < p.minimum || *x > p.maximum)
-                return fail(std::string(option) + " \"" + std::string(*value) + "\" liegt nicht in " +
-                            Plain(p.minimum) + " .. " + Plain(p.maximum));
+                return fail(Fill(QCoreApplication::translate("Export", "%1 \"%2\" liegt nicht in %3 .. %4"),
+                                 {option, *value, Plain(p.minimum), Plain(p.maximum)}));
             SetValue(o.model, number->parameter, *x);
         } else if (option == "--sparc") {
             o.sparc = *value;
@@ -213,12 +220,13 @@ SparcParse ParseSparcOptions(int argc, char** argv)
         } else if (option == "--halo") {
             const std::optional<HaloKind> kind = HaloKindFromKeyword(*value);
             if (!kind)
-                return fail("unbekanntes Halo-Profil \"" + std::string(*value) +
-                            "\"; möglich: isothermal, nfw, burkert, einasto, none");
+                return fail(UnknownHaloText(*value, "isothermal, nfw, burkert, einasto, none"));
             o.model.halo.kind = *kind;
         } else if (option == "--interpolation") {
             if (*value != "simple" && *value != "rar")
-                return fail("unbekannte Interpolationsfunktion \"" + std::string(*value) + "\"; möglich: simple, rar");
+                return fail(Fill(QCoreApplication::translate(
+                                     "Export", "unbekannte Interpolationsfunktion \"%1\"; möglich: simple, rar"),
+                                 {*value}));
             o.model.interpolation = *value == "simple" ? Interpolation::Simple : Interpolation::Rar;
         } else if (option == "--decimal-separator") {
             if (!SuitableSeparator(*value))
@@ -226,24 +234,28 @@ SparcParse ParseSparcOptions(int argc, char** argv)
             o.separator = *value;
         } else {
             if (value->empty())
-                return fail(std::string(option) + " braucht einen Dateinamen");
+                return fail(NeedsFileNameText(option));
             (option == "--json" ? o.json : option == "--csv" ? o.csv : o.png) = *value;
         }
     }
     if (o.help)
         return result;
     if (!o.sparc.empty() == !o.rotmod.empty())
-        return fail("entweder --sparc oder --rotmod angeben, nicht beide");
+        return fail(
+            QCoreApplication::translate("Export", "entweder --sparc oder --rotmod angeben, nicht beide").toStdString());
     if (o.sparc == "all") {
         if (!o.bestFit && !o.mondFit)
-            return fail("--sparc all braucht --best-fit oder --mond-fit");
+            return fail(
+                QCoreApplication::translate("Export", "--sparc all braucht --best-fit oder --mond-fit").toStdString());
         if (!o.json.empty())
-            return fail("--sparc all schreibt eine Tabelle mit --csv, kein JSON");
+            return fail(QCoreApplication::translate("Export", "--sparc all schreibt eine Tabelle mit --csv, kein JSON")
+                            .toStdString());
         if (!o.png.empty())
-            return fail("--sparc all schreibt eine Tabelle mit --csv, kein Bild (--png)");
+            return fail(QCoreApplication::translate("Export", "--sparc all schreibt eine Tabelle mit --csv, kein Bild (--png)")
+                            .toStdString());
     }
     if (o.png == "-")
-        return fail("--png schreibt nur in eine Datei, nicht auf die Standardausgabe");
+        return fail(PngToStandardOutputText());
     if (o.separator.empty()) {
         const char* point = std::localeconv()->decimal_point;
         o.separator = point && *point ? point : ".";
@@ -304,7 +316,7 @@ std::string GalaxyPng(const GalaxyExport& e, bool mond)
         MakeRotationCurvePlot(e.galaxy, e.model, choice, e.mondFit ? &e.mondFit->model : nullptr);
     return PngOf([&] {
         RotationCurveView view;
-        // The picture's title is German, and so is its number.
+        // The title's number keeps the decimal comma the tool's pictures have always had.
         view.Show(CurveTitle(e.galaxy, QLocale(QLocale::German)), plot);
         return PlotImage(view);
     });
@@ -334,24 +346,25 @@ std::string SummaryParameters(const GalaxyData& g, const MassModel& m, bool mond
                               const FitResult* fit, const std::string& separator)
 {
     static const std::pair<FitParameter, const char*> labels[] = {
-        {FitParameter::UpsilonDisk, "Υ Scheibe"},
-        {FitParameter::UpsilonBulge, "Υ Bulge"},
-        {FitParameter::HaloDensity, "Halodichte (Sonnenmassen/pc³)"},
-        {FitParameter::HaloScale, "Skalenradius (kpc)"},
-        {FitParameter::EinastoAlpha, "Einasto-α"},
+        {FitParameter::UpsilonDisk, QT_TRANSLATE_NOOP("Export", "Υ Scheibe")},
+        {FitParameter::UpsilonBulge, QT_TRANSLATE_NOOP("Export", "Υ Bulge")},
+        {FitParameter::HaloDensity, QT_TRANSLATE_NOOP("Export", "Halodichte (Sonnenmassen/pc³)")},
+        {FitParameter::HaloScale, QT_TRANSLATE_NOOP("Export", "Skalenradius (kpc)")},
+        {FitParameter::EinastoAlpha, QT_TRANSLATE_NOOP("Export", "Einasto-α")},
         {FitParameter::A0, "a0 (m/s²)"}};
     std::string out;
     for (const auto& [parameter, label] : labels) {
         if (!Uses(g, m, parameter, mond))
             continue;
-        out += "  " + std::string(label) + " = " + Localised(ValueOf(m, parameter), separator, "%.4g");
+        out += "  " + QCoreApplication::translate("Export", label).toStdString() + " = " +
+               Localised(ValueOf(m, parameter), separator, "%.4g");
         if (fit) {
             const auto it = std::find(fit->free.begin(), fit->free.end(), parameter);
             if (it != fit->free.end()) {
                 const double sigma = fit->errors[static_cast<std::size_t>(it - fit->free.begin())];
                 out += " ± " + (std::isfinite(sigma) ? Localised(sigma, separator, "%.2g") : "?");
                 if (std::find(fit->atBound.begin(), fit->atBound.end(), parameter) != fit->atBound.end())
-                    out += "  (am Rand des Bereichs)";
+                    out += QCoreApplication::translate("Export", "  (am Rand des Bereichs)").toStdString();
             }
         }
         out += "\n";
@@ -385,25 +398,33 @@ FitResult Unfitted(const GalaxyData& g, const MassModel& m, Prediction predictio
 std::string GalaxySummary(const GalaxyExport& e, const std::string& separator)
 {
     const GalaxyData& g = e.galaxy;
-    std::string out = g.name + ", " + Localised(g.distance, separator, "%.3g") + " Mpc, " +
-                      std::to_string(g.points.size()) + " Messpunkte, Halo: " +
-                      std::string(Info(e.model.halo.kind).keyword) + "\n";
+    const int points = static_cast<int>(g.points.size());
+    std::string out = Fill(QCoreApplication::translate("Export", "%1, %2 Mpc, %n Messpunkte, Halo: %3", nullptr, points),
+                           {g.name, Localised(g.distance, separator, "%.3g"), Info(e.model.halo.kind).keyword}) +
+                      "\n";
     const FitResult dm = e.fit ? *e.fit : Unfitted(g, e.model, Prediction::DarkMatter);
-    out += e.fit ? "Dunkle Materie angepasst:\n" : "Dunkle Materie:\n";
+    out += (e.fit ? QCoreApplication::translate("Export", "Dunkle Materie angepasst:")
+                  : QCoreApplication::translate("Export", "Dunkle Materie:"))
+               .toStdString() +
+           "\n";
     out += SummaryParameters(g, dm.model, false, e.fit ? &dm : nullptr, separator);
     out += SummaryFit(dm, separator);
     if (const std::optional<NfwVirial> v = NfwVirialQuantities(dm.model.halo)) {
-        out += "  c200 = " + Localised(v->c200, separator, "%.3g") + ", V200 = " +
-               Localised(v->v200, separator, "%.4g") + " km/s (H0 = 73 km/s/Mpc); ΛCDM erwartet c200 = " +
-               Localised(v->expectedC200, separator, "%.3g") + " ± 0" + separator +
-               "11 dex (Dutton & Macciò 2014)\n";
+        out += Fill(QCoreApplication::translate("Export", "  c200 = %1, V200 = %2 km/s (H0 = 73 km/s/Mpc); ΛCDM "
+                                                          "erwartet c200 = %3 ± %4 dex (Dutton & Macciò 2014)"),
+                    {Localised(v->c200, separator, "%.3g"), Localised(v->v200, separator, "%.4g"),
+                     Localised(v->expectedC200, separator, "%.3g"), "0" + separator + "11"}) +
+               "\n";
     }
     const FitResult mond = e.mondFit ? *e.mondFit : Unfitted(g, e.model, Prediction::Mond);
-    out += std::string(e.mondFit ? "MOND angepasst" : "MOND") + " (" +
-           InterpolationKeyword(mond.model.interpolation) + "):\n";
+    out += Fill(e.mondFit ? QCoreApplication::translate("Export", "MOND angepasst (%1):") : QStringLiteral("MOND (%1):"),
+                {InterpolationKeyword(mond.model.interpolation)}) +
+           "\n";
     out += SummaryParameters(g, mond.model, true, e.mondFit ? &mond : nullptr, separator);
     out += SummaryFit(mond, separator);
-    out += "Daten: SPARC, Lelli, McGaugh & Schombert 2016, AJ 152, 157\n";
+    out += QCoreApplication::translate("Export", "Daten: SPARC, Lelli, McGaugh & Schombert 2016, AJ 152, 157")
+               .toStdString() +
+           "\n";
     return out;
 }
 
@@ -521,10 +542,13 @@ std::string CatalogueSummary(const std::vector<GalaxyExport>& all, const SparcOp
         if (e.mondFit)
             mond.push_back(e.mondFit->reducedChi2);
     }
-    std::string out = std::to_string(all.size()) + " Galaxien, Median von χ²/(N − k):\n";
+    std::string out =
+        Fill(QCoreApplication::translate("Export", "%1 Galaxien, Median von χ²/(N − k):"), {std::to_string(all.size())}) +
+        "\n";
     if (o.bestFit)
-        out += "  Dunkle Materie (" + std::string(Info(o.model.halo.kind).keyword) + "): " +
-               Localised(Median(dm), o.separator, "%.2f") + "\n";
+        out += Fill(QCoreApplication::translate("Export", "  Dunkle Materie (%1): %2"),
+                    {Info(o.model.halo.kind).keyword, Localised(Median(dm), o.separator, "%.2f")}) +
+               "\n";
     if (o.mondFit)
         out += "  MOND (" + std::string(InterpolationKeyword(o.model.interpolation)) + "): " +
                Localised(Median(mond), o.separator, "%.2f") + "\n";
@@ -538,16 +562,13 @@ int RunSparcExport(int argc, char** argv)
         std::cerr << "rotationskurven-export: " << message << "\n";
         return 2;
     };
-    if (!parsed.error.empty()) {
-        fail(parsed.error);
-        std::cerr << "Aufruf: rotationskurven-export --help\n";
-        return 2;
-    }
+    if (!parsed.error.empty())
+        return fail(parsed.error + "\n" + UsageHint());
     const SparcOptions& o = parsed.options;
     std::string error;
     if (o.help) {
         OutputSet usage;
-        if (!usage.Add("-", std::string(UsageText) + SparcUsageText, error) || !usage.Write(error))
+        if (!usage.Add("-", UsageText() + SparcUsageText(), error) || !usage.Write(error))
             return fail(error);
         return 0;
     }
@@ -562,13 +583,16 @@ int RunSparcExport(int argc, char** argv)
     } else {
         const CatalogueLoad& catalogue = SparcCatalogue();
         if (catalogue.failure)
-            return fail("SPARC-Daten: " + RotmodFailureText(catalogue.failedFile, *catalogue.failure));
+            return fail(Fill(QCoreApplication::translate("Export", "SPARC-Daten: %1"),
+                             {RotmodFailureText(catalogue.failedFile, *catalogue.failure)}));
         if (o.sparc == "all") {
             chosen = catalogue.galaxies;
         } else if (const GalaxyData* g = FindByName(catalogue.galaxies, o.sparc)) {
             chosen.push_back(*g);
         } else {
-            return fail("unbekannte SPARC-Galaxie \"" + o.sparc + "\" (Namen wie NGC3198, \"NGC 3198\", DDO154, UGC02885)");
+            return fail(Fill(QCoreApplication::translate("Export", "unbekannte SPARC-Galaxie \"%1\" (Namen wie NGC3198, "
+                                                                   "\"NGC 3198\", DDO154, UGC02885)"),
+                             {o.sparc}));
         }
     }
 

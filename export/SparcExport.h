@@ -37,7 +37,7 @@ struct SparcParse {
 
 SparcParse ParseSparcOptions(int argc, char** argv);
 
-extern const char* const SparcUsageText;
+std::string SparcUsageText();
 
 // One galaxy's model and fits as exported.
 struct GalaxyExport {

@@ -3,6 +3,7 @@
 // worksheets and scripts.
 #include "ExportFiles.h"
 #include "ExportOptions.h"
+#include "Language.h"
 #include "OutputSet.h"
 #include "SparcExport.h"
 
@@ -33,15 +34,18 @@ int main(int argc, char** argv)
     }
     std::signal(SIGPIPE, SIG_IGN);  // a reader gone early is a write error like any other
     std::setlocale(LC_ALL, "");
+    const ExportApplication application(WantsPicture(argc, argv));
+    if (const std::string error = UseLanguageOf(argc, argv); !error.empty())
+        return Fail(error + "\n" + UsageHint());
     if (WantsSparc(argc, argv))
         return RunSparcExport(argc, argv);
     const ParseResult parsed = ParseOptions(argc, argv);
     if (!parsed.error.empty())
-        return Fail(parsed.error + "\nAufruf: rotationskurven-export --help");
+        return Fail(parsed.error + "\n" + UsageHint());
     std::string error;
     if (parsed.options.help) {
         OutputSet usage;
-        if (!usage.Add("-", std::string(UsageText) + SparcUsageText, error) || !usage.Write(error))
+        if (!usage.Add("-", UsageText() + SparcUsageText(), error) || !usage.Write(error))
             return Fail(error);
         return 0;
     }

@@ -4,7 +4,8 @@
 # MOND, both halo profiles, the best fit, positions the model cannot compute and both decimal
 # separators), over SPARC galaxies and mass-model files (every halo profile, both MOND
 # interpolations, both fits, the whole catalogue, broken files) and over wrong options, and
-# compares the JSON, CSV, PNG, summary and error output byte for byte.
+# compares the JSON, CSV, PNG, summary and error output byte for byte; in English too when
+# both builds have --lang.
 #
 #   scripts/compare-export.sh BEFORE AFTER
 #
@@ -16,7 +17,7 @@ cd "$(dirname "$0")/.."
 repo=$(pwd)
 
 if [[ $# -ne 2 ]]; then
-    sed -n '3,13p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '3,14p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
 fi
 
@@ -46,6 +47,8 @@ tool() {
 
 before=$(tool "$1" before)
 after=$(tool "$2" after)
+english=false
+"$before" --lang en --help >/dev/null 2>&1 && "$after" --lang en --help >/dev/null 2>&1 && english=true
 
 # One case a line: a name, then the arguments.
 cases() {
@@ -74,6 +77,14 @@ cases() {
     echo "error-range --positions 1,2,3,9999"
     echo "error-galaxy --galaxy M33"
     echo "error-separator --decimal-separator 0"
+    if $english; then
+        echo "en-3198-bestfit --lang en --galaxy 3198 --best-fit --components --mond"
+        echo "en-2903-nfw-mass --lang en --galaxy 2903 --preset nfw --mode mass --components"
+        echo "en-6503-mondfit --lang en --galaxy 6503 --gas --mond-fit --components"
+        echo "en-2403-nodisk --lang en --galaxy 2403 --positions 100,-200,500,300 --decimal-separator ,"
+        echo "en-error-positions --lang en --positions 1,2,3"
+        echo "en-error-lang --lang fr"
+    fi
 }
 
 # The same for galaxies from mass-model files: JSON, CSV and summary.
@@ -98,6 +109,12 @@ sparc_cases() {
     echo "sparc-unknown --sparc NGC9999"
     echo "sparc-both --sparc NGC3198 --rotmod $work/rotmod/good.dat"
     echo "sparc-upsilon --sparc NGC3198 --upsilon-disk 9"
+    if $english; then
+        echo "en-NGC3198-bestfit --lang en --sparc=NGC3198 --halo nfw --best-fit --mond-fit"
+        echo "en-UGC02953-einasto --lang en --sparc=UGC02953 --halo einasto --best-fit --decimal-separator ,"
+        echo "en-rotmod-text --lang en --rotmod $work/rotmod/text.dat"
+        echo "en-sparc-both --lang en --sparc NGC3198 --rotmod $work/rotmod/good.dat"
+    fi
 }
 
 # Teachers' own files: a good one with CRLF line ends, and one of each fault.

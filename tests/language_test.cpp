@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which language the program speaks: the user's preferences, --lang, and the translation
 // installed from the program's resources.
+#include "Fill.h"
 #include "Language.h"
 #include "Texts.h"
 
@@ -81,6 +82,36 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"Missing", {"a", "--lang"}, {"a"}, {}, ""},
         OptionCase{"EmptyAfterEquals", {"--lang="}, {}, {}, ""},
         OptionCase{"OtherOptionStartingAlike", {"--language", "en"}, {"--language", "en"}, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FillCase {
+    const char* name;
+    QString pattern;
+    std::vector<std::string> values;
+    std::string expected;
+};
+
+class Filling : public testing::TestWithParam<FillCase> {};
+
+TEST_P(Filling, PutsTheValuesInTheirPlaces)
+{
+    const FillCase& c = GetParam();
+    const std::vector<std::string_view> values(c.values.begin(), c.values.end());
+    std::string filled;
+    switch (values.size()) {
+    case 1: filled = Fill(c.pattern, {values[0]}); break;
+    case 2: filled = Fill(c.pattern, {values[0], values[1]}); break;
+    default: FAIL() << "rows have one or two values";
+    }
+    EXPECT_EQ(filled, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Language, Filling,
+    testing::Values(FillCase{"InAnyOrderAndTwice", "%2 braucht %1, %2=%1", {"a", "--b"}, "--b braucht a, --b=a"},
+                    FillCase{"ValuesAreNotReadAgain", "\"%1\" und %2", {"%2", "x"}, "\"%2\" und x"},
+                    FillCase{"BytesThatAreNoUtf8", "\"%1\": größer", {"a\xff\xfe.dat"}, "\"a\xff\xfe.dat\": größer"},
+                    FillCase{"PlacesWithoutValuesStay", "%1 % %3 %", {"87"}, "87 % %3 %"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The English translation is built into the program and found; German, the source, needs none.

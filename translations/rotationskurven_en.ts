@@ -40,6 +40,338 @@
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>--gas: SPARC-Daten: %1</source>
+        <translation>--gas: SPARC data: %1</translation>
+    </message>
+    <message>
+        <source>--gas: die SPARC-Datei von %1 fehlt in &quot;%2&quot;</source>
+        <translation>--gas: the SPARC file of %1 is missing in &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1   (Balken %2 px)</source>
+        <translation>%1   (bar %2 px)</translation>
+    </message>
+    <message>
+        <source>%1, Reglerstellungen %2, %3, %4, %5, Halo: %6</source>
+        <translation>%1, slider positions %2, %3, %4, %5, halo: %6</translation>
+    </message>
+    <message>
+        <source>Anfangsflächendichte</source>
+        <translation>Central surface density</translation>
+    </message>
+    <message>
+        <source>Skalenlänge der Scheibe</source>
+        <translation>Disk scale length</translation>
+    </message>
+    <message>
+        <source>Anfangsdichte des Halos</source>
+        <translation>Central density of the halo</translation>
+    </message>
+    <message>
+        <source>Skalenlänge des Halos</source>
+        <translation>Halo scale length</translation>
+    </message>
+    <message>
+        <source>Massenverteilung in Milliarden Sonnenmassen</source>
+        <translation>Mass distribution in billion solar masses</translation>
+    </message>
+    <message>
+        <source>Scheibe</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <source>Gas (HI)</source>
+        <translation>Gas (HI)</translation>
+    </message>
+    <message>
+        <source>Anteile an der Gesamtmasse</source>
+        <translation>Shares of the total mass</translation>
+    </message>
+    <message>
+        <source>Dunkle Materie</source>
+        <translation>Dark matter</translation>
+    </message>
+    <message>
+        <source>Anpassungsgüte</source>
+        <translation>Goodness of fit</translation>
+    </message>
+    <message>
+        <source>MOND angepasst</source>
+        <translation>MOND fitted</translation>
+    </message>
+    <message>
+        <source>, am Rand des Reglers: </source>
+        <translation>, at the end of the slider: </translation>
+    </message>
+    <message>
+        <source>Hinweis: %1</source>
+        <translation>Note: %1</translation>
+    </message>
+    <message>
+        <source>Aufruf: rotationskurven-export [Optionen]
+Rechnet eine Einstellung des Galaxienmodells und gibt sie aus.
+
+  --galaxy NAME               &quot;NGC 3198&quot;, &quot;NGC 6503&quot;, &quot;NGC 2403&quot;, &quot;NGC 2903&quot; (oder 3198 ...)
+  --preset start|isothermal|nfw   Reglerstellungen (Vorgabe: start; nfw wählt das NFW-Profil)
+  --positions P1,P2,P3,P4     Reglerstellungen statt der Vorgabe
+  --halo isothermal|nfw       Dichtefunktion des Halos
+  --mode velocity|mass        Rotationsgeschwindigkeit oder Massen (Vorgabe: velocity)
+  --components                auch Scheibe und Halo einzeln zeichnen
+  --mond                      MOND-Kurve der Scheibe allein dazu (nur Geschwindigkeit)
+  --best-fit                  zuerst die beste Anpassung an die Messpunkte suchen
+  --gas                       das Gas der Galaxie (SPARC) dazu, wie &quot;Gas (HI)&quot;
+  --mond-fit                  danach die Scheibe an MOND anpassen, wie &quot;MOND anpassen&quot;
+                              (ScrollBar1 und ScrollBar2; zeigt die MOND-Kurve)
+  --decimal-separator SEP     Dezimaltrennzeichen (Vorgabe: aus der Spracheinstellung)
+  --lang de|en                Sprache der Ausgabe (Vorgabe: die bevorzugte des Systems, sonst de)
+  --json DATEI|-              Texte, Balken und Kurvenzeilen als JSON
+  --csv DATEI|-               Radius (kpc) und jede Kurve (km/s oder Mrd. Sonnenmassen)
+  --png DATEI                 das Diagramm mit den Kurven als Bild
+  --help                      diese Hilfe
+Ein Wert, der mit -- beginnt, wird mit = angehängt: --json=--datei.json
+Ohne --json, --csv und --png wird eine Zusammenfassung ausgegeben.
+</source>
+        <translation>Usage: rotationskurven-export [options]
+Computes one setting of the galaxy model and writes it out.
+
+  --galaxy NAME               &quot;NGC 3198&quot;, &quot;NGC 6503&quot;, &quot;NGC 2403&quot;, &quot;NGC 2903&quot; (or 3198 ...)
+  --preset start|isothermal|nfw   slider positions (default: start; nfw chooses the NFW profile)
+  --positions P1,P2,P3,P4     slider positions instead of the preset
+  --halo isothermal|nfw       density profile of the halo
+  --mode velocity|mass        rotation velocity or masses (default: velocity)
+  --components                also draw disk and halo on their own
+  --mond                      add the MOND curve of the disk alone (velocity only)
+  --best-fit                  first search for the best fit to the data points
+  --gas                       add the galaxy&apos;s gas (SPARC), like &quot;Gas (HI)&quot;
+  --mond-fit                  then fit the disk under MOND, like &quot;Fit MOND&quot;
+                              (ScrollBar1 and ScrollBar2; shows the MOND curve)
+  --decimal-separator SEP     decimal separator (default: from the locale)
+  --lang de|en                language of the output (default: the system&apos;s preferred one, else de)
+  --json FILE|-               texts, bars and curve rows as JSON
+  --csv FILE|-                radius (kpc) and each curve (km/s or billion solar masses)
+  --png FILE                  the chart with the curves as an image
+  --help                      this help
+A value that begins with -- is attached with =: --json=--file.json
+Without --json, --csv and --png a summary is printed.
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: rotationskurven-export --help</source>
+        <translation>Usage: rotationskurven-export --help</translation>
+    </message>
+    <message>
+        <source>--positions braucht vier ganze Zahlen P1,P2,P3,P4, nicht &quot;%1&quot;</source>
+        <translation>--positions needs four integers P1,P2,P3,P4, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Stellung &quot;%1&quot; von ScrollBar%2 liegt nicht in %3 .. %4</source>
+        <translation>position &quot;%1&quot; of ScrollBar%2 is not within %3 .. %4</translation>
+    </message>
+    <message>
+        <source>ungeeignetes Dezimaltrennzeichen &quot;%1&quot;: ein Zeichen, keine Ziffer, kein Vorzeichen, kein E, kein Anführungszeichen und kein Steuerzeichen</source>
+        <translation>unsuitable decimal separator &quot;%1&quot;: one character, not a digit, sign, E, quotation mark or control character</translation>
+    </message>
+    <message>
+        <source>%1 nimmt keinen Wert</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Wert</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Wert, nicht die Option &quot;%2&quot;; ein Wert, der mit -- beginnt, wird als %1=%2 geschrieben</source>
+        <translation>%1 needs a value, not the option &quot;%2&quot;; a value that begins with -- is written as %1=%2</translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Dateinamen</source>
+        <translation>%1 needs a file name</translation>
+    </message>
+    <message>
+        <source>--png schreibt nur in eine Datei, nicht auf die Standardausgabe</source>
+        <translation>--png writes only to a file, not to standard output</translation>
+    </message>
+    <message>
+        <source>unbekanntes Halo-Profil &quot;%1&quot;; möglich: %2</source>
+        <translation>unknown halo profile &quot;%1&quot;; possible: %2</translation>
+    </message>
+    <message>
+        <source>unbekannte Option &quot;%1&quot; (siehe --help)</source>
+        <translation>unknown option &quot;%1&quot; (see --help)</translation>
+    </message>
+    <message>
+        <source>unbekannte Galaxie &quot;%1&quot;; möglich: NGC 3198, NGC 6503, NGC 2403, NGC 2903</source>
+        <translation>unknown galaxy &quot;%1&quot;; possible: NGC 3198, NGC 6503, NGC 2403, NGC 2903</translation>
+    </message>
+    <message>
+        <source>unbekannte Vorgabe &quot;%1&quot;; möglich: start, %2</source>
+        <translation>unknown preset &quot;%1&quot;; possible: start, %2</translation>
+    </message>
+    <message>
+        <source>unbekannte Kurvenart &quot;%1&quot;; möglich: velocity, mass</source>
+        <translation>unknown kind of curve &quot;%1&quot;; possible: velocity, mass</translation>
+    </message>
+    <message>
+        <source>die Standardausgabe</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geschrieben werden: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>%1 ist dieselbe Datei wie %2; jede Ausgabe braucht eine eigene Datei</source>
+        <translation>%1 is the same file as %2; each output needs a file of its own</translation>
+    </message>
+    <message>
+        <source>%1 ist ein Verzeichnis, keine Datei</source>
+        <translation>%1 is a directory, not a file</translation>
+    </message>
+    <message>
+        <source>%1 ist schreibgeschützt</source>
+        <translation>%1 is read-only</translation>
+    </message>
+    <message>
+        <source>
+Galaxien aus Massenmodell-Dateien (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 152, 157):
+  --sparc NAME|all            eine der 175 SPARC-Galaxien (&quot;NGC3198&quot; oder &quot;NGC 3198&quot;), oder alle
+  --rotmod DATEI              eine eigene Datei im SPARC-Format (Rad Vobs errV Vgas Vdisk Vbul SBdisk SBbul)
+  --halo isothermal|nfw|burkert|einasto|none   Halo-Profil (Vorgabe: isothermal)
+  --upsilon-disk X            Masse-Leuchtkraft-Verhältnis der Scheibe, 0.1 .. 1.5 (Vorgabe: 0.5)
+  --upsilon-bulge X           dasselbe für den Bulge, 0.1 .. 1.5 (Vorgabe: 0.7)
+  --halo-density X            Dichte des Halos in Sonnenmassen/pc³, 1e-5 .. 10 (Vorgabe: 0.01)
+  --halo-scale X              Skalenradius des Halos in kpc, 0.1 .. 300 (Vorgabe: 5)
+  --einasto-alpha X           Formparameter des Einasto-Profils, 0.05 .. 1 (Vorgabe: 0.17)
+  --interpolation simple|rar  Interpolationsfunktion von MOND (Vorgabe: rar)
+  --a0 X                      Beschleunigungsskala von MOND in m/s², 2e-11 .. 5e-10 (Vorgabe: 1.2e-10)
+  --best-fit                  Dunkle Materie anpassen: Υ und Halo
+  --mond-fit                  MOND anpassen: Υ (die MOND-Kurve zeigt dann diese Anpassung)
+  --json DATEI|-              Messpunkte, Kurven an den Messradien, Parameter und Anpassungen
+  --csv DATEI|-               Kurven an den Messradien; mit --sparc all eine Zeile je Galaxie
+  --png DATEI                 die Rotationskurve als Bild, wie im Fenster &quot;SPARC-Galaxien&quot;
+  --mond                      die MOND-Kurve im Bild zeigen (mit --mond-fit immer)
+  --decimal-separator SEP     Dezimaltrennzeichen der CSV-Datei und der Zusammenfassung
+</source>
+        <translation>
+Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 152, 157):
+  --sparc NAME|all            one of the 175 SPARC galaxies (&quot;NGC3198&quot; or &quot;NGC 3198&quot;), or all
+  --rotmod FILE               a file of your own in SPARC format (Rad Vobs errV Vgas Vdisk Vbul SBdisk SBbul)
+  --halo isothermal|nfw|burkert|einasto|none   halo profile (default: isothermal)
+  --upsilon-disk X            mass-to-light ratio of the disk, 0.1 .. 1.5 (default: 0.5)
+  --upsilon-bulge X           the same for the bulge, 0.1 .. 1.5 (default: 0.7)
+  --halo-density X            density of the halo in solar masses/pc³, 1e-5 .. 10 (default: 0.01)
+  --halo-scale X              scale radius of the halo in kpc, 0.1 .. 300 (default: 5)
+  --einasto-alpha X           shape parameter of the Einasto profile, 0.05 .. 1 (default: 0.17)
+  --interpolation simple|rar  interpolation function of MOND (default: rar)
+  --a0 X                      acceleration scale of MOND in m/s², 2e-11 .. 5e-10 (default: 1.2e-10)
+  --best-fit                  fit dark matter: Υ and halo
+  --mond-fit                  fit MOND: Υ (the MOND curve then shows this fit)
+  --json FILE|-               data points, curves at the observed radii, parameters and fits
+  --csv FILE|-                curves at the observed radii; with --sparc all one row per galaxy
+  --png FILE                  the rotation curve as an image, as in the window &quot;SPARC galaxies&quot;
+  --mond                      show the MOND curve in the image (always with --mond-fit)
+  --decimal-separator SEP     decimal separator of the CSV file and of the summary
+</translation>
+    </message>
+    <message>
+        <source>unbekannte Option &quot;%1&quot; für Galaxien aus Dateien (siehe --help)</source>
+        <translation>unknown option &quot;%1&quot; for galaxies from files (see --help)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; liegt nicht in %3 .. %4</source>
+        <translation>%1 &quot;%2&quot; is not within %3 .. %4</translation>
+    </message>
+    <message>
+        <source>unbekannte Interpolationsfunktion &quot;%1&quot;; möglich: simple, rar</source>
+        <translation>unknown interpolation function &quot;%1&quot;; possible: simple, rar</translation>
+    </message>
+    <message>
+        <source>entweder --sparc oder --rotmod angeben, nicht beide</source>
+        <translation>give either --sparc or --rotmod, not both</translation>
+    </message>
+    <message>
+        <source>--sparc all braucht --best-fit oder --mond-fit</source>
+        <translation>--sparc all needs --best-fit or --mond-fit</translation>
+    </message>
+    <message>
+        <source>--sparc all schreibt eine Tabelle mit --csv, kein JSON</source>
+        <translation>--sparc all writes a table with --csv, no JSON</translation>
+    </message>
+    <message>
+        <source>--sparc all schreibt eine Tabelle mit --csv, kein Bild (--png)</source>
+        <translation>--sparc all writes a table with --csv, no image (--png)</translation>
+    </message>
+    <message>
+        <source>Υ Scheibe</source>
+        <translation>Υ disk</translation>
+    </message>
+    <message>
+        <source>Υ Bulge</source>
+        <translation>Υ bulge</translation>
+    </message>
+    <message>
+        <source>Halodichte (Sonnenmassen/pc³)</source>
+        <translation>Halo density (solar masses/pc³)</translation>
+    </message>
+    <message>
+        <source>Skalenradius (kpc)</source>
+        <translation>Scale radius (kpc)</translation>
+    </message>
+    <message>
+        <source>Einasto-α</source>
+        <translation>Einasto α</translation>
+    </message>
+    <message>
+        <source>  (am Rand des Bereichs)</source>
+        <translation>  (at the end of the range)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 Mpc, %n Messpunkte, Halo: %3</source>
+        <translation>
+            <numerusform>%1, %2 Mpc, %n data point, halo: %3</numerusform>
+            <numerusform>%1, %2 Mpc, %n data points, halo: %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Dunkle Materie angepasst:</source>
+        <translation>Dark matter fitted:</translation>
+    </message>
+    <message>
+        <source>Dunkle Materie:</source>
+        <translation>Dark matter:</translation>
+    </message>
+    <message>
+        <source>  c200 = %1, V200 = %2 km/s (H0 = 73 km/s/Mpc); ΛCDM erwartet c200 = %3 ± %4 dex (Dutton &amp; Macciò 2014)</source>
+        <translation>  c200 = %1, V200 = %2 km/s (H0 = 73 km/s/Mpc); ΛCDM expects c200 = %3 ± %4 dex (Dutton &amp; Macciò 2014)</translation>
+    </message>
+    <message>
+        <source>MOND angepasst (%1):</source>
+        <translation>MOND fitted (%1):</translation>
+    </message>
+    <message>
+        <source>Daten: SPARC, Lelli, McGaugh &amp; Schombert 2016, AJ 152, 157</source>
+        <translation>Data: SPARC, Lelli, McGaugh &amp; Schombert 2016, AJ 152, 157</translation>
+    </message>
+    <message>
+        <source>%1 Galaxien, Median von χ²/(N − k):</source>
+        <translation>%1 galaxies, median of χ²/(N − k):</translation>
+    </message>
+    <message>
+        <source>  Dunkle Materie (%1): %2</source>
+        <translation>  Dark matter (%1): %2</translation>
+    </message>
+    <message>
+        <source>SPARC-Daten: %1</source>
+        <translation>SPARC data: %1</translation>
+    </message>
+    <message>
+        <source>unbekannte SPARC-Galaxie &quot;%1&quot; (Namen wie NGC3198, &quot;NGC 3198&quot;, DDO154, UGC02885)</source>
+        <translation>unknown SPARC galaxy &quot;%1&quot; (names like NGC3198, &quot;NGC 3198&quot;, DDO154, UGC02885)</translation>
+    </message>
+</context>
+<context>
     <name>GalaxyCollage</name>
     <message>
         <source>  ·  Neigung, Lage und Größe wie am Himmel</source>
