@@ -102,6 +102,8 @@ private slots:
     void rightColumnInView_data();
     void rightColumnInView();
     void geometryIsKept();
+    void legendHidesNoPoint_data();
+    void legendHidesNoPoint();
     void largeAndSmallNumbersAsPowers_data();
     void largeAndSmallNumbersAsPowers();
     void everyResultRowShown_data();
@@ -562,6 +564,33 @@ void SparcWindowTest::everyResultRowShown()
     QCoreApplication::processEvents();
     const QRect table(window.FitTable()->mapTo(column->viewport(), QPoint()), window.FitTable()->size());
     QVERIFY(column->viewport()->rect().contains(table));
+}
+
+void SparcWindowTest::legendHidesNoPoint_data()
+{
+    QTest::addColumn<QString>("galaxy");
+    // Massive galaxies rise steeply into the upper left corner.
+    QTest::newRow("NGC2841") << "NGC2841";
+    QTest::newRow("UGC02885") << "UGC02885";
+    QTest::newRow("NGC7331") << "NGC7331";
+    QTest::newRow("DDO154, a rising dwarf") << "DDO154";
+}
+
+void SparcWindowTest::legendHidesNoPoint()
+{
+    QFETCH(QString, galaxy);
+    SparcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.SelectGalaxy(galaxy));
+    window.MondBox()->setChecked(true);
+    const RotationCurveView& view = *window.CurveView();
+    const QRect legend = view.legend->outerRect();
+    const RotationCurvePlot& plot = view.Shown();
+    for (std::size_t i = 0; i < plot.radius.size(); ++i) {
+        const QPointF point(view.xAxis->coordToPixel(plot.radius[i]), view.yAxis->coordToPixel(plot.velocity[i]));
+        QVERIFY2(!legend.contains(point.toPoint()), qPrintable(QStringLiteral("point %1 at %2 kpc").arg(i).arg(plot.radius[i])));
+    }
 }
 
 void SparcWindowTest::largeAndSmallNumbersAsPowers_data()

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QSvgGenerator>
 
+#include <array>
+
 namespace {
 
 QPen CurvePen(const CurveStyle& style)
@@ -142,6 +144,44 @@ void RotationCurveView::FitAxes()
     xAxis->setRange(plot_.radiusRange.lower, plot_.radiusRange.upper);
     yAxis->setRange(plot_.velocityRange.lower, plot_.velocityRange.upper);
     residualRect_->axis(QCPAxis::atLeft)->setRange(plot_.residualRange.lower, plot_.residualRange.upper);
+}
+
+void RotationCurveView::PlaceLegend()
+{
+    const QRect area = axisRect()->rect();
+    const QSize size = legend->outerRect().size();
+    auto hidden = [&](const QRect& rect) {
+        auto count = [&](const std::vector<double>& radius, const std::vector<double>& velocity) {
+            int n = 0;
+            for (std::size_t i = 0; i < radius.size(); ++i)
+                n += rect.contains(QPointF(xAxis->coordToPixel(radius[i]), yAxis->coordToPixel(velocity[i])).toPoint());
+            return n;
+        };
+        int samples = 0;
+        for (const PlotCurve& curve : plot_.curves)
+            samples += count(curve.radius, curve.velocity);
+        // A measured point outweighs every curve: the curves are there again in the read-out.
+        return std::pair(count(plot_.radius, plot_.velocity), samples);
+    };
+    // Top left first: rotation curves rise from the origin, so it is free for most galaxies.
+    const std::array<Qt::Alignment, 4> corners{Qt::AlignTop | Qt::AlignLeft, Qt::AlignTop | Qt::AlignRight,
+                                               Qt::AlignBottom | Qt::AlignRight, Qt::AlignBottom | Qt::AlignLeft};
+    Qt::Alignment best = corners.front();
+    std::optional<std::pair<int, int>> fewest;
+    for (Qt::Alignment corner : corners) {
+        QRect rect(QPoint(), size);
+        rect.moveLeft(corner & Qt::AlignLeft ? area.left() : area.right() - size.width() + 1);
+        rect.moveTop(corner & Qt::AlignTop ? area.top() : area.bottom() - size.height() + 1);
+        const std::pair<int, int> count = hidden(rect);
+        if (!fewest || count < *fewest) {
+            fewest = count;
+            best = corner;
+        }
+    }
+    if (axisRect()->insetLayout()->insetAlignment(0) != best) {
+        axisRect()->insetLayout()->setInsetAlignment(0, best);
+        replot();
+    }
 }
 
 std::optional<double> RotationCurveView::RadiusAt(QPointF position) const

@@ -28,6 +28,9 @@ public:
     QCPGraph* Observed() const { return observed_; }
     // The radius under a point of the widget inside either axis rectangle.
     std::optional<double> RadiusAt(QPointF position) const;
+    // Moves the legend into the corner of the plot where it hides the fewest observed points
+    // and curve samples; the window does so at every redraw, exported pictures keep it top left.
+    void PlaceLegend();
 
 private:
     void FitAxes();

@@ -539,6 +539,7 @@ void SparcWindow::Redraw()
     }
     const MassModel model = Model();
     curveView_->Show(CurveTitle(*galaxy_, locale()), MakeRotationCurvePlot(*galaxy_, model, Choice()));
+    curveView_->PlaceLegend();
     relationView_->ShowGalaxy(Name(*galaxy_),
                               MakeAccelerationCloud(Accelerations(*galaxy_, model.upsilonDisk, model.upsilonBulge)),
                               AccelerationRelation(Interpolation::Rar, model.a0));
