@@ -9,6 +9,7 @@
 #include "SparcCatalogue.h"
 #include "SparcPlots.h"
 #include "SparcWindow.h"
+#include "Texts.h"
 #include "Unit1.h"
 #include "WindowControls.h"
 
@@ -102,6 +103,7 @@ private slots:
     void rightColumnInView_data();
     void rightColumnInView();
     void geometryIsKept();
+    void catalogueProblemShown();
     void legendHidesNoPoint_data();
     void legendHidesNoPoint();
     void largeAndSmallNumbersAsPowers_data();
@@ -121,7 +123,9 @@ void SparcWindowTest::initTestCase()
     QVERIFY(settings_.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
-    QCOMPARE(SparcCatalogue().galaxies.size(), std::size_t{175});
+    // catalogueProblemShown alone runs with files that cannot be read.
+    if (!qEnvironmentVariableIsSet("ROTATIONSKURVEN_SPARC_DIR"))
+        QCOMPARE(SparcCatalogue().galaxies.size(), std::size_t{175});
     // The numbers the cases expect are German.
     QLocale::setDefault(German);
 }
@@ -564,6 +568,24 @@ void SparcWindowTest::everyResultRowShown()
     QCoreApplication::processEvents();
     const QRect table(window.FitTable()->mapTo(column->viewport(), QPoint()), window.FitTable()->size());
     QVERIFY(column->viewport()->rect().contains(table));
+}
+
+// Run by itself with a missing and with a corrupt folder of SPARC files.
+void SparcWindowTest::catalogueProblemShown()
+{
+    SparcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const CatalogueLoad& catalogue = SparcCatalogue();
+    QCOMPARE(window.CatalogueProblem()->isVisible(), catalogue.failure.has_value());
+    if (!catalogue.failure)
+        return;
+    QCOMPARE(VisibleRows(window), 0);
+    const QString text = window.CatalogueProblem()->text();
+    QVERIFY2(text.contains(QString::fromStdString(catalogue.failedFile.string())), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromStdString(RotmodFailureText(catalogue.failedFile, *catalogue.failure))),
+             qPrintable(text));
+    QVERIFY(window.CatalogueProblem()->height() >= window.CatalogueProblem()->heightForWidth(window.CatalogueProblem()->width()));
 }
 
 void SparcWindowTest::legendHidesNoPoint_data()

@@ -38,6 +38,12 @@ endforeach()
 
 rk_qtest(sparc_window_test sparc_window_test.cpp)
 target_link_libraries(sparc_window_test PRIVATE ui)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/corrupt-sparc/NGC0000_rotmod.dat "# no distance here\n1 2 3 4 5 6 7 8\n")
+foreach(folder no-sparc-here corrupt-sparc)
+  add_test(NAME sparc_window_test_${folder} COMMAND sparc_window_test catalogueProblemShown)
+  set_tests_properties(sparc_window_test_${folder} PROPERTIES ENVIRONMENT
+                       "QT_QPA_PLATFORM=offscreen;ROTATIONSKURVEN_SPARC_DIR=${CMAKE_CURRENT_BINARY_DIR}/${folder}")
+endforeach()
 
 # The SPARC window opened from the main window under a window manager, on the least screen it
 # is made for and on a large one; scripts/screenshots.sh takes the README's pictures with it.

@@ -1066,6 +1066,10 @@ Data point at %1 kpc: %2 ± %3 km/s</translation>
         <source>Grau: die Messpunkte der 175 Galaxien bei Υ&lt;sub&gt;Scheibe&lt;/sub&gt; = %1 und Υ&lt;sub&gt;Bulge&lt;/sub&gt; = %2 (3389 von 3391; zwei mit g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0 fehlen, siehe „Daten“); rot: die gewählte Galaxie bei ihren eingestellten Υ. Die Beschleunigungsrelation g&lt;sub&gt;obs&lt;/sub&gt; = g&lt;sub&gt;bar&lt;/sub&gt; / (1 − e&lt;sup&gt;−√(g&lt;sub&gt;bar&lt;/sub&gt;/a&lt;sub&gt;0&lt;/sub&gt;)&lt;/sup&gt;) nach S. S. McGaugh, F. Lelli &amp;amp; J. M. Schombert 2016, Phys. Rev. Lett. 117, 201101.</source>
         <translation>Grey: the data points of the 175 galaxies at Υ&lt;sub&gt;disk&lt;/sub&gt; = %1 and Υ&lt;sub&gt;bulge&lt;/sub&gt; = %2 (3389 of 3391; the two with g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0 are missing, see “Data”); red: the chosen galaxy at its set Υ. The radial acceleration relation g&lt;sub&gt;obs&lt;/sub&gt; = g&lt;sub&gt;bar&lt;/sub&gt; / (1 − e&lt;sup&gt;−√(g&lt;sub&gt;bar&lt;/sub&gt;/a&lt;sub&gt;0&lt;/sub&gt;)&lt;/sup&gt;) after S. S. McGaugh, F. Lelli &amp;amp; J. M. Schombert 2016, Phys. Rev. Lett. 117, 201101.</translation>
     </message>
+    <message>
+        <source>Die SPARC-Galaxien können nicht gelesen werden: %1</source>
+        <translation>The SPARC galaxies cannot be read: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

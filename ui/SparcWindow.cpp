@@ -7,6 +7,7 @@
 #include "ParameterControl.h"
 #include "SparcCatalogue.h"
 #include "SparcPlots.h"
+#include "Texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -271,6 +272,25 @@ QWidget* SparcWindow::MakeList()
     Translated([this] { filter_->setPlaceholderText(tr("Suchen: Name, Entfernung, Punkte")); });
     filter_->setClearButtonEnabled(true);
     layout->addWidget(filter_);
+
+    // Without the catalogue the list stays empty; the window says why.
+    catalogueProblem_ = new QLabel;
+    catalogueProblem_->setWordWrap(true);
+    catalogueProblem_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long path must not widen the window: it wraps at blanks, the tool tip holds it whole.
+    catalogueProblem_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    catalogueProblem_->setStyleSheet(QStringLiteral("color: rgb(170, 0, 0);"));
+    catalogueProblem_->setVisible(SparcCatalogue().failure.has_value());
+    Translated([this] {
+        const CatalogueLoad& catalogue = SparcCatalogue();
+        if (!catalogue.failure)
+            return;
+        catalogueProblem_->setText(
+            tr("Die SPARC-Galaxien können nicht gelesen werden: %1")
+                .arg(QString::fromStdString(RotmodFailureText(catalogue.failedFile, *catalogue.failure))));
+        catalogueProblem_->setToolTip(catalogueProblem_->text());
+    });
+    layout->addWidget(catalogueProblem_);
 
     galaxies_ = new QStandardItemModel(this);
     Translated([this] { galaxies_->setHorizontalHeaderLabels({tr("Galaxie"), QStringLiteral("D (Mpc)"), tr("Punkte")}); });

@@ -61,6 +61,8 @@ public:
     QCheckBox* MondBox() const { return mondBox_; }
     QComboBox* InterpolationChooser() const { return interpolationChooser_; }
     QLabel* ReadOut() const { return readOut_; }
+    // What is wrong with the SPARC files; hidden while they are read.
+    QLabel* CatalogueProblem() const { return catalogueProblem_; }
 
     // The fits run on a worker thread; the controls take the result when it comes.
     QPushButton* DarkMatterFitButton() const { return darkMatterFit_; }
@@ -106,6 +108,7 @@ private:
     const GalaxyData* galaxy_ = nullptr;
     bool settingModel_ = false;
     QLineEdit* filter_;
+    QLabel* catalogueProblem_;
     QStandardItemModel* galaxies_;
     QSortFilterProxyModel* filtered_;
     QTreeView* list_;
