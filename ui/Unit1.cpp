@@ -132,10 +132,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true);
 
-    for (const GalaxyProfile& galaxy : Galaxies())
-        velocityCharts_[GalaxyIndex(galaxy)] = DrawVelocityChart(galaxy);
-    massChart_ = DrawMassChart();
-
     const std::array bars{ui->ScrollBar1, ui->ScrollBar2, ui->ScrollBar3, ui->ScrollBar4};
     for (std::size_t k = 0; k < bars.size(); ++k) {
         const SliderRange& range = SliderRanges[k];
@@ -302,18 +298,33 @@ void TForm1::HaloModelClick()
         Recompute();
 }
 
+const QImage& TForm1::VelocityChart(const GalaxyProfile& galaxy)
+{
+    QImage& chart = velocityCharts_[GalaxyIndex(galaxy)];
+    if (chart.isNull())
+        chart = DrawVelocityChart(galaxy);
+    return chart;
+}
+
+const QImage& TForm1::MassChart()
+{
+    if (massChart_.isNull())
+        massChart_ = DrawMassChart();
+    return massChart_;
+}
+
 void TForm1::RadioButton1Click()
 {
     ui->CheckBox1->setEnabled(true);
     ui->MondCheckBox->setEnabled(true);
     ui->MondFitButton->setEnabled(true);
-    ShowChart(velocityCharts_[GalaxyIndex(CurrentGalaxy())]);
+    ShowChart(VelocityChart(CurrentGalaxy()));
     Recompute();
 }
 
 void TForm1::RadioButton3Click()
 {
-    ShowChart(massChart_);
+    ShowChart(MassChart());
     ui->CheckBox1->setEnabled(false);
     ui->MondCheckBox->setEnabled(false);
     ui->MondFitButton->setEnabled(false);
@@ -322,7 +333,7 @@ void TForm1::RadioButton3Click()
 
 void TForm1::GalaxyClick(const GalaxyProfile& galaxy)
 {
-    ShowChart(velocityCharts_[GalaxyIndex(galaxy)]);
+    ShowChart(VelocityChart(galaxy));
     ui->Label9->setText(QString::fromStdString(DarkMatterLabel(galaxy)));
     ui->RadioButton1->setChecked(true);
     HaloButton(PresetProfile(StartPreset))->setChecked(true);
@@ -457,7 +468,7 @@ void TForm1::CoverFitPanel()
 void TForm1::FormActivate()
 {
     activated_ = true;
-    ShowChart(velocityCharts_.front());
+    ShowChart(VelocityChart(Galaxies().front()));
     ui->Button1->setFocus();
 }
 
@@ -679,11 +690,11 @@ void TForm1::Retranslate()
     copyAction_->setText(tr("Diagramm kopieren"));
     ShowLanguage();
 
-    for (const GalaxyProfile& galaxy : Galaxies())
-        velocityCharts_[GalaxyIndex(galaxy)] = DrawVelocityChart(galaxy);
-    massChart_ = DrawMassChart();
+    // Their texts change with the language: drawn again when next shown.
+    velocityCharts_.fill(QImage());
+    massChart_ = QImage();
     if (activated_)
-        ShowChart(ui->RadioButton3->isChecked() ? massChart_ : velocityCharts_[GalaxyIndex(CurrentGalaxy())]);
+        ShowChart(ui->RadioButton3->isChecked() ? MassChart() : VelocityChart(CurrentGalaxy()));
     if (collageDrawn_)
         ui->Image7->setPixmap(QPixmap::fromImage(DrawGalaxyCollage()));
 

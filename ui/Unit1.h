@@ -74,7 +74,7 @@ QString ExampleButtonName(HaloProfile profile);
 //
 // The five chart pictures Image2 .. Image6 (NGC 3198, 6503, 2403, 2903, mass chart) are never
 // shown themselves; the window holds them as images, velocityCharts_ in the catalogue's order
-// and massChart_.
+// and massChart_, each drawn when first shown: start-up draws only the first.
 class TForm1 : public QWidget, private BudgetDisplay {
     Q_OBJECT
 
@@ -140,6 +140,8 @@ private:
     void CopyChart();
     const std::vector<CurveSamples>& DrawnSamples();
     void ShowChart(const QImage& chart);
+    const QImage& VelocityChart(const GalaxyProfile& galaxy);
+    const QImage& MassChart();
     void ShowNotices();
     void Retranslate();
     // Why "Gas (HI)" cannot be ticked, as its tool tip, when it cannot.
