@@ -19,10 +19,12 @@ install(FILES ${ROTATIONSKURVEN_ASSETS}/${ROTATIONSKURVEN_APP_ID}.metainfo.xml
 # gzip header, so that two builds of the same source give the same package.
 set(ROTATIONSKURVEN_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/rotationskurven)
 set(compressed)
-foreach(source docs/man/rotationskurven.1 docs/man/rotationskurven-export.1 assets/debian/changelog)
-  get_filename_component(name ${source} NAME)
-  set(copy ${PROJECT_BINARY_DIR}/compressed/${name})
+foreach(source docs/man/rotationskurven.1 docs/man/rotationskurven-export.1 docs/man/de/rotationskurven-export.1
+               assets/debian/changelog)
+  set(copy ${PROJECT_BINARY_DIR}/compressed/${source})
+  get_filename_component(folder ${copy} DIRECTORY)
   add_custom_command(OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${source} ${copy}
     COMMAND gzip -9nf ${copy}
     DEPENDS ${PROJECT_SOURCE_DIR}/${source}
@@ -30,10 +32,13 @@ foreach(source docs/man/rotationskurven.1 docs/man/rotationskurven-export.1 asse
   list(APPEND compressed ${copy}.gz)
 endforeach()
 add_custom_target(compressed-docs ALL DEPENDS ${compressed})
-install(FILES ${PROJECT_BINARY_DIR}/compressed/rotationskurven.1.gz
-              ${PROJECT_BINARY_DIR}/compressed/rotationskurven-export.1.gz
+# English is the manual's default; the export tool's page is in German too, for man's de locale.
+install(FILES ${PROJECT_BINARY_DIR}/compressed/docs/man/rotationskurven.1.gz
+              ${PROJECT_BINARY_DIR}/compressed/docs/man/rotationskurven-export.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_BINARY_DIR}/compressed/changelog.gz ${ROTATIONSKURVEN_ASSETS}/debian/copyright
+install(FILES ${PROJECT_BINARY_DIR}/compressed/docs/man/de/rotationskurven-export.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
+install(FILES ${PROJECT_BINARY_DIR}/compressed/assets/debian/changelog.gz ${ROTATIONSKURVEN_ASSETS}/debian/copyright
         DESTINATION ${ROTATIONSKURVEN_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
