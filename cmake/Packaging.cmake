@@ -48,7 +48,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching simulation of galaxy rotation cu
 # Lines of the long description; CPack indents them and turns an empty one into " .".
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "A classroom program about the rotation curves of spiral galaxies and the"
-  "dark matter they imply, with a German user interface. Students pick one of"
+  "dark matter they imply, in German or English. Students pick one of"
   "four galaxies (NGC 3198, NGC 6503, NGC 2403, NGC 2903), set a thin"
   "exponential disk and a dark-matter halo (isothermal sphere or NFW profile)"
   "with four sliders, and compare the model's rotation curve, or the enclosed"
