@@ -1103,7 +1103,7 @@ Data point at %1 kpc: %2 ± %3 km/s</translation>
     </message>
     <message>
         <source>Dichtefunktion nach  Navarro-Frenk-White</source>
-        <translation>Density profile after  Navarro-Frenk-White</translation>
+        <translation>Navarro-Frenk-White density profile</translation>
     </message>
     <message>
         <source>Anfangsdichte des Halos  (kg/m³)</source>
