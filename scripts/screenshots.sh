@@ -14,38 +14,30 @@ dir=${1:-build}
 bash scripts/build.sh "$dir" -DBUILD_TESTING=ON -- rotationskurven sparc_window_screen_test
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
-# Centres of "Beispiel für Isotherme Gaskugel" (Button3) and of the " Halo / Disk" box
-# (CheckBox1), and the extent of the window's controls, in window pixels; German numbers.
-LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  set -euo pipefail
-  "$1/ui/rotationskurven" &
-  window=$(xdotool search --sync --onlyvisible --pid $! | head -n 1)
-  sleep 1
-  xdotool mousemove --window "$window" 866 288 click 1
-  sleep 1
-  xdotool mousemove --window "$window" 770 437 click 1
-  sleep 1
-  xdotool mousemove --window "$window" 1200 1000
-  sleep 0.5
-  import -window "$window" -crop 1033x961+0+0 +repage docs/window.png
-  kill %1' screenshots "$dir"
+# The window on a 1280 × 1024 screen with German numbers, after the pointer's steps ("x y" moves
+# there, "x y click 1" clicks there; window pixels), a second apart.
+window_picture() {
+  local picture=$1
+  shift
+  LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    set -euo pipefail
+    dir=$1 picture=$2
+    shift 2
+    "$dir/ui/rotationskurven" &
+    window=$(xdotool search --sync --onlyvisible --pid $! | head -n 1)
+    sleep 1
+    for step in "$@"; do
+      xdotool mousemove --window "$window" $step
+      sleep 1
+    done
+    import -window "$window" -crop 1033x961+0+0 +repage "$picture"
+    kill %1' screenshots "$dir" "$picture" "$@"
+}
 
-# The same example with the MOND curve (its check box) and the read-out at the point at 13.6 kpc.
-LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  set -euo pipefail
-  "$1/ui/rotationskurven" &
-  window=$(xdotool search --sync --onlyvisible --pid $! | head -n 1)
-  sleep 1
-  xdotool mousemove --window "$window" 866 288 click 1
-  sleep 1
-  xdotool mousemove --window "$window" 744 846 click 1
-  sleep 1
-  xdotool mousemove --window "$window" 340 131
-  sleep 0.3
-  xdotool mousemove --window "$window" 342 129
-  sleep 1.5
-  import -window "$window" -crop 1033x961+0+0 +repage docs/fit-panel.png
-  kill %1' screenshots "$dir"
+# Centres of "Beispiel für Isotherme Gaskugel" (Button3), of the " Halo / Disk" box (CheckBox1)
+# and of the MOND box; the read-out at the point at 13.6 kpc is reached in two moves.
+window_picture docs/window.png "866 288 click 1" "770 437 click 1" "1200 1000"
+window_picture docs/fit-panel.png "866 288 click 1" "744 846 click 1" "340 131" "342 129"
 
 SPARC_PICTURES=$PWD/docs sh tests/on-screen.sh 1280x800 1 0 "$dir/tests/sparc_window_screen_test" takePictures
 ls -l docs/window.png docs/fit-panel.png docs/sparc-window.png docs/sparc-relation.png
