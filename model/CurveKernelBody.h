@@ -18,14 +18,37 @@ namespace {
 // Wider vectors than the set's registers would be split by the compiler, and some of their
 // operations lane by lane.
 constexpr int Lanes = ROTATIONSKURVEN_KERNEL_LANES;
+// Registers worked on side by side, a group: each step of a series waits for the one before,
+// so the steps of one register alone would leave most of the floating-point units idle. Each set
+// takes the count that measured fastest: more spill out of the registers.
+constexpr int Blocks = ROTATIONSKURVEN_KERNEL_BLOCKS;
+constexpr std::size_t Width = static_cast<std::size_t>(Lanes) * Blocks;  // columns of a group
 using V = double __attribute__((vector_size(Lanes * sizeof(double))));
 using M = std::int64_t __attribute__((vector_size(Lanes * sizeof(double))));
 using U = std::uint64_t __attribute__((vector_size(Lanes * sizeof(double))));
 using Rows = std::int32_t __attribute__((vector_size(Lanes * sizeof(std::int32_t))));
+using Group = V[Blocks];
 
 V Splat(double x)
 {
     return V{} + x;
+}
+
+// A mask of whole lanes that the compiler treats as plain bits. It reads masks built from
+// comparisons as lane tests, and with 64-bit lanes SSE2 can only test each lane on its own in
+// general-purpose registers.
+M Opaque(M m)
+{
+    if constexpr (Lanes == 2)
+        asm("" : "+x"(m));
+    return m;
+}
+
+// m ? a : b for masks of whole lanes.
+V Select(M m, V a, V b)
+{
+    m = Opaque(m);
+    return __builtin_bit_cast(V, (m & __builtin_bit_cast(M, a)) | (~m & __builtin_bit_cast(M, b)));
 }
 
 struct Table {
@@ -100,6 +123,7 @@ V Exp(V x)
     const V n = RoundToInteger(x * Log2e);
     const V r = (x - n * Ln2High) - n * Ln2Low;
     V p = Splat(InverseFactorial.value[13]);
+#pragma GCC unroll 16
     for (int k = 12; k >= 0; --k)
         p = p * r + InverseFactorial.value[k];
     const M bits = (ToInteger(n) + 1023) << 52;
@@ -117,12 +141,13 @@ V Log(V x)
     const M mantissaBits = (bits & 0x000FFFFFFFFFFFFF) | 0x3FF0000000000000;
     V m = __builtin_bit_cast(V, mantissaBits);
     const M high = m > Sqrt2;
-    m = high ? m * 0.5 : m;
+    m = Select(high, m * 0.5, m);
     // Shifted as unsigned: a packed arithmetic shift of 64 bits is AVX-512 only.
     const M e = __builtin_bit_cast(M, __builtin_bit_cast(U, bits) >> 52) - 1023 - high;
     const V s = (m - 1) / (m + 1);
     const V s2 = s * s;
     V p = Splat(1.0 / 25);
+#pragma GCC unroll 16
     for (int k = 23; k >= 1; k -= 2)
         p = p * s2 + 1.0 / k;
     const V ed = ToDouble(e);
@@ -148,71 +173,129 @@ V Atan(V x)
     const M k2 = x > 0.66817863791929890;        // tan(3π/16)
     const M k3 = x > 1.4966057626654890;         // tan(5π/16)
     const M k4 = x > 5.0273394921258481;         // tan(7π/16)
-    const V c = k3 ? Splat(Tan3) : (k2 ? Splat(1) : (k1 ? Splat(Tan1) : Splat(0)));
-    V t = (x - c) / (1 + x * c);
-    t = k4 ? -1 / x : t;
+    const V c = Select(k3, Splat(Tan3), Select(k2, Splat(1), Select(k1, Splat(Tan1), Splat(0))));
+    const V t = Select(k4, -1 / x, (x - c) / (1 + x * c));
     const V k = ToDouble(-(k1 + k2 + k3 + k4));
     const V t2 = t * t;
     V p = Splat(-1.0 / 31);
+#pragma GCC unroll 16
     for (int j = 29; j >= 1; j -= 2)
         p = p * t2 + ((j / 2) % 2 == 0 ? 1.0 : -1.0) / j;
     return k * PiOver8 + t * p;
 }
 
-// Σ' c_k T_k(t/2) by Clenshaw's recurrence, as the extended-precision model evaluates it.
 template <std::size_t N>
-V Chebyshev(V t, const double (&c)[N])
+struct Coefficients {
+    double value[N];
+};
+
+// The series led by zeros up to N terms. The recurrence runs through them without changing
+// anything (b1 = b2 = 0 stay), so a shorter series can keep step with a longer one.
+template <std::size_t N, std::size_t Terms>
+constexpr Coefficients<N> LedByZeros(const double (&c)[Terms])
 {
-    V b0 = Splat(c[0]);
-    V b1{};
-    V b2{};
-    for (std::size_t k = 1; k < N; ++k) {
-        b2 = b1;
-        b1 = b0;
-        b0 = t * b1 - b2 + c[k];
+    static_assert(Terms <= N);
+    Coefficients<N> led{};
+    for (std::size_t k = 0; k < Terms; ++k)
+        led.value[N - Terms + k] = c[k];
+    return led;
+}
+
+// Σ' a_k T_k(t/2) and Σ' b_k T_k(t/2) for every register of a group by Clenshaw's recurrence,
+// each as the extended-precision model evaluates it, all of them in step.
+template <const auto& A, const auto& B>
+void Chebyshev(const Group& t, Group& sumA, Group& sumB)
+{
+    constexpr std::size_t TermsA = sizeof(A) / sizeof(A[0]);
+    constexpr std::size_t TermsB = sizeof(B) / sizeof(B[0]);
+    constexpr std::size_t N = TermsA > TermsB ? TermsA : TermsB;
+    static constexpr Coefficients<N> a = LedByZeros<N>(A);
+    static constexpr Coefficients<N> b = LedByZeros<N>(B);
+    Group a0, a1{}, a2{}, b0, b1{}, b2{};
+    for (int j = 0; j < Blocks; ++j) {
+        a0[j] = Splat(a.value[0]);
+        b0[j] = Splat(b.value[0]);
     }
-    return 0.5 * (b0 - b2);
+    for (std::size_t k = 1; k < N; ++k) {
+#pragma GCC unroll 8
+        for (int j = 0; j < Blocks; ++j) {
+            a2[j] = a1[j];
+            a1[j] = a0[j];
+            a0[j] = t[j] * a1[j] - a2[j] + a.value[k];
+            b2[j] = b1[j];
+            b1[j] = b0[j];
+            b0[j] = t[j] * b1[j] - b2[j] + b.value[k];
+        }
+    }
+    for (int j = 0; j < Blocks; ++j) {
+        sumA[j] = 0.5 * (a0[j] - a2[j]);
+        sumB[j] = 0.5 * (b0[j] - b2[j]);
+    }
+}
+
+bool Any(const M (&masks)[Blocks])
+{
+    M any{};
+    for (int j = 0; j < Blocks; ++j)
+        any |= masks[j];
+    return Any(any);
 }
 
 // I0(y)K0(y) − I1(y)K1(y) for 0 < y ≤ 709. Above y = 2 the exponentials of I and K cancel
 // algebraically: up to y = 8 the term is (cI0·cK0 − y·cI1·cK1)/√y, above it
 // (cI0·cK0 − cI1·cK1)/y, with c the expansions' sums.
-V DiskTerm(V y)
+void DiskTerm(const Group& y, Group& term)
 {
     using namespace bessel::coefficients;
-    const M near = y <= 2;
-    const M far = y > 8;
-    const M middle = ~near & ~far;
-    V term{};
+    M near[Blocks], middle[Blocks], far[Blocks];
+    for (int j = 0; j < Blocks; ++j) {
+        near[j] = y[j] <= 2;
+        far[j] = y[j] > 8;
+        middle[j] = ~near[j] & ~far[j];
+        term[j] = V{};
+    }
+    Group x, t, tk, i0, i1, k0, k1;
     if (Any(near)) {
-        const V x = near ? y : 1;
-        const V e = Exp(x);
-        const V t = x * 0.5 - 2;
-        const V i0 = e * Chebyshev(t, I0Near);
-        const V i1 = Chebyshev(t, I1Near) * x * e;
-        const V tk = x * x - 2;
-        const V logHalf = Log(0.5 * x);
-        const V k0 = Chebyshev(tk, K0Near) - logHalf * i0;
-        const V k1 = logHalf * i1 + Chebyshev(tk, K1Near) / x;
-        term = near ? i0 * k0 - i1 * k1 : term;
+        for (int j = 0; j < Blocks; ++j) {
+            x[j] = Select(near[j], y[j], Splat(1));
+            t[j] = x[j] * 0.5 - 2;
+            tk[j] = x[j] * x[j] - 2;
+        }
+        Chebyshev<I0Near, I1Near>(t, i0, i1);
+        Chebyshev<K0Near, K1Near>(tk, k0, k1);
+#pragma GCC unroll 8
+        for (int j = 0; j < Blocks; ++j) {
+            const V e = Exp(x[j]);
+            const V i0j = e * i0[j];
+            const V i1j = i1[j] * x[j] * e;
+            const V logHalf = Log(0.5 * x[j]);
+            const V k0j = k0[j] - logHalf * i0j;
+            const V k1j = logHalf * i1j + k1[j] / x[j];
+            term[j] = Select(near[j], i0j * k0j - i1j * k1j, term[j]);
+        }
     }
     if (Any(middle)) {
-        const V x = middle ? y : 4;
-        const V t = x * 0.5 - 2;
-        const V tk = 8 / x - 2;
-        const V value = (Chebyshev(t, I0Near) * Chebyshev(tk, K0Far) -
-                         x * Chebyshev(t, I1Near) * Chebyshev(tk, K1Far)) / Sqrt(x);
-        term = middle ? value : term;
+        for (int j = 0; j < Blocks; ++j) {
+            x[j] = Select(middle[j], y[j], Splat(4));
+            t[j] = x[j] * 0.5 - 2;
+            tk[j] = 8 / x[j] - 2;
+        }
+        Chebyshev<I0Near, I1Near>(t, i0, i1);
+        Chebyshev<K0Far, K1Far>(tk, k0, k1);
+        for (int j = 0; j < Blocks; ++j)
+            term[j] = Select(middle[j], (i0[j] * k0[j] - x[j] * i1[j] * k1[j]) / Sqrt(x[j]), term[j]);
     }
     if (Any(far)) {
-        const V x = far ? y : 16;
-        const V ti = 32 / x - 2;
-        const V tk = 8 / x - 2;
-        const V value = (Chebyshev(ti, I0Far) * Chebyshev(tk, K0Far) -
-                         Chebyshev(ti, I1Far) * Chebyshev(tk, K1Far)) / x;
-        term = far ? value : term;
+        for (int j = 0; j < Blocks; ++j) {
+            x[j] = Select(far[j], y[j], Splat(16));
+            t[j] = 32 / x[j] - 2;
+            tk[j] = 8 / x[j] - 2;
+        }
+        Chebyshev<I0Far, I1Far>(t, i0, i1);
+        Chebyshev<K0Far, K1Far>(tk, k0, k1);
+        for (int j = 0; j < Blocks; ++j)
+            term[j] = Select(far[j], (i0[j] * k0[j] - i1[j] * k1[j]) / x[j], term[j]);
     }
-    return term;
 }
 
 // series() where `small`, direct() elsewhere; each only where some column needs it.
@@ -223,7 +306,7 @@ V Piecewise(M small, Series series, Direct direct)
         return series();
     if (!Any(small))
         return direct();
-    return small ? series() : direct();
+    return Select(small, series(), direct());
 }
 
 // x − arctan x for x ≥ 0 without cancellation: below 0.3 by its series
@@ -234,11 +317,12 @@ V IsothermalShape(V x)
     const auto series = [&] {
         const V x2 = x * x;
         V p{};
+#pragma GCC unroll 20
         for (int j = 35; j >= 3; j -= 2)
             p = p * x2 + ((j - 3) / 2 % 2 == 0 ? 1.0 : -1.0) / j;
         return x2 * x * p;
     };
-    return Piecewise(small, series, [&] { return x - Atan(small ? 1 : x); });
+    return Piecewise(small, series, [&] { return x - Atan(Select(small, Splat(1), x)); });
 }
 
 // ln(1 + x) − x/(1 + x) for x > 0 without cancellation: below 0.3 by its series
@@ -248,12 +332,13 @@ V NfwShape(V x)
     const M small = x < 0.3;
     const auto series = [&] {
         V p{};
+#pragma GCC unroll 40
         for (int m = 35; m >= 0; --m)
             p = p * x + (m % 2 == 0 ? 1.0 : -1.0) * (m + 1) / (m + 2);
         return x * x * p;
     };
     return Piecewise(small, series, [&] {
-        const V big = small ? 1 : x;
+        const V big = Select(small, Splat(1), x);
         return Log1p(big) - big / (1 + big);
     });
 }
@@ -266,17 +351,109 @@ V DiskMassFraction(V z)
     const M small = z < 0.5;
     const auto series = [&] {
         V p{};
+#pragma GCC unroll 20
         for (int m = 17; m >= 0; --m)
             p = p * z + (m % 2 == 0 ? 1.0 : -1.0) * (m + 1) * InverseFactorial.value[m + 2];
         return z * z * p;
     };
     return Piecewise(small, series, [&] {
-        const V big = small ? 1 : (z < 700 ? z : 700);
+        const V big = Select(small, Splat(1), Select(z < 700, z, Splat(700)));
         return 1 - Exp(-big) * (1 + big);
     });
 }
 
-// Lanes values from `first` on, the last block padded with its last value.
+// The Width values of a group from `first` on, the last group padded with its last value.
+void Load(const double* in, std::size_t first, std::size_t count, Group& x)
+{
+    if (count == Width) {
+        __builtin_memcpy(&x, in + first, sizeof x);
+        return;
+    }
+    for (std::size_t k = 0; k < Width; ++k)
+        x[k / Lanes][k % Lanes] = in[first + (k < count ? k : count - 1)];
+}
+
+// Runs `group` over the n values of `in` Width at a time; the last group is padded with the
+// last value and only its valid columns are stored.
+template <class Body>
+void ForGroups(const double* in, std::size_t n, Body body)
+{
+    for (std::size_t first = 0; first < n; first += Width) {
+        const std::size_t count = n - first < Width ? n - first : Width;
+        Group x;
+        Load(in, first, count, x);
+        body(x, first, count);
+    }
+}
+
+void Store(const Group& value, double* out, std::size_t first, std::size_t count)
+{
+    if (count == Width) {
+        __builtin_memcpy(out + first, &value, sizeof value);
+        return;
+    }
+    for (std::size_t k = 0; k < count; ++k)
+        out[first + k] = value[k / Lanes][k % Lanes];
+}
+
+[[gnu::flatten]] void DiskVelocitySquared(const double* r, std::size_t n, double aD, double* shape, double* y)
+{
+    const double factor = static_cast<double>(constants::FourPiG) * aD;
+    const double twoAD = 2 * aD;
+    ForGroups(r, n, [&](const Group& radius, std::size_t first, std::size_t count) {
+        Group argument, safe, term;
+        for (int j = 0; j < Blocks; ++j) {
+            argument[j] = radius[j] / twoAD;
+            // Beyond the expansions' reach the extended-precision model takes over anyway.
+            safe[j] = Select(argument[j] <= 709, argument[j], Splat(709));
+        }
+        DiskTerm(safe, term);
+        for (int j = 0; j < Blocks; ++j)
+            term[j] *= factor * (argument[j] * argument[j]);
+        Store(term, shape, first, count);
+        Store(argument, y, first, count);
+    });
+}
+
+// M/(4πρ0|aH|³) of a halo profile as a function of x = r/|aH|. The isothermal mass is even in
+// aH, and the NFW profile has no negative scale, so |aH| serves both.
+template <V (*Shape)(V)>
+[[gnu::flatten]] void HaloMassOf(const double* r, std::size_t n, double aH, double* shape)
+{
+    const double length = aH < 0 ? -aH : aH;
+    const double cube = static_cast<double>(constants::FourPi) * length * length * length;
+    ForGroups(r, n, [&](const Group& radius, std::size_t first, std::size_t count) {
+        Group mass;
+#pragma GCC unroll 8
+        for (int j = 0; j < Blocks; ++j)
+            mass[j] = Shape(radius[j] / length) * cube;
+        Store(mass, shape, first, count);
+    });
+}
+
+// In the order of HaloProfiles().
+using HaloMassFunction = void (*)(const double* r, std::size_t n, double aH, double* shape);
+constexpr HaloMassFunction HaloMasses[] = {HaloMassOf<IsothermalShape>, HaloMassOf<NfwShape>};
+static_assert(sizeof(HaloMasses) / sizeof(HaloMasses[0]) == HaloProfileCount, "a shape for every halo profile");
+
+void HaloMass(const double* r, std::size_t n, double aH, HaloProfile profile, double* shape)
+{
+    HaloMasses[static_cast<std::size_t>(profile)](r, n, aH, shape);  // not Index(), see above
+}
+
+[[gnu::flatten]] void DiskMass(const double* r, std::size_t n, double aD, double* shape)
+{
+    const double area = static_cast<double>(constants::TwoPi) * aD * aD;
+    ForGroups(r, n, [&](const Group& radius, std::size_t first, std::size_t count) {
+        Group mass;
+#pragma GCC unroll 8
+        for (int j = 0; j < Blocks; ++j)
+            mass[j] = DiskMassFraction(radius[j] / aD) * area;
+        Store(mass, shape, first, count);
+    });
+}
+
+// Lanes values from `first` on, the last register padded with its last value.
 V Load(const double* in, std::size_t first, std::size_t count)
 {
     V x{};
@@ -289,68 +466,9 @@ V Load(const double* in, std::size_t first, std::size_t count)
     return x;
 }
 
-// Runs `block` over the n values of `in` Lanes at a time; the last block is padded with the
-// last value and only its valid lanes are stored.
-template <class Block>
-void ForBlocks(const double* in, std::size_t n, Block block)
-{
-    for (std::size_t first = 0; first < n; first += Lanes) {
-        const std::size_t count = n - first < Lanes ? n - first : Lanes;
-        block(Load(in, first, count), first, count);
-    }
-}
-
-void Store(V value, double* out, std::size_t first, std::size_t count)
-{
-    if (count == Lanes) {
-        __builtin_memcpy(out + first, &value, sizeof value);
-        return;
-    }
-    for (std::size_t k = 0; k < count; ++k)
-        out[first + k] = value[k];
-}
-
-void DiskVelocitySquared(const double* r, std::size_t n, double aD, double* shape, double* y)
-{
-    const double factor = static_cast<double>(constants::FourPiG) * aD;
-    const double twoAD = 2 * aD;
-    ForBlocks(r, n, [&](V radius, std::size_t first, std::size_t count) {
-        const V argument = radius / twoAD;
-        // Beyond the expansions' reach the extended-precision model takes over anyway.
-        const V safe = argument <= 709 ? argument : 709;
-        Store(DiskTerm(safe) * (factor * (argument * argument)), shape, first, count);
-        Store(argument, y, first, count);
-    });
-}
-
-// M/(4πρ0|aH|³) of each profile as a function of x = r/|aH|, in the order of HaloProfiles().
-// The isothermal mass is even in aH, and the NFW profile has no negative scale, so |aH| serves
-// both.
-using HaloShape = V (*)(V x);
-constexpr HaloShape HaloShapes[] = {IsothermalShape, NfwShape};
-static_assert(sizeof(HaloShapes) / sizeof(HaloShapes[0]) == HaloProfileCount, "a shape for every halo profile");
-
-void HaloMass(const double* r, std::size_t n, double aH, HaloProfile profile, double* shape)
-{
-    const double length = aH < 0 ? -aH : aH;
-    const double cube = static_cast<double>(constants::FourPi) * length * length * length;
-    const HaloShape f = HaloShapes[static_cast<std::size_t>(profile)];  // not Index(), see above
-    ForBlocks(r, n, [&](V radius, std::size_t first, std::size_t count) {
-        Store(f(radius / length) * cube, shape, first, count);
-    });
-}
-
-void DiskMass(const double* r, std::size_t n, double aD, double* shape)
-{
-    const double area = static_cast<double>(constants::TwoPi) * aD * aD;
-    ForBlocks(r, n, [&](V radius, std::size_t first, std::size_t count) {
-        Store(DiskMassFraction(radius / aD) * area, shape, first, count);
-    });
-}
-
 // Takes its arguments by value: the stores into rows may alias anything.
 template <bool Root, bool Signed>
-bool RowsOf(const RowTerms t, const RowBound bound, std::int32_t zeroRow, std::size_t n, std::int32_t* rows)
+[[gnu::flatten]] bool RowsOf(const RowTerms t, const RowBound bound, std::int32_t zeroRow, std::size_t n, std::int32_t* rows)
 {
     M uncertain{};
     for (std::size_t first = 0; first < n; first += Lanes) {
@@ -364,7 +482,7 @@ bool RowsOf(const RowTerms t, const RowBound bound, std::int32_t zeroRow, std::s
             const V magnitude = Abs(positive) + Abs(c);
             // No 0/0 where all parts are 0, which would raise the invalid flag.
             const M zero = magnitude == 0;
-            condition = zero ? Splat(1) : magnitude / (zero ? Splat(1) : Abs(sum));
+            condition = Select(zero, Splat(1), magnitude / Select(zero, Splat(1), Abs(sum)));
         }
         V p = sum;
         if constexpr (Root)
@@ -373,13 +491,13 @@ bool RowsOf(const RowTerms t, const RowBound bound, std::int32_t zeroRow, std::s
         const V y = Load(t.y, first, count);
         const V nearest = RoundToInteger(p);
         // Written so that NaN, from a negative square or an infinite condition, is never certain.
-        const M certain = (Abs(p) < bound.limit) & (y <= bound.largestArgument) &
-                          (0.5 - Abs(p - nearest) > condition * Abs(p) * (bound.base + bound.perY2 * (y * y)) +
-                                                        bound.absolute);
+        const M certain = Opaque(Abs(p) < bound.limit) & Opaque(y <= bound.largestArgument) &
+                          Opaque(0.5 - Abs(p - nearest) >
+                                 condition * Abs(p) * (bound.base + bound.perY2 * (y * y)) + bound.absolute);
         // The padding lanes repeat the last column, so they add no uncertainty of their own.
         uncertain |= ~certain;
         // Both are integers of at most 31 bits, exact in double.
-        const Rows row = __builtin_convertvector(certain ? zeroRow - nearest : Splat(UncertainRow), Rows);
+        const Rows row = __builtin_convertvector(Select(certain, zeroRow - nearest, Splat(UncertainRow)), Rows);
         if (count == Lanes) {
             __builtin_memcpy(rows + first, &row, sizeof row);
         } else {
