@@ -10,7 +10,9 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -142,6 +144,27 @@ constexpr double LargestDiskArgument = 700;
 constexpr double LargestEstimate = 1e9;  // pixels
 constexpr kernel::RowBound Bound{BoundBase, BoundPerY2, BoundAbsolute, LargestDiskArgument, LargestEstimate};
 
+// The rows of a curve for the parameters they were formed from.
+template <class Key>
+struct RowsMemo {
+    std::optional<Key> key;
+    std::vector<std::int32_t> rows;
+
+    // Gives the rows of `k` if they are the last ones kept.
+    bool Recall(const Key& k, Curve& curve) const
+    {
+        if (key != k)
+            return false;
+        curve.rows = rows;
+        return true;
+    }
+    void Keep(const Key& k, const Curve& curve)
+    {
+        key = k;
+        rows = curve.rows;
+    }
+};
+
 // The shapes of the last parameters, per thread: a step of ScrollBar1 or ScrollBar3 only
 // multiplies them again.
 struct ShapeCache {
@@ -154,6 +177,10 @@ struct ShapeCache {
     ColumnValues haloMassPerRadius{};
     std::optional<long double> diskMassScale;
     ColumnValues diskMass{};
+    // The last rows of the disk and the halo velocity curve: a step of ScrollBar1 keeps the
+    // halo's, a step of ScrollBar3 the disk's.
+    RowsMemo<std::tuple<long double, long double, double>> diskRows;  // aD, Σ0, plot scale
+    RowsMemo<std::tuple<long double, HaloProfile, long double, double>> haloRows;  // aH, profile, ρ0, scale
 
     ShapeCache()
     {
@@ -255,9 +282,11 @@ std::vector<Curve> VelocityRows(const ModelState& s, const ChartGeometry& chart,
     Curve gasCurve = MakeRows("gas", {1, Teal}, 1);
     Curve totalCurve = MakeRows("total", {2, Black}, 1);
     bool uncertain = false;
-    if (disk && showComponents)
+    const std::tuple diskKey{s.DiskScale, s.Sigma0, scale};
+    const std::tuple haloKey{s.HaloScale, s.Halo, s.HaloDensity, scale};
+    if (disk && showComponents && !cache.diskRows.Recall(diskKey, diskCurve))
         uncertain |= EstimateRows(diskCurve, {diskShape, sigma0, Zeros.data(), 0, nullptr, y, true, scale});
-    if (halo && showComponents)
+    if (halo && showComponents && !cache.haloRows.Recall(haloKey, haloCurve))
         uncertain |= EstimateRows(haloCurve, {Zeros.data(), 0, haloShape, rho0G, nullptr, Zeros.data(), true, scale});
     if (s.Gas && showComponents) {
         for (int i = 1; i <= Columns; ++i)
@@ -294,6 +323,10 @@ std::vector<Curve> VelocityRows(const ModelState& s, const ChartGeometry& chart,
             return TotalVelocityFromMasses(r, diskVelocity(), haloMassAt(), gasSquare * r / constants::G);
         });
     }
+    if (disk && showComponents)
+        cache.diskRows.Keep(diskKey, diskCurve);
+    if (halo && showComponents)
+        cache.haloRows.Keep(haloKey, haloCurve);
     std::vector<Curve> curves = Present({&diskCurve, &haloCurve, &gasCurve, &totalCurve});
     if (disk && mond) {
         // The comparison stays on the extended-precision model throughout.

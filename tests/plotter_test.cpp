@@ -231,4 +231,33 @@ TEST(EstimatedRows, EqualTheExtendedPrecisionRows)
     }
 }
 
+// The rows of the disk and halo curves are kept from one recompute to the next: each step
+// here changes one thing they depend on, and a curve kept too long would show the last rows.
+TEST(EstimatedRows, KeptOnlyWhileTheirParametersStay)
+{
+    const GalaxyProfile& ngc3198 = *FindGalaxy("NGC 3198");
+    const GalaxyProfile& ngc2903 = *FindGalaxy("NGC 2903");  // the other velocity scale
+    const struct Step {
+        const char* what;
+        const GalaxyProfile* galaxy;
+        SliderPositions p;
+        HaloProfile profile;
+    } steps[] = {
+        {"start", &ngc3198, {300, 40, 1200, 105}, HaloProfile::Isothermal},
+        {"ScrollBar1", &ngc3198, {301, 40, 1200, 105}, HaloProfile::Isothermal},
+        {"ScrollBar3", &ngc3198, {301, 40, 1201, 105}, HaloProfile::Isothermal},
+        {"ScrollBar2", &ngc3198, {301, 41, 1201, 105}, HaloProfile::Isothermal},
+        {"ScrollBar4", &ngc3198, {301, 41, 1201, 106}, HaloProfile::Isothermal},
+        {"profile", &ngc3198, {301, 41, 1201, 106}, HaloProfile::Nfw},
+        {"velocity scale", &ngc2903, {301, 41, 1201, 106}, HaloProfile::Nfw},
+        {"back", &ngc3198, {300, 40, 1200, 105}, HaloProfile::Isothermal},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const ModelState s = StateAt(*step.galaxy, step.p, step.profile);
+        EXPECT_EQ(ComputeCurves(s, *step.galaxy, CurveMode::Velocity, true),
+                  ExtendedPrecisionCurves(s, *step.galaxy, CurveMode::Velocity, true));
+    }
+}
+
 }  // namespace
