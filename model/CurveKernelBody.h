@@ -415,20 +415,26 @@ void Store(const Group& value, double* out, std::size_t first, std::size_t count
     });
 }
 
+// factor·f(r/length) at each radius.
+template <V (*F)(V)>
+[[gnu::flatten]] void Scaled(const double* r, std::size_t n, double length, double factor, double* out)
+{
+    ForGroups(r, n, [&](const Group& radius, std::size_t first, std::size_t count) {
+        Group value;
+#pragma GCC unroll 8
+        for (int j = 0; j < Blocks; ++j)
+            value[j] = F(radius[j] / length) * factor;
+        Store(value, out, first, count);
+    });
+}
+
 // M/(4πρ0|aH|³) of a halo profile as a function of x = r/|aH|. The isothermal mass is even in
 // aH, and the NFW profile has no negative scale, so |aH| serves both.
 template <V (*Shape)(V)>
-[[gnu::flatten]] void HaloMassOf(const double* r, std::size_t n, double aH, double* shape)
+void HaloMassOf(const double* r, std::size_t n, double aH, double* shape)
 {
     const double length = aH < 0 ? -aH : aH;
-    const double cube = static_cast<double>(constants::FourPi) * length * length * length;
-    ForGroups(r, n, [&](const Group& radius, std::size_t first, std::size_t count) {
-        Group mass;
-#pragma GCC unroll 8
-        for (int j = 0; j < Blocks; ++j)
-            mass[j] = Shape(radius[j] / length) * cube;
-        Store(mass, shape, first, count);
-    });
+    Scaled<Shape>(r, n, length, static_cast<double>(constants::FourPi) * length * length * length, shape);
 }
 
 // In the order of HaloProfiles().
@@ -441,16 +447,9 @@ void HaloMass(const double* r, std::size_t n, double aH, HaloProfile profile, do
     HaloMasses[static_cast<std::size_t>(profile)](r, n, aH, shape);  // not Index(), see above
 }
 
-[[gnu::flatten]] void DiskMass(const double* r, std::size_t n, double aD, double* shape)
+void DiskMass(const double* r, std::size_t n, double aD, double* shape)
 {
-    const double area = static_cast<double>(constants::TwoPi) * aD * aD;
-    ForGroups(r, n, [&](const Group& radius, std::size_t first, std::size_t count) {
-        Group mass;
-#pragma GCC unroll 8
-        for (int j = 0; j < Blocks; ++j)
-            mass[j] = DiskMassFraction(radius[j] / aD) * area;
-        Store(mass, shape, first, count);
-    });
+    Scaled<DiskMassFraction>(r, n, aD, static_cast<double>(constants::TwoPi) * aD * aD, shape);
 }
 
 // Lanes values from `first` on, the last register padded with its last value.
