@@ -7,6 +7,12 @@ target_link_libraries(budget_test PRIVATE galaxies)
 
 rk_gtest(plotter_test plotter_test.cpp)
 target_link_libraries(plotter_test PRIVATE chart)
+# The estimated rows once more with each instruction set's kernel.
+foreach(set sse2 avx2 avx512)
+  add_test(NAME EstimatedRows.${set} COMMAND plotter_test --gtest_filter=EstimatedRows.*)
+  set_tests_properties(EstimatedRows.${set} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ROTATIONSKURVEN_SIMD=${set}" SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+endforeach()
 
 rk_gtest(domain_test domain_test.cpp)
 target_link_libraries(domain_test PRIVATE chart texts)

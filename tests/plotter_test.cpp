@@ -2,6 +2,7 @@
 // The rows the plotter draws, and what it draws in which order.
 #include "Catalogue.h"
 #include "ClassroomGas.h"
+#include "CurveKernel.h"
 #include "Gas.h"
 #include "ModelUpdate.h"
 #include "Mond.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <optional>
 #include <random>
 
 namespace {
@@ -172,13 +175,26 @@ TEST(Plotter, MondCurveComesLastAndOnlyInVelocityMode)
         EXPECT_NE(curve.name, "mond");
 }
 
+// The test command runs these once more with each instruction set's kernel forced through
+// ROTATIONSKURVEN_SIMD; a set this processor lacks would silently run the best one instead.
+class EstimatedRows : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* forced = std::getenv("ROTATIONSKURVEN_SIMD");
+        const std::optional<kernel::InstructionSet> set = forced ? kernel::ParseInstructionSet(forced) : std::nullopt;
+        if (set && !kernel::Supported(*set))
+            GTEST_SKIP() << "this processor lacks " << forced;
+    }
+};
+
 // The rows come from double-precision estimates wherever their rounding is certain and from
 // the extended-precision model elsewhere; either way they are the extended-precision rows.
 // A quick sample of the exactness check (compare-rows): every preset with and without the
 // gas, disks so small that most columns lie beyond the estimates' reach (y > 700), a gas
 // pulling outward so hard that the total mass passes through 0, and seeded random states of
 // every galaxy, profile and gas.
-TEST(EstimatedRows, EqualTheExtendedPrecisionRows)
+TEST_F(EstimatedRows, EqualTheExtendedPrecisionRows)
 {
     struct Sample {
         ModelState s;
@@ -233,7 +249,7 @@ TEST(EstimatedRows, EqualTheExtendedPrecisionRows)
 
 // The rows of the disk and halo curves are kept from one recompute to the next: each step
 // here changes one thing they depend on, and a curve kept too long would show the last rows.
-TEST(EstimatedRows, KeptOnlyWhileTheirParametersStay)
+TEST_F(EstimatedRows, KeptOnlyWhileTheirParametersStay)
 {
     const GalaxyProfile& ngc3198 = *FindGalaxy("NGC 3198");
     const GalaxyProfile& ngc2903 = *FindGalaxy("NGC 2903");  // the other velocity scale
