@@ -174,7 +174,8 @@ V Atan(V x)
     const M k3 = x > 1.4966057626654890;         // tan(5π/16)
     const M k4 = x > 5.0273394921258481;         // tan(7π/16)
     const V c = Select(k3, Splat(Tan3), Select(k2, Splat(1), Select(k1, Splat(Tan1), Splat(0))));
-    const V t = Select(k4, -1 / x, (x - c) / (1 + x * c));
+    // One division for both reductions.
+    const V t = Select(k4, Splat(-1), x - c) / Select(k4, x, 1 + x * c);
     const V k = ToDouble(-(k1 + k2 + k3 + k4));
     const V t2 = t * t;
     V p = Splat(-1.0 / 31);
