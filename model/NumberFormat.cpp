@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NumberFormat.h"
 
+#include "DecimalDigits.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-
-constexpr int SignificantDigits = 18;
 
 // A magnitude written as 0.d1d2… × 10^exponent; no digits means zero.
 struct Decimal {
@@ -23,19 +23,13 @@ Decimal ToDecimal(long double value)
     d.negative = std::signbit(value);
     if (value == 0 || !std::isfinite(value))
         return d;
-    // to_chars, unlike printf, ignores the C library's locale, whose decimal point may be
-    // several bytes long ("\u066B" in ps_AF).
-    char buffer[64];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
-                              std::chars_format::scientific, SignificantDigits - 1).ptr;
-    *end = '\0';
-    // buffer is "d.ddddde±x"
-    char* e = std::find(buffer, end, 'e');
-    d.digits.push_back(buffer[0]);
-    d.digits.append(buffer + 2, e);
-    d.exponent = std::atoi(e + 1) + 1;
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
+    const DecimalDigits digits = ToDecimalDigits(value);
+    char buffer[SignificantDigits];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, digits.significand).ptr;
+    while (end[-1] == '0')
+        --end;
+    d.digits.assign(buffer, end);
+    d.exponent = digits.exponent + 1;
     return d;
 }
 

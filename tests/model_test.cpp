@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number layouts, slider mapping and the physics of disk and halo.
 #include "Constants.h"
+#include "DecimalDigits.h"
 #include "MassModel.h"
 #include "NumberFormat.h"
 #include "Parameters.h"
@@ -9,10 +10,20 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
 
 using constants::Kiloparsec;
+
+static void PrintTo(const DecimalDigits& d, std::ostream* os)
+{
+    *os << d.significand << "e" << d.exponent - 17;
+}
 
 namespace {
 
@@ -99,6 +110,120 @@ INSTANTIATE_TEST_SUITE_P(Locales, LayoutsUnderCLocale,
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(0, 5);
                          });
+
+// What every text was made of before the integer path: the C++ library's 18 digits.
+DecimalDigits ReferenceDigits(long double x)
+{
+    char buffer[64];
+    char* end =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::scientific, 17).ptr;
+    std::string text(buffer, end);  // "d.ddddde±x"
+    const std::size_t e = text.find('e');
+    return {std::stoull(text.substr(0, 1) + text.substr(2, e - 2)), std::stoi(text.substr(e + 1))};
+}
+
+struct DigitsCase {
+    const char* what;
+    long double value;
+    bool fast;  // within the integer path's range
+};
+
+void PrintTo(const DigitsCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class DecimalDigitsTable : public testing::TestWithParam<DigitsCase> {};
+
+TEST_P(DecimalDigitsTable, AreTheLibrarysDigitsOnBothPaths)
+{
+    const DigitsCase& c = GetParam();
+    for (const long double x : {c.value, -c.value}) {
+        const DecimalDigits expected = ReferenceDigits(x);
+        EXPECT_EQ(ToDecimalDigits(x), expected);
+        const std::optional<DecimalDigits> fast = ToDecimalDigitsFast(x);
+        EXPECT_EQ(fast.has_value(), c.fast);
+        if (fast) {
+            EXPECT_EQ(*fast, expected);
+        }
+    }
+}
+
+// A tie needs a dyadic value whose exact decimal expansion ends in a 5 at the 19th digit:
+// M × 2^-n with odd M and M × 5^n of 19 digits (n ≤ 27).
+INSTANTIATE_TEST_SUITE_P(Cases, DecimalDigitsTable, testing::Values(
+    DigitsCase{"tie 123456789012345678.5 keeps the even digit", 123456789012345678.5L, true},
+    DigitsCase{"tie 123456789012345677.5 rounds the odd digit up", 123456789012345677.5L, true},
+    DigitsCase{"tie 2^-27 = 7.450580596923828125e-9 keeps the even digit", 0x1p-27L, true},
+    DigitsCase{"tie 3 x 2^-26 = 4.470348358154296875e-8 rounds up", 0x3p-26L, true},
+    DigitsCase{"tie 123456789013 x 2^-10 keeps the even digit", 123456789013.0L * 0x1p-10L, true},
+    DigitsCase{"tie 987654321003 x 2^-10 rounds up", 987654321003.0L * 0x1p-10L, true},
+    DigitsCase{"just below 10^18 carries to 10^18", std::nextafter(1e18L, 0.0L), true},
+    DigitsCase{"10^18 - 0.375 carries", 999999999999999999.625L, true},
+    DigitsCase{"just below 10^17 carries", std::nextafter(1e17L, 0.0L), true},
+    DigitsCase{"10^17", 1e17L, true},
+    DigitsCase{"just above 10^17", std::nextafter(1e17L, 1e18L), true},
+    DigitsCase{"just below 1e-5 carries", std::nextafter(1e-5L, 0.0L), true},
+    DigitsCase{"just above 1e-21", std::nextafter(1e-21L, 1.0L), true},
+    DigitsCase{"2^59, an exact 18-digit integer", 0x1p59L, true},
+    DigitsCase{"2^-1", 0x1p-1L, true},
+    DigitsCase{"2^-100", 0x1p-100L, true},
+    DigitsCase{"2^-126, the smallest fast decade", 0x1p-126L, true},
+    DigitsCase{"1.1e-38, estimated a decade low at the edge", 1.1e-38L, true},
+    DigitsCase{"the largest significand below 2", 0x1.fffffffffffffffep0L, true},
+    DigitsCase{"1.38", 1.38L, true},
+    DigitsCase{"halo density 7.7467e-22", 7.7467e-22L, true},
+    DigitsCase{"10^18 falls back", 1e18L, false},
+    DigitsCase{"2^60 falls back", 0x1p60L, false},
+    DigitsCase{"2^-127 falls back", 0x1p-127L, false},
+    DigitsCase{"1e100 falls back", 1e100L, false},
+    DigitsCase{"largest normal", std::numeric_limits<long double>::max(), false},
+    DigitsCase{"smallest normal", std::numeric_limits<long double>::min(), false},
+    DigitsCase{"smallest subnormal", std::numeric_limits<long double>::denorm_min(), false}),
+    RowName());
+
+TEST(DecimalDigits, NothingFastForZeroInfinityAndNaN)
+{
+    for (const long double x : {0.0L, -0.0L, std::numeric_limits<long double>::infinity(),
+                                std::numeric_limits<long double>::quiet_NaN()})
+        EXPECT_FALSE(ToDecimalDigitsFast(x).has_value()) << x;
+}
+
+// Random significands in every binade from 2^-140 to 2^140, and values next to a rounding
+// half of the 18th digit in every decade from 10^-40 to 10^30: the nearest long double to an
+// 18-digit number with a 5 appended.
+TEST(DecimalDigits, RandomSampleMatchesTheLibrary)
+{
+    std::mt19937_64 random(20261215);
+    int wrong = 0;
+    std::ostringstream first;
+    const auto check = [&](long double x) {
+        const DecimalDigits expected = ReferenceDigits(x);
+        const DecimalDigits digits = ToDecimalDigits(x);
+        const bool fast = ToDecimalDigitsFast(x).has_value();
+        const bool inRange = std::fabs(x) >= 1e-38L && std::fabs(x) < 1e18L;
+        if ((digits != expected || fast != inRange) && wrong++ == 0) {
+            first << std::hexfloat << x << ": " << testing::PrintToString(digits) << " instead of "
+                  << testing::PrintToString(expected) << (fast ? ", fast" : ", not fast");
+        }
+    };
+    for (int e = -140; e <= 140; ++e) {
+        for (int i = 0; i < 200; ++i) {
+            const long double x = std::ldexp(static_cast<long double>(random() | 1ULL << 63), e - 64);
+            check(i % 2 == 0 ? x : -x);
+        }
+    }
+    std::uniform_int_distribution<std::uint64_t> digits(100'000'000'000'000'000ULL, 999'999'999'999'999'999ULL);
+    for (int decade = -40; decade <= 30; ++decade) {
+        for (int i = 0; i < 200; ++i) {
+            const std::string text = std::to_string(digits(random)) + "5e" + std::to_string(decade - 18);
+            long double x = 0;
+            std::from_chars(text.data(), text.data() + text.size(), x);
+            check(x);
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "first: " << first.str();
+}
 
 TEST(Round, HalvesGoToTheEvenNeighbour)
 {
