@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "SPARC-Galaxien" window as the program opens it, on a screen with a window manager (size
-// and task bar chosen by the test's command): it lies within the desktop with every control of
-// its right column on the screen. With SPARC_PICTURES naming a folder, takePictures writes the
+// scaling and task bar chosen by the test's command): it lies within the desktop with every
+// control of its right column on the screen and every text whole in its box. With SPARC_PICTURES naming a folder, takePictures writes the
 // README's pictures of the window and of its acceleration relation there.
+#include "Clipping.h"
 #include "FormView.h"
 #include "Look.h"
 #include "SparcWindow.h"
@@ -82,6 +83,7 @@ private slots:
                      qPrintable(QString::fromLatin1(control->metaObject()->className()) + QStringLiteral(" at ") +
                                 Describe(onScreen)));
         }
+        CheckNothingClipped(*window_, Describe(window_->geometry()) + QStringLiteral(" on ") + Describe(desktop));
     }
 
     void takePictures()

@@ -481,6 +481,8 @@ void SparcWindowTest::rightColumnInView_data()
     QTest::newRow("least size") << QSize(1, 1);
     // A 1024 × 768 screen less a 40-pixel task bar and a title bar.
     QTest::newRow("1024 × 768 screen") << QSize(1024, 700);
+    // 1280 × 800 at 125 %: 1024 × 640, less a 40-pixel task bar and a title bar.
+    QTest::newRow("1280 × 800 at 125 %") << QSize(1024, 594);
     QTest::newRow("1280 × 800") << QSize(1280, 800);
     QTest::newRow("1920 × 1080") << QSize(1920, 1080);
 }
@@ -489,7 +491,7 @@ void SparcWindowTest::rightColumnInView()
 {
     QFETCH(QSize, size);
     SparcWindow window;
-    QVERIFY(window.minimumWidth() <= 1024 && window.minimumHeight() <= 700);
+    QVERIFY(window.minimumWidth() <= 1024 && window.minimumHeight() <= 594);
     // With NGC7331 (a bulge) and Einasto with MOND every control of the column is enabled.
     QVERIFY(window.SelectGalaxy(QStringLiteral("NGC7331")));
     window.HaloChooser()->setCurrentIndex(window.HaloChooser()->findData(int(HaloKind::Einasto)));

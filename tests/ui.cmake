@@ -45,12 +45,16 @@ foreach(folder no-sparc-here corrupt-sparc)
                        "QT_QPA_PLATFORM=offscreen;ROTATIONSKURVEN_SPARC_DIR=${CMAKE_CURRENT_BINARY_DIR}/${folder}")
 endforeach()
 
-# The SPARC window opened from the main window under a window manager, on the least screen it
-# is made for and on a large one; scripts/screenshots.sh takes the README's pictures with it.
+# The SPARC window opened from the main window under a window manager, on the least screens it
+# is made for (1024 × 768, and 1280 × 800 at 125 %: 1024 × 640 logical) and on a large one;
+# scripts/screenshots.sh takes the README's pictures with it.
 add_executable(sparc_window_screen_test sparc_window_screen_test.cpp)
 target_link_libraries(sparc_window_screen_test PRIVATE ui Qt6::Test)
-foreach(screen 1024x768 1920x1080)
-  add_test(NAME sparc_window_screen_test_${screen}
-           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/on-screen.sh ${screen} 1 40
+foreach(screen 1024x768:1 1280x800:1.25 1920x1080:1)
+  string(REPLACE ":" ";" parts ${screen})
+  list(GET parts 0 size)
+  list(GET parts 1 scale)
+  add_test(NAME sparc_window_screen_test_${size}_${scale}
+           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/on-screen.sh ${size} ${scale} 40
                    $<TARGET_FILE:sparc_window_screen_test>)
 endforeach()

@@ -783,11 +783,12 @@ void SparcWindow::FillFitTable()
 void SparcWindow::ShowAllFitRows()
 {
     fitTable_->resizeRowsToContents();
-    // Room for the first rows of a result at least; a longer one takes the height of all its
-    // rows, and the column scrolls where the window is shorter.
+    // Room for one row before the first fit, so that the least window fits a 1280 × 800 screen
+    // at 125 % (the table takes the height the window has to spare); a result takes the height
+    // of all its rows, and the column scrolls where the window is shorter.
     int rows = 0;
     for (int row = 0; row < fitTable_->rowCount(); ++row)
         rows += fitTable_->rowHeight(row);
-    fitTable_->setMinimumHeight(fitTable_->horizontalHeader()->sizeHint().height() +
-                                std::max(rows + 2 * fitTable_->frameWidth(), 5 * fitTable_->fontMetrics().lineSpacing() * 3 / 2));
+    fitTable_->setMinimumHeight(fitTable_->horizontalHeader()->sizeHint().height() + 2 * fitTable_->frameWidth() +
+                                std::max(rows, fitTable_->fontMetrics().lineSpacing() * 3 / 2));
 }
