@@ -17,6 +17,34 @@ enum Caps : int { NoCaps = 0, CapBegin = 1, CapEnd = 2 };
 // No last pixel: the polyline's start, or a segment cut off at its end.
 constexpr int NoPixel = std::numeric_limits<int>::min();
 
+// One axis of the clipping, x then y as the raster engine takes them: u is clipped to
+// [low, high] and v moved along. Returns whether the segment lies wholly outside; sets endCut
+// where its second end was moved.
+bool ClipAxis(double& u1, double& v1, double& u2, double& v2, double low, double high, bool& endCut)
+{
+    if (u1 < low) {
+        if (u2 <= low)
+            return true;
+        v1 += (v2 - v1) / (u2 - u1) * (low - u1);
+        u1 = low;
+    } else if (u1 > high) {
+        if (u2 >= high)
+            return true;
+        v1 += (v2 - v1) / (u2 - u1) * (high - u1);
+        u1 = high;
+    }
+    if (u2 < low) {
+        endCut = true;
+        v2 += (v2 - v1) / (u2 - u1) * (low - u2);
+        u2 = low;
+    } else if (u2 > high) {
+        endCut = true;
+        v2 += (v2 - v1) / (u2 - u1) * (high - u2);
+        u2 = high;
+    }
+    return false;
+}
+
 int Fixed26Dot6(double v)
 {
     return static_cast<int>(v * 64.);
@@ -51,51 +79,12 @@ LineRaster::LineRaster(const QRect& device)
 
 bool LineRaster::Clip(double& x1, double& y1, double& x2, double& y2)
 {
-    const auto outside = [&] {
+    bool endCut = false;
+    const bool outside = ClipAxis(x1, y1, x2, y2, xmin_, xmax_, endCut) ||
+                         ClipAxis(y1, x1, y2, x2, ymin_, ymax_, endCut);
+    if (outside || endCut)
         last_.setX(NoPixel);
-        return true;
-    };
-    if (x1 < xmin_) {
-        if (x2 <= xmin_)
-            return outside();
-        y1 += (y2 - y1) / (x2 - x1) * (xmin_ - x1);
-        x1 = xmin_;
-    } else if (x1 > xmax_) {
-        if (x2 >= xmax_)
-            return outside();
-        y1 += (y2 - y1) / (x2 - x1) * (xmax_ - x1);
-        x1 = xmax_;
-    }
-    if (x2 < xmin_) {
-        last_.setX(NoPixel);
-        y2 += (y2 - y1) / (x2 - x1) * (xmin_ - x2);
-        x2 = xmin_;
-    } else if (x2 > xmax_) {
-        last_.setX(NoPixel);
-        y2 += (y2 - y1) / (x2 - x1) * (xmax_ - x2);
-        x2 = xmax_;
-    }
-    if (y1 < ymin_) {
-        if (y2 <= ymin_)
-            return outside();
-        x1 += (x2 - x1) / (y2 - y1) * (ymin_ - y1);
-        y1 = ymin_;
-    } else if (y1 > ymax_) {
-        if (y2 >= ymax_)
-            return outside();
-        x1 += (x2 - x1) / (y2 - y1) * (ymax_ - y1);
-        y1 = ymax_;
-    }
-    if (y2 < ymin_) {
-        last_.setX(NoPixel);
-        x2 += (x2 - x1) / (y2 - y1) * (ymin_ - y2);
-        y2 = ymin_;
-    } else if (y2 > ymax_) {
-        last_.setX(NoPixel);
-        x2 += (x2 - x1) / (y2 - y1) * (ymax_ - y2);
-        y2 = ymax_;
-    }
-    return false;
+    return outside;
 }
 
 // The last pixel and direction of a segment, as if it had just been drawn without caps.
