@@ -3,15 +3,18 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 // Why the integer path is exact.
 //
-// frexpl scales by a power of two, which is exact: |x| = f × 2^e with f in [1/2, 1). An 80-bit
-// long double has 64 significant bits, so m = f × 2^64 is an integer in [2^63, 2^64) and
-// |x| = m × 2^(e − 64), again without rounding.
+// The 80-bit extended format stores the 64-bit significand m with its leading bit explicit,
+// then 15 exponent bits b biased by 16383: a normal x has |x| = m × 2^(b − 16383 − 63) exactly,
+// m in [2^63, 2^64). With e = b − 16382, |x| = m × 2^(e − 64) and |x| in [2^(e−1), 2^e).
+// Subnormals (b = 0) and encodings without the leading bit take the fallback.
 //
 // Let E = floor(log10 |x|) and k = 17 − E. The 18 digits are the integer nearest to |x| × 10^k
 // = m × 5^k × 2^(e − 64 + k) = A / 2^s with A = m × 5^k and s = 64 − e − k. For 0 ≤ k ≤ 55,
@@ -30,7 +33,10 @@
 
 namespace {
 
-static_assert(std::numeric_limits<long double>::digits == 64, "the 80-bit extended format");
+static_assert(std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384 && std::endian::native == std::endian::little,
+              "the x86 80-bit extended format");
+constexpr int ExponentBias = 16383;
 
 constexpr std::uint64_t Lowest18Digits = 100'000'000'000'000'000ULL;  // 10^17
 constexpr std::uint64_t Beyond18Digits = 10 * Lowest18Digits;         // 10^18
@@ -124,9 +130,14 @@ std::optional<DecimalDigits> ToDecimalDigitsFast(long double x)
 {
     if (x == 0 || !std::isfinite(x))
         return std::nullopt;
-    int e = 0;
-    const long double f = std::frexp(std::fabs(x), &e);
-    const auto m = static_cast<std::uint64_t>(std::ldexp(f, 64));
+    std::uint64_t m = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&m, &x, sizeof m);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof m, sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7fff;
+    if (biased == 0 || (m >> 63) == 0)
+        return std::nullopt;
+    const int e = biased - ExponentBias + 1;
     int exponent = ((e - 1) * Log10Of2Times2To18) >> 18;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int k = 17 - exponent;
