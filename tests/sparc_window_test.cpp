@@ -76,6 +76,27 @@ QString FitCell(const QTableWidget& table, const QString& name)
     return QString();
 }
 
+// The observed points under the legend, as "point 3 at 4.2 kpc".
+QStringList PointsUnderLegend(const RotationCurveView& view)
+{
+    const QRect legend = view.legend->outerRect();
+    const RotationCurvePlot& plot = view.Shown();
+    QStringList hidden;
+    for (std::size_t i = 0; i < plot.radius.size(); ++i) {
+        const QPointF point(view.xAxis->coordToPixel(plot.radius[i]), view.yAxis->coordToPixel(plot.velocity[i]));
+        if (legend.contains(point.toPoint()))
+            hidden << QStringLiteral("point %1 at %2 kpc").arg(i).arg(plot.radius[i]);
+    }
+    return hidden;
+}
+
+// Types text a character at a time, superscripts too, which QTest::keyClicks cannot.
+void TypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 const QLocale German(QLocale::German, QLocale::Germany);
 
 }  // namespace
@@ -91,6 +112,8 @@ private slots:
     void curvesAreTheModels();
     void sliderAndSpinBoxAgree_data();
     void sliderAndSpinBoxAgree();
+    void spinBoxNumbersReadable_data();
+    void spinBoxNumbersReadable();
     void haloChoiceEnablesItsControls_data();
     void haloChoiceEnablesItsControls();
     void accelerationRelationShowsEveryPoint();
@@ -106,6 +129,8 @@ private slots:
     void catalogueProblemShown();
     void legendHidesNoPoint_data();
     void legendHidesNoPoint();
+    void legendFollowsTheView_data();
+    void legendFollowsTheView();
     void largeAndSmallNumbersAsPowers_data();
     void largeAndSmallNumbersAsPowers();
     void everyResultRowShown_data();
@@ -284,6 +309,62 @@ void SparcWindowTest::sliderAndSpinBoxAgree()
     QTest::keyClick(c.SpinBox(), Qt::Key_Return);
     QVERIFY(std::abs(c.Value() / value - 1) < 1e-9);
     QCOMPARE(c.Slider()->value(), position);
+}
+
+void SparcWindowTest::spinBoxNumbersReadable_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("control");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");  // as the spin box writes the value
+    QTest::addColumn<QString>("typed");  // another way to write it
+    QTest::newRow("small density, German") << "de_DE" << int(Control::HaloDensity) << 2.5e-5 << "2,5 · 10⁻⁵" << "2,5e-5";
+    QTest::newRow("small density, English") << "en_US" << int(Control::HaloDensity) << 2.5e-5 << "2.5 · 10⁻⁵" << "2.5 · 10^-5";
+    QTest::newRow("least density, German") << "de_DE" << int(Control::HaloDensity) << 1e-5 << "1 · 10⁻⁵" << "0,00001";
+    QTest::newRow("density, German") << "de_DE" << int(Control::HaloDensity) << 0.0181 << "0,0181" << "1,81 × 10⁻²";
+    QTest::newRow("density, English") << "en_US" << int(Control::HaloDensity) << 0.0181 << "0.0181" << "1.81e-2";
+    QTest::newRow("scale radius, English") << "en_US" << int(Control::HaloScale) << 55.8 << "55.8" << "5.58 * 10^1";
+    QTest::newRow("Υ disk, German") << "de_DE" << int(Control::UpsilonDisk) << 0.62 << "0,62" << "0,620";
+}
+
+// Small values are written as the result table writes them, never "1e-05"; what a reader types
+// in either form, or the locale's exponent, is read back.
+void SparcWindowTest::spinBoxNumbersReadable()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, control);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    SparcWindow window;
+    window.setLocale(QLocale(locale));
+    window.HaloChooser()->setCurrentIndex(window.HaloChooser()->findData(int(HaloKind::Nfw)));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ParameterControl& c = *window.ControlOf(static_cast<Control>(control));
+    QDoubleSpinBox& box = *c.SpinBox();
+
+    c.SetValue(value);
+    QCOMPARE(box.text(), shown);
+    // The whole text in the spin box's field.
+    const QLineEdit& field = *box.findChild<QLineEdit*>();
+    QVERIFY2(field.fontMetrics().horizontalAdvance(shown) <= field.contentsRect().width() - 4,
+             qPrintable(QStringLiteral("%1 px").arg(field.contentsRect().width())));
+
+    for (const QString& text : {shown, typed}) {
+        c.SetValue(Info(static_cast<Control>(control)).maximum / 2);
+        box.setFocus();
+        box.selectAll();
+        TypeText(&box, text);
+        QVERIFY2(box.hasAcceptableInput(), qPrintable(text));
+        QTest::keyClick(&box, Qt::Key_Return);
+        QVERIFY2(std::abs(c.Value() / value - 1) < 1e-9, qPrintable(text + QStringLiteral(": ") + QString::number(c.Value())));
+        QCOMPARE(box.text(), shown);
+    }
+    // Letters that make no number are refused as they are typed.
+    box.selectAll();
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    QCOMPARE(box.text(), shown);
 }
 
 void SparcWindowTest::haloChoiceEnablesItsControls_data()
@@ -608,13 +689,58 @@ void SparcWindowTest::legendHidesNoPoint()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.SelectGalaxy(galaxy));
     window.MondBox()->setChecked(true);
-    const RotationCurveView& view = *window.CurveView();
-    const QRect legend = view.legend->outerRect();
-    const RotationCurvePlot& plot = view.Shown();
-    for (std::size_t i = 0; i < plot.radius.size(); ++i) {
-        const QPointF point(view.xAxis->coordToPixel(plot.radius[i]), view.yAxis->coordToPixel(plot.velocity[i]));
-        QVERIFY2(!legend.contains(point.toPoint()), qPrintable(QStringLiteral("point %1 at %2 kpc").arg(i).arg(plot.radius[i])));
+    const QStringList hidden = PointsUnderLegend(*window.CurveView());
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
+}
+
+void SparcWindowTest::legendFollowsTheView_data()
+{
+    QTest::addColumn<QString>("galaxy");
+    QTest::addColumn<QSize>("size");      // of the window; empty: as it opens
+    QTest::addColumn<QPointF>("centre");  // of a zoom by the mouse wheel, kpc and km/s
+    QTest::addColumn<int>("steps");       // of the wheel, 120ths of a turn; 0: no zoom
+    QTest::addColumn<QPointF>("drag");    // the axes moved by these shares of their ranges
+    QTest::newRow("NGC2841 in the least window") << "NGC2841" << QSize(1, 1) << QPointF() << 0 << QPointF();
+    QTest::newRow("NGC2841 zoomed into its outer part") << "NGC2841" << QSize() << QPointF(45, 280) << 3 << QPointF();
+    QTest::newRow("NGC3198 zoomed into its rise") << "NGC3198" << QSize() << QPointF(10, 120) << 3 << QPointF();
+    QTest::newRow("UGC02885 zoomed out") << "UGC02885" << QSize() << QPointF(40, 150) << -3 << QPointF();
+    QTest::newRow("DDO154 dragged") << "DDO154" << QSize() << QPointF() << 0 << QPointF(0.3, -0.4);
+}
+
+// The window's plot answers a resize, the wheel and a drag with a replot of its own; the legend
+// moves along, not only when the model changes.
+void SparcWindowTest::legendFollowsTheView()
+{
+    QFETCH(QString, galaxy);
+    QFETCH(QSize, size);
+    QFETCH(QPointF, centre);
+    QFETCH(int, steps);
+    QFETCH(QPointF, drag);
+    SparcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.SelectGalaxy(galaxy));
+    window.MondBox()->setChecked(true);
+    RotationCurveView& view = *window.CurveView();
+    const Qt::Alignment before = view.axisRect()->insetLayout()->insetAlignment(0);
+    if (size.isValid())
+        window.resize(size);
+    if (steps != 0) {
+        const QPointF at(view.xAxis->coordToPixel(centre.x()), view.yAxis->coordToPixel(centre.y()));
+        QWheelEvent wheel(at, view.mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&view, &wheel);
     }
+    if (!drag.isNull()) {
+        view.xAxis->moveRange(drag.x() * view.xAxis->range().size());
+        view.yAxis->moveRange(drag.y() * view.yAxis->range().size());
+        view.replot(QCustomPlot::rpQueuedReplot);
+    }
+    QTest::qWait(100);
+    // Each row moves the legend out of the corner it had.
+    QVERIFY(view.axisRect()->insetLayout()->insetAlignment(0) != before);
+    const QStringList hidden = PointsUnderLegend(view);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
 }
 
 void SparcWindowTest::largeAndSmallNumbersAsPowers_data()

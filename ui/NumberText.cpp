@@ -2,8 +2,11 @@
 #include "NumberText.h"
 
 #include <QFontMetrics>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -39,6 +42,33 @@ QString NumberText(const QLocale& numbers, double value, int digits, bool supers
         ++exponent;
     return QStringLiteral("%1 · %2").arg(numbers.toString(value / std::pow(10.0, exponent), 'g', digits),
                                          Power(exponent, superscripts));
+}
+
+std::optional<double> NumberFromText(const QLocale& numbers, const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    if (const double plain = numbers.toDouble(trimmed, &ok); ok)
+        return plain;
+    static const QRegularExpression power(QStringLiteral("^(.+?)\\s*[·×*]\\s*10(?:\\^([+-]?[0-9]+)|([⁺⁻]?[⁰¹²³⁴⁵⁶⁷⁸⁹]+))$"));
+    const QRegularExpressionMatch match = power.match(trimmed);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const double mantissa = numbers.toDouble(match.captured(1), &ok);
+    if (!ok)
+        return std::nullopt;
+    QString exponent = match.captured(2);
+    for (const char32_t c : match.captured(3).toUcs4()) {
+        if (c == SuperscriptMinus)
+            exponent += QLatin1Char('-');
+        else if (const char32_t* digit = std::find(std::begin(SuperscriptDigits), std::end(SuperscriptDigits) - 1, c);
+                 digit != std::end(SuperscriptDigits) - 1)
+            exponent += QString::number(digit - SuperscriptDigits);
+    }
+    const int power10 = exponent.toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return mantissa * std::pow(10.0, power10);
 }
 
 bool DrawsSuperscripts(const QFont& font)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ParameterControl.h"
 
+#include "NumberText.h"
+
 #include <QHBoxLayout>
 #include <QRegularExpression>
 #include <QSlider>
@@ -87,12 +89,13 @@ ParameterSpinBox::ParameterSpinBox(const ParameterControl::Range& range, QWidget
 
 QString ParameterSpinBox::textFromValue(double value) const
 {
-    return logarithmic_ ? locale().toString(value, 'g', 3) : locale().toString(value, 'f', shownDecimals_);
+    return logarithmic_ ? NumberText(locale(), value, 3, DrawsSuperscripts(font()))
+                        : locale().toString(value, 'f', shownDecimals_);
 }
 
 double ParameterSpinBox::valueFromText(const QString& text) const
 {
-    return locale().toDouble(text.trimmed());
+    return NumberFromText(locale(), text).value_or(0);
 }
 
 QValidator::State ParameterSpinBox::validate(QString& text, int&) const
@@ -100,12 +103,13 @@ QValidator::State ParameterSpinBox::validate(QString& text, int&) const
     const QString t = text.trimmed();
     if (t.isEmpty())
         return QValidator::Intermediate;
-    bool ok = false;
-    const double value = locale().toDouble(t, &ok);
-    if (!ok)
-        return t.contains(QRegularExpression(QStringLiteral("^[0-9.,eE+-]*$"))) ? QValidator::Intermediate
-                                                                              : QValidator::Invalid;
-    return value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    const std::optional<double> value = NumberFromText(locale(), t);
+    if (!value) {
+        // On the way to a number: a digit, sign, separator, exponent or power of ten at a time.
+        static const QRegularExpression typing(QStringLiteral("^[0-9.,eE+\\- ·×*^⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻]*$"));
+        return typing.match(t).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
+    }
+    return *value >= minimum() && *value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 void ParameterSpinBox::stepBy(int steps)
@@ -114,4 +118,19 @@ void ParameterSpinBox::stepBy(int steps)
         setValue(value() * std::pow(LogStep, steps));
     else
         QDoubleSpinBox::stepBy(steps);
+}
+
+QSize ParameterSpinBox::sizeHint() const
+{
+    QSize hint = QDoubleSpinBox::sizeHint();
+    if (logarithmic_) {
+        // Three digits at the range's least power of ten, "8,88 · 10⁻⁵", are wider than the
+        // ends of the range that the spin box measures.
+        const QFontMetrics metrics = fontMetrics();
+        const double widest = 8.88 * std::pow(10.0, std::floor(std::log10(minimum())));
+        const int ends = std::max(metrics.horizontalAdvance(textFromValue(minimum())),
+                                  metrics.horizontalAdvance(textFromValue(maximum())));
+        hint.rwidth() += std::max(0, metrics.horizontalAdvance(textFromValue(widest)) - ends);
+    }
+    return hint;
 }

@@ -44,8 +44,9 @@ private:
 };
 
 // Keeps its value unrounded (a fit's result stays exact) and only shows it rounded: a
-// linear range with fixed decimals, a logarithmic one with three significant digits, stepping
-// by a factor.
+// linear range with fixed decimals, a logarithmic one with three significant digits and small
+// values as powers of ten ("2,5 · 10⁻⁵"), stepping by a factor. Typed text may take either
+// form, or the locale's exponent ("2,5e-5").
 class ParameterSpinBox : public QDoubleSpinBox {
 public:
     ParameterSpinBox(const ParameterControl::Range& range, QWidget* parent = nullptr);
@@ -54,6 +55,7 @@ public:
     double valueFromText(const QString& text) const override;
     QValidator::State validate(QString& text, int& position) const override;
     void stepBy(int steps) override;
+    QSize sizeHint() const override;
 
 private:
     bool logarithmic_;

@@ -146,6 +146,13 @@ void RotationCurveView::FitAxes()
     residualRect_->axis(QCPAxis::atLeft)->setRange(plot_.residualRange.lower, plot_.residualRange.upper);
 }
 
+void RotationCurveView::KeepLegendClear()
+{
+    connect(this, &QCustomPlot::afterLayout, this, &RotationCurveView::PlaceLegend);
+}
+
+// Runs between the layout and the painting of a replot, so the legend is painted where it
+// belongs in the same picture; only the inset layout is laid out again.
 void RotationCurveView::PlaceLegend()
 {
     const QRect area = axisRect()->rect();
@@ -180,7 +187,7 @@ void RotationCurveView::PlaceLegend()
     }
     if (axisRect()->insetLayout()->insetAlignment(0) != best) {
         axisRect()->insetLayout()->setInsetAlignment(0, best);
-        replot();
+        axisRect()->insetLayout()->update(QCPLayoutElement::upLayout);
     }
 }
 

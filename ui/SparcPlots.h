@@ -28,12 +28,14 @@ public:
     QCPGraph* Observed() const { return observed_; }
     // The radius under a point of the widget inside either axis rectangle.
     std::optional<double> RadiusAt(QPointF position) const;
-    // Moves the legend into the corner of the plot where it hides the fewest observed points
-    // and curve samples; the window does so at every redraw, exported pictures keep it top left.
-    void PlaceLegend();
+    // From now on the legend moves, at every layout of the plot (a redraw, a resize, a zoom or
+    // a drag), into the corner where it hides the fewest observed points and curve samples; the
+    // window's plot does so, exported pictures keep it top left.
+    void KeepLegendClear();
 
 private:
     void FitAxes();
+    void PlaceLegend();
 
     RotationCurvePlot plot_;
     QCPTextElement* title_;

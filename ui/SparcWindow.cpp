@@ -343,6 +343,7 @@ QWidget* SparcWindow::MakePlots()
     auto* curveLayout = new QVBoxLayout(curvePage);
     curveView_ = new RotationCurveView;
     curveView_->setMinimumSize(LeastPlotSize);
+    curveView_->KeepLegendClear();
     curveLayout->addWidget(curveView_, 1);
     readOut_ = new QLabel;
     readOut_->setTextFormat(Qt::PlainText);
@@ -559,7 +560,6 @@ void SparcWindow::Redraw()
     }
     const MassModel model = Model();
     curveView_->Show(CurveTitle(*galaxy_, locale()), MakeRotationCurvePlot(*galaxy_, model, Choice()));
-    curveView_->PlaceLegend();
     relationView_->ShowGalaxy(Name(*galaxy_),
                               MakeAccelerationCloud(Accelerations(*galaxy_, model.upsilonDisk, model.upsilonBulge)),
                               AccelerationRelation(Interpolation::Rar, model.a0));
