@@ -4,7 +4,6 @@
 #include "LineRaster.h"
 
 #include <algorithm>
-#include <ranges>
 #include <span>
 #include <vector>
 
@@ -105,14 +104,16 @@ void PaintCurvesInto(QImage& target, QPoint origin, const QRegion& clip, const R
     const int stride = static_cast<int>(target.bytesPerLine() / sizeof(QRgb));
     auto* const bits = reinterpret_cast<QRgb*>(target.bits());
     LineRaster raster(device);
+    const QRect margin = device.adjusted(-1, -1, 2, 2);
     std::vector<QPoint> points;
+    std::vector<QPoint> shared;
     std::vector<QPoint> pixels;
     // Sets the pixels, moved by `shift`, that lie inside the sweep's clip.
-    const auto stamp = [&](QRgb colour, QPoint shift, const QRect& sweep) {
+    const auto stamp = [&](const std::vector<QPoint>& from, QRgb colour, QPoint shift, const QRect& sweep) {
         for (const QRect& r : rects) {
             const QRect area = r & sweep;
             const int left = area.left(), right = area.right(), top = area.top(), bottom = area.bottom();
-            for (const QPoint p : pixels) {
+            for (const QPoint p : from) {
                 const int x = p.x() + shift.x();
                 const int y = p.y() + shift.y();
                 if (x >= left && x <= right && y >= top && y <= bottom)
@@ -120,26 +121,46 @@ void PaintCurvesInto(QImage& target, QPoint origin, const QRegion& clip, const R
             }
         }
     };
+    const auto place = [&](std::span<const QPoint> line, QPoint shift) {
+        points.clear();
+        for (const QPoint p : line)
+            points.push_back(p + origin + shift);
+    };
     ForEachPolyline(curves, [&](int width, std::uint32_t rgb, std::span<const QPoint> line) {
         const QRgb colour = 0xFF000000u | rgb;
         // Where no copy of the line reaches past the device's margin, the engine cuts none, and
         // its fixed-point steps give each copy the pixels of the first moved by whole pixels.
-        const auto [minX, maxX] = std::ranges::minmax(line | std::views::transform(&QPoint::x));
-        const auto [minY, maxY] = std::ranges::minmax(line | std::views::transform(&QPoint::y));
-        const QRect copies = QRect(QPoint(minX + 1 - width, minY + 1 - width), QPoint(maxX, maxY)).translated(origin);
-        const bool uncut = device.adjusted(-1, -1, 2, 2).contains(copies);
+        // So the leading points whose copies stay inside are rasterised once; only from where
+        // a copy is cut on is each copy rasterised on its own.
+        std::size_t inside = 0;
+        QRect copies;
+        for (const QPoint p : line) {
+            copies |= QRect(p + origin - QPoint(width - 1, width - 1), p + origin);
+            if (!margin.contains(copies))
+                break;
+            ++inside;
+        }
+        const std::size_t n = line.size();
+        const bool closed = line.front() == line.back();
+        // A closed line starts with the join of its last segment, which may be cut.
+        const std::size_t done = closed && inside < n ? 0 : std::max<std::size_t>(inside, 1) - 1;
+        place(line, QPoint());
+        shared.clear();
+        const LineRaster::Join join = raster.Start(points, done, shared);
         for (int up = 0; up < width; ++up) {
             const QRect sweep = SweepClip(up).translated(origin);
             for (int left = 0; left < width; ++left) {
                 const QPoint shift(-left, -up);
-                if (!uncut || (up == 0 && left == 0)) {
-                    points.clear();
-                    for (const QPoint p : line)
-                        points.push_back(p + origin + (uncut ? QPoint() : shift));
+                stamp(shared, colour, shift, sweep);
+                if (done + 1 < n) {
+                    place(line, shift);
                     pixels.clear();
-                    raster.Polyline(points, pixels);
+                    if (done > 0 || !closed)
+                        raster.Continue(points, done, join.Moved(shift), pixels);
+                    else
+                        raster.Polyline(points, pixels);
+                    stamp(pixels, colour, QPoint(), sweep);
                 }
-                stamp(colour, uncut ? shift : QPoint(), sweep);
             }
         }
     });

@@ -194,22 +194,50 @@ void LineRaster::Segment(double rx1, double ry1, double rx2, double ry2, int cap
 
 void LineRaster::Polyline(std::span<const QPoint> points, std::vector<QPoint>& pixels)
 {
-    if (points.size() < 2)
-        return;
+    if (points.size() >= 2)
+        Start(points, points.size() - 1, pixels);
+}
+
+LineRaster::Join LineRaster::Start(std::span<const QPoint> points, std::size_t segments, std::vector<QPoint>& pixels)
+{
     last_ = QPoint(NoPixel, NoPixel);
     lastDirection_ = NoDirection;
     lastAxisAligned_ = false;
     // A polyline that ends where it began has no caps, and starts with the join of its last
     // segment.
     const std::size_t n = points.size();
-    const bool closed = points.front() == points.back();
-    if (closed)
+    if (n >= 2 && points.front() == points.back())
         LastPointOfClosing(points[n - 2].x(), points[n - 2].y(), points[n - 1].x(), points[n - 1].y());
-    int caps = closed ? NoCaps : CapBegin;
-    for (std::size_t k = 1; k < n; ++k) {
-        if (!closed && k + 1 == n)
+    Segments(points, 1, segments + 1, pixels);
+    return {last_, lastDirection_, lastAxisAligned_};
+}
+
+void LineRaster::Continue(std::span<const QPoint> points, std::size_t done, const Join& join,
+                          std::vector<QPoint>& pixels)
+{
+    last_ = join.last;
+    lastDirection_ = join.direction;
+    lastAxisAligned_ = join.axisAligned;
+    Segments(points, done + 1, points.size(), pixels);
+}
+
+void LineRaster::Segments(std::span<const QPoint> points, std::size_t first, std::size_t last,
+                          std::vector<QPoint>& pixels)
+{
+    const bool closed = points.front() == points.back();
+    for (std::size_t k = first; k < last; ++k) {
+        int caps = NoCaps;
+        if (!closed && k == 1)
+            caps |= CapBegin;
+        if (!closed && k + 1 == points.size())
             caps |= CapEnd;
         Segment(points[k - 1].x(), points[k - 1].y(), points[k].x(), points[k].y(), caps, pixels);
-        caps = NoCaps;
     }
+}
+
+LineRaster::Join LineRaster::Join::Moved(QPoint by) const
+{
+    // A lost pixel stays lost; its other coordinate still counts for a cap.
+    return {QPoint(last.x() == NoPixel ? NoPixel : last.x() + by.x(), last.y() == NoPixel ? NoPixel : last.y() + by.y()),
+            direction, axisAligned};
 }

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -15,9 +16,23 @@ class LineRaster {
 public:
     explicit LineRaster(const QRect& device);
 
+    // Where a polyline stands between two segments: what the next one's join depends on.
+    struct Join {
+        QPoint last;
+        int direction;
+        bool axisAligned;
+
+        // The same place on a copy of the polyline moved by whole pixels.
+        Join Moved(QPoint by) const;
+    };
+
     // Appends the pixels of the polyline through `points` to `pixels`, in the engine's order;
     // pixels outside the device may be among them.
     void Polyline(std::span<const QPoint> points, std::vector<QPoint>& pixels);
+    // The same for its first `segments` segments only, and where it stands after them.
+    Join Start(std::span<const QPoint> points, std::size_t segments, std::vector<QPoint>& pixels);
+    // The pixels of the segments that follow the first `done` of an open polyline, from `join`.
+    void Continue(std::span<const QPoint> points, std::size_t done, const Join& join, std::vector<QPoint>& pixels);
 
 private:
     enum Direction : int {
@@ -31,6 +46,8 @@ private:
     };
 
     bool Clip(double& x1, double& y1, double& x2, double& y2);
+    // Segments first .. last − 1, where segment k runs from points[k − 1] to points[k].
+    void Segments(std::span<const QPoint> points, std::size_t first, std::size_t last, std::vector<QPoint>& pixels);
     void LastPointOfClosing(double x1, double y1, double x2, double y2);
     void Segment(double x1, double y1, double x2, double y2, int caps, std::vector<QPoint>& pixels);
 
