@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -56,16 +58,33 @@ void BM_SparcCatalogueAccelerations(benchmark::State& state)
 }
 BENCHMARK(BM_SparcCatalogueAccelerations)->Unit(benchmark::kMicrosecond);
 
-// All 175 galaxies, an NFW and a MOND fit each, on one core.
+// All 175 galaxies, a fit with each halo profile and a MOND fit each, on one core; the median
+// fit of each model as a counter (ms).
 void BM_SparcAllFits(benchmark::State& state)
 {
-    MassModel m;
-    m.halo.kind = HaloKind::Nfw;
+    constexpr HaloKind Profiles[] = {HaloKind::PseudoIsothermal, HaloKind::Nfw, HaloKind::Burkert, HaloKind::Einasto};
+    constexpr const char* Names[] = {"median_isothermal_ms", "median_nfw_ms", "median_burkert_ms",
+                                     "median_einasto_ms", "median_mond_ms"};
+    std::vector<std::vector<double>> times(std::size(Names));
+    const auto timed = [&](std::size_t model, auto fit) {
+        const auto begin = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(fit());
+        times[model].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+    };
     for (auto _ : state) {
         for (const GalaxyData& g : SparcCatalogue().galaxies) {
-            benchmark::DoNotOptimize(FitDarkMatter(g, m));
-            benchmark::DoNotOptimize(FitMond(g, m));
+            MassModel m;
+            for (std::size_t k = 0; k < std::size(Profiles); ++k) {
+                m.halo.kind = Profiles[k];
+                timed(k, [&] { return FitDarkMatter(g, m); });
+            }
+            timed(std::size(Profiles), [&] { return FitMond(g, m); });
         }
+    }
+    for (std::size_t k = 0; k < std::size(Names); ++k) {
+        std::vector<double>& t = times[k];
+        std::nth_element(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(t.size() / 2), t.end());
+        state.counters[Names[k]] = t[t.size() / 2];
     }
 }
 BENCHMARK(BM_SparcAllFits)->Unit(benchmark::kSecond)->Iterations(1);

@@ -22,12 +22,19 @@ constexpr std::array<FitParameterInfo, 6> Table{{
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// The grid of starts has at most 9 steps a variable and about GridPlaces places; the
-// Levenberg–Marquardt runs begin from its LocalRuns best.
-constexpr int MaxGridSteps = 9;
-constexpr double GridPlaces = 800;
-constexpr int LocalRuns = 4;
-constexpr int MaxIterations = 400;
+// The grid scanned for starts: at most MaxGridSteps steps a variable, about GridPlaces places.
+constexpr int MaxGridSteps = 24;
+constexpr double GridPlaces = 8000;
+// Local runs start from the lowest cells of the grid's basins (cells below all their neighbours,
+// diagonals included) and from the lowest cell of each half of every variable's range. The four
+// lowest cells alone tend to lie side by side in one valley and miss a deeper one elsewhere.
+constexpr std::size_t MaxBasinStarts = 8;
+// Every start is explored with a loose stop; the runs that end near the best are polished.
+constexpr double ExploreStep = 1e-5;
+constexpr int ExploreIterations = 60;
+constexpr double PolishStep = 1e-10;
+constexpr int PolishIterations = 400;
+constexpr double PolishShare = 1.02;  // explored χ² within this factor of the best is polished
 constexpr double DifferenceStep = 1e-6;  // in the searched variables (log10 or linear)
 constexpr double JacobianStep = 1e-5;
 // A parameter within this share of its range from a bound counts as stopped there.
@@ -55,16 +62,27 @@ struct Problem {
         return m;
     }
 
+    // The halo's V² at every point; none is needed for MOND.
+    void HaloSquared(const MassModel& m, std::vector<double>& out) const
+    {
+        out.resize(galaxy->points.size());
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = prediction == Prediction::Mond ? 0 : HaloVelocitySquared(m.halo, galaxy->points[i].radius);
+    }
+
+    void Residuals(const MassModel& m, const std::vector<double>& halo, double* out) const
+    {
+        for (std::size_t i = 0; i < halo.size(); ++i) {
+            const RotationPoint& p = galaxy->points[i];
+            out[i] = (p.velocity - std::sqrt(PredictedSquared(p, m, prediction, halo[i]))) / p.error;
+        }
+    }
+
     void Residuals(const MassModel& m, double* out) const
     {
-        std::size_t i = 0;
-        for (const RotationPoint& p : galaxy->points) {
-            const double baryons = BaryonsSquared(p, m.upsilonDisk, m.upsilonBulge);
-            const double v2 = prediction == Prediction::Mond
-                                  ? MondSquared(baryons, p.radius, m.interpolation, m.a0)
-                                  : std::max(0.0, baryons + HaloVelocitySquared(m.halo, p.radius));
-            out[i++] = (p.velocity - std::sqrt(v2)) / p.error;
-        }
+        std::vector<double> halo;
+        HaloSquared(m, halo);
+        Residuals(m, halo, out);
     }
 
     double Chi2At(const double* u) const { return Chi2(*galaxy, At(u), prediction); }
@@ -80,80 +98,197 @@ void ResidualsCallback(const alglib::real_1d_array& x, alglib::real_1d_array& f,
     problem.Residuals(problem.At(x.getcontent()), f.getcontent());
 }
 
-// The Levenberg–Marquardt optimum reached from u.
-std::vector<double> Minimise(Problem& problem, std::vector<double> u)
+// Bounded Levenberg–Marquardt runs of one problem. ALGLIB's state is made once and restarted
+// for each run: making it costs more than a short run.
+class Minimiser {
+public:
+    explicit Minimiser(Problem& problem) : problem_(problem)
+    {
+        const auto n = static_cast<alglib::ae_int_t>(problem.free.size());
+        std::vector<double> lower, upper;
+        for (const FitParameterInfo* p : problem.free) {
+            lower.push_back(LowerU(*p));
+            upper.push_back(UpperU(*p));
+        }
+        alglib::real_1d_array x, bl, bu;
+        x.setcontent(n, lower.data());
+        bl.setcontent(n, lower.data());
+        bu.setcontent(n, upper.data());
+        alglib::minlmcreatev(n, static_cast<alglib::ae_int_t>(problem.galaxy->points.size()), x, DifferenceStep,
+                             state_);
+        alglib::minlmsetbc(state_, bl, bu);
+        problem_.state = &state_;
+    }
+    ~Minimiser() { problem_.state = nullptr; }
+    Minimiser(const Minimiser&) = delete;
+    Minimiser& operator=(const Minimiser&) = delete;
+
+    // The optimum reached from u, stopped when a step moves less than `step`.
+    std::vector<double> From(const std::vector<double>& u, double step, int iterations)
+    {
+        const auto n = static_cast<alglib::ae_int_t>(u.size());
+        alglib::real_1d_array x;
+        x.setcontent(n, u.data());
+        try {
+            alglib::minlmreport report;
+            alglib::minlmsetcond(state_, step, iterations);
+            alglib::minlmrestartfrom(state_, x);
+            alglib::minlmoptimize(state_, ResidualsCallback, nullptr, &problem_);
+            alglib::minlmresults(state_, x, report);
+            if (report.terminationtype > 0 || report.terminationtype == 8)
+                return {x.getcontent(), x.getcontent() + n};
+        } catch (const alglib::ap_error&) {
+        }
+        return u;  // the optimiser gave up: the start stays a candidate
+    }
+
+private:
+    Problem& problem_;
+    alglib::minlmstate state_;
+};
+
+// χ² over a grid of the free variables' ranges, bounds included: optima often lie on a bound
+// (Υ at its least, the densest halo). Place (i0, i1, …) has the index i0 + s·i1 + ….
+struct Grid {
+    std::size_t dimensions;
+    std::size_t steps;
+    std::vector<double> chi2;  // +∞ where the model gives none, NaN where not scanned (cancelled)
+};
+
+void GridPlace(const Problem& problem, const Grid& grid, std::size_t index, std::vector<double>& u)
 {
-    const auto n = static_cast<alglib::ae_int_t>(u.size());
-    std::vector<double> lower, upper;
-    for (const FitParameterInfo* p : problem.free) {
-        lower.push_back(LowerU(*p));
-        upper.push_back(UpperU(*p));
+    u.resize(grid.dimensions);
+    for (std::size_t k = 0; k < u.size(); ++k, index /= grid.steps) {
+        const double lo = LowerU(*problem.free[k]);
+        const double hi = UpperU(*problem.free[k]);
+        u[k] = lo + (hi - lo) * static_cast<double>(index % grid.steps) / static_cast<double>(grid.steps - 1);
     }
-    alglib::real_1d_array x, bl, bu;
-    x.setcontent(n, u.data());
-    bl.setcontent(n, lower.data());
-    bu.setcontent(n, upper.data());
-    try {
-        alglib::minlmstate state;
-        alglib::minlmreport report;
-        problem.state = &state;
-        alglib::minlmcreatev(n, static_cast<alglib::ae_int_t>(problem.galaxy->points.size()), x,
-                             DifferenceStep, state);
-        alglib::minlmsetbc(state, bl, bu);
-        alglib::minlmsetcond(state, 1e-10, MaxIterations);
-        alglib::minlmoptimize(state, ResidualsCallback, nullptr, &problem);
-        alglib::minlmresults(state, x, report);
-        problem.state = nullptr;
-        if (report.terminationtype > 0 || report.terminationtype == 8)
-            return {x.getcontent(), x.getcontent() + n};
-    } catch (const alglib::ap_error&) {
-        problem.state = nullptr;
-    }
-    return u;  // the optimiser gave up: the start stays a candidate
 }
 
-// Every place of the grid over the free variables, best χ² first.
-std::vector<std::vector<double>> GridStarts(const Problem& problem)
+Grid Scan(const Problem& problem)
 {
     const std::size_t n = problem.free.size();
-    const int steps = std::min(MaxGridSteps, static_cast<int>(std::pow(GridPlaces, 1.0 / n)));
+    const auto steps = static_cast<std::size_t>(
+        std::clamp(static_cast<int>(std::pow(GridPlaces, 1.0 / static_cast<double>(n))), 2, MaxGridSteps));
     std::size_t places = 1;
     for (std::size_t k = 0; k < n; ++k)
-        places *= static_cast<std::size_t>(steps);
-    std::vector<std::pair<double, std::vector<double>>> scanned;
-    std::vector<double> u(n);
-    for (std::size_t index = 0; index < places && !problem.Cancelled(); ++index) {
-        std::size_t rest = index;
-        for (std::size_t k = 0; k < n; ++k) {
-            const int step = static_cast<int>(rest % static_cast<std::size_t>(steps));
-            rest /= static_cast<std::size_t>(steps);
-            const double lo = LowerU(*problem.free[k]);
-            const double hi = UpperU(*problem.free[k]);
-            // Cell centres: no start sits on a bound.
-            u[k] = lo + (hi - lo) * (step + 0.5) / steps;
-        }
-        const double chi2 = problem.Chi2At(u.data());
-        if (std::isfinite(chi2))
-            scanned.emplace_back(chi2, u);
-    }
-    std::sort(scanned.begin(), scanned.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::vector<double>> starts;
-    for (auto& [chi2, place] : scanned) {
-        if (starts.size() == LocalRuns)
+        places *= steps;
+    Grid grid{n, steps, std::vector<double>(places, NaN)};
+    // The halo's V² (for Einasto an incomplete gamma function a point) is the costly part and
+    // depends only on the halo's variables, which follow the Υ's in the index: it is computed
+    // once for every run of places that differ in the Υ's alone.
+    std::size_t upsilonPlaces = 1;
+    for (const FitParameterInfo* p : problem.free) {
+        if (p->parameter != FitParameter::UpsilonDisk && p->parameter != FitParameter::UpsilonBulge)
             break;
-        starts.push_back(std::move(place));
+        upsilonPlaces *= steps;
+    }
+    std::vector<double> u, halo, residuals(problem.galaxy->points.size());
+    for (std::size_t index = 0; index < places && !problem.Cancelled(); ++index) {
+        GridPlace(problem, grid, index, u);
+        const MassModel m = problem.At(u.data());
+        if (index % upsilonPlaces == 0)
+            problem.HaloSquared(m, halo);
+        problem.Residuals(m, halo, residuals.data());
+        double chi2 = 0;
+        for (const double r : residuals)
+            chi2 += r * r;
+        grid.chi2[index] = std::isfinite(chi2) ? chi2 : INFINITY;
+    }
+    return grid;
+}
+
+// No neighbour of the cell, diagonals included, has a lower χ².
+bool IsBasinBottom(const Grid& grid, std::size_t index)
+{
+    std::size_t neighbours = 1;
+    for (std::size_t k = 0; k < grid.dimensions; ++k)
+        neighbours *= 3;
+    for (std::size_t offset = 0; offset < neighbours; ++offset) {
+        std::size_t neighbour = 0;
+        bool inside = true;
+        for (std::size_t k = 0, digits = offset, cells = index, stride = 1; k < grid.dimensions;
+             ++k, digits /= 3, cells /= grid.steps, stride *= grid.steps) {
+            const std::size_t cell = cells % grid.steps;
+            const std::size_t moved = cell + digits % 3;  // one more than the neighbour's cell
+            inside = inside && moved >= 1 && moved <= grid.steps;
+            neighbour += (moved - 1) * stride;
+        }
+        if (inside && grid.chi2[neighbour] < grid.chi2[index])
+            return false;
+    }
+    return true;
+}
+
+// The places the local runs start from: the lowest basins of the grid, lowest first, then the
+// lowest place on each bound and in each half of every variable's range that is not among them
+// (an optimum on a bound, such as Υ at its least, often lies in a narrow valley of the other
+// variables that the grid's basins miss). A place on a
+// bound also starts a run half a step inside: where χ² has a kink near the bound (MOND, as a
+// point's V_bar² changes sign) a run from the bound stays there and misses a minimum just inside.
+std::vector<std::vector<double>> Starts(const Problem& problem, const Grid& grid)
+{
+    std::vector<std::size_t> order;
+    for (std::size_t index = 0; index < grid.chi2.size(); ++index) {
+        if (std::isfinite(grid.chi2[index]))
+            order.push_back(index);
+    }
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return grid.chi2[a] < grid.chi2[b]; });
+    std::vector<std::size_t> chosen;
+    for (const std::size_t index : order) {
+        if (chosen.size() == MaxBasinStarts)
+            break;
+        if (IsBasinBottom(grid, index))
+            chosen.push_back(index);
+    }
+    const std::size_t last = grid.steps - 1;
+    const std::pair<std::size_t, std::size_t> regions[] = {{0, 0}, {last, last}, {0, last / 2}, {last / 2 + 1, last}};
+    for (std::size_t k = 0, stride = 1; k < grid.dimensions; ++k, stride *= grid.steps) {
+        for (const auto& [from, to] : regions) {
+            const auto best = std::find_if(order.begin(), order.end(), [&](std::size_t index) {
+                const std::size_t cell = index / stride % grid.steps;
+                return cell >= from && cell <= to;
+            });
+            if (best != order.end() && std::find(chosen.begin(), chosen.end(), *best) == chosen.end())
+                chosen.push_back(*best);
+        }
+    }
+    std::vector<std::vector<double>> starts;
+    for (const std::size_t index : chosen) {
+        std::vector<double> u;
+        GridPlace(problem, grid, index, u);
+        std::vector<double> inside = u;
+        for (std::size_t k = 0; k < u.size(); ++k) {
+            const double lo = LowerU(*problem.free[k]), hi = UpperU(*problem.free[k]);
+            const double halfStep = (hi - lo) / static_cast<double>(2 * (grid.steps - 1));
+            inside[k] = u[k] == lo ? lo + halfStep : u[k] == hi ? hi - halfStep : u[k];
+        }
+        const bool onBound = inside != u;
+        starts.push_back(std::move(u));
+        if (onBound)
+            starts.push_back(std::move(inside));
     }
     return starts;
 }
 
-// 1σ of each free parameter from (JᵀJ)⁻¹ of the residuals in u, carried to the value's unit.
-std::vector<double> Errors(const Problem& problem, const std::vector<double>& u)
+// 1σ of each free parameter from (JᵀJ)⁻¹ of the residuals in the searched variables: in its
+// own unit where fitted linearly, in dex where in log10. Parameters at a bound are held there
+// (left out of the covariance) and get none.
+std::vector<double> Errors(const Problem& problem, const std::vector<double>& u, const std::vector<bool>& held)
 {
-    const std::size_t n = u.size();
+    std::vector<std::size_t> varied;
+    for (std::size_t k = 0; k < u.size(); ++k) {
+        if (!held[k])
+            varied.push_back(k);
+    }
+    const std::size_t n = varied.size();
     const std::size_t m = problem.galaxy->points.size();
+    std::vector<double> errors(u.size(), NaN);
+    if (n == 0)
+        return errors;
     std::vector<double> jacobian(m * n), plus(m), minus(m);
-    for (std::size_t k = 0; k < n; ++k) {
+    for (std::size_t j = 0; j < n; ++j) {
+        const std::size_t k = varied[j];
         const FitParameterInfo& p = *problem.free[k];
         std::vector<double> up = u, down = u;
         up[k] = std::min(u[k] + JacobianStep, UpperU(p));
@@ -161,7 +296,7 @@ std::vector<double> Errors(const Problem& problem, const std::vector<double>& u)
         problem.Residuals(problem.At(up.data()), plus.data());
         problem.Residuals(problem.At(down.data()), minus.data());
         for (std::size_t i = 0; i < m; ++i)
-            jacobian[i * n + k] = (plus[i] - minus[i]) / (up[k] - down[k]);
+            jacobian[i * n + j] = (plus[i] - minus[i]) / (up[k] - down[k]);
     }
     alglib::real_2d_array normal;
     normal.setlength(static_cast<alglib::ae_int_t>(n), static_cast<alglib::ae_int_t>(n));
@@ -173,7 +308,6 @@ std::vector<double> Errors(const Problem& problem, const std::vector<double>& u)
             normal[a][b] = sum;
         }
     }
-    std::vector<double> errors(n, NaN);
     try {
         alglib::ae_int_t info = 0;
         alglib::matinvreport report;
@@ -183,15 +317,43 @@ std::vector<double> Errors(const Problem& problem, const std::vector<double>& u)
     } catch (const alglib::ap_error&) {
         return errors;
     }
-    for (std::size_t k = 0; k < n; ++k) {
-        const FitParameterInfo& p = *problem.free[k];
-        const double variance = normal[k][k];
-        if (!(variance >= 0))
-            continue;
-        const double sigma = std::sqrt(variance);
-        errors[k] = p.logarithmic ? FromSearch(p, u[k]) * std::log(10.0) * sigma : sigma;
+    for (std::size_t j = 0; j < n; ++j) {
+        const double variance = normal[j][j];
+        if (variance >= 0)
+            errors[varied[j]] = std::sqrt(variance);
     }
     return errors;
+}
+
+// The lowest χ² reached from the starts: each explored with a loose stop, then those that
+// ended near the best polished.
+std::vector<double> Search(Problem& problem)
+{
+    std::vector<std::pair<double, std::vector<double>>> explored;
+    Minimiser minimiser(problem);
+    for (const std::vector<double>& start : Starts(problem, Scan(problem))) {
+        if (problem.Cancelled())
+            break;
+        std::vector<double> u = minimiser.From(start, ExploreStep, ExploreIterations);
+        explored.emplace_back(problem.Chi2At(u.data()), std::move(u));
+    }
+    if (explored.empty())
+        return {};
+    std::sort(explored.begin(), explored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const double threshold = explored.front().first * PolishShare;
+    double bestChi2 = INFINITY;
+    std::vector<double> best;
+    for (const auto& [chi2, u] : explored) {
+        if (!best.empty() && (chi2 > threshold || problem.Cancelled()))
+            break;
+        std::vector<double> polished = minimiser.From(u, PolishStep, PolishIterations);
+        const double polishedChi2 = problem.Chi2At(polished.data());
+        if (best.empty() || polishedChi2 < bestChi2) {
+            bestChi2 = polishedChi2;
+            best = std::move(polished);
+        }
+    }
+    return best;
 }
 
 FitResult Fit(const GalaxyData& galaxy, const MassModel& start, Prediction prediction,
@@ -206,38 +368,24 @@ FitResult Fit(const GalaxyData& galaxy, const MassModel& start, Prediction predi
     result.points = static_cast<int>(galaxy.points.size());
     result.dof = result.points - static_cast<int>(free.size());
 
-    std::vector<double> best;
-    double bestChi2 = INFINITY;
-    if (free.empty()) {
-        bestChi2 = Chi2(galaxy, start, prediction);
-    } else {
-        for (const std::vector<double>& place : GridStarts(problem)) {
-            if (problem.Cancelled())
-                break;
-            const std::vector<double> optimum = Minimise(problem, place);
-            const double chi2 = problem.Chi2At(optimum.data());
-            if (chi2 < bestChi2 || best.empty()) {
-                bestChi2 = chi2;
-                best = optimum;
-            }
-        }
-        if (best.empty()) {  // cancelled before the first place was scanned
-            for (const FitParameterInfo* p : problem.free)
-                best.push_back(std::clamp(ToSearch(*p, ValueOf(start, p->parameter)), LowerU(*p), UpperU(*p)));
-            bestChi2 = problem.Chi2At(best.data());
-        }
+    std::vector<double> best = free.empty() ? std::vector<double>{} : Search(problem);
+    if (!free.empty() && best.empty()) {  // cancelled before the first place was scanned
+        for (const FitParameterInfo* p : problem.free)
+            best.push_back(std::clamp(ToSearch(*p, ValueOf(start, p->parameter)), LowerU(*p), UpperU(*p)));
     }
     result.cancelled = problem.Cancelled();
     result.model = problem.At(best.data());
-    result.chi2 = bestChi2;
-    result.reducedChi2 = result.dof > 0 ? bestChi2 / result.dof : NaN;
-    result.errors = free.empty() ? std::vector<double>{} : Errors(problem, best);
+    result.chi2 = Chi2(galaxy, result.model, prediction);
+    result.reducedChi2 = result.dof > 0 ? result.chi2 / result.dof : NaN;
+    std::vector<bool> held(best.size());
     for (std::size_t k = 0; k < best.size(); ++k) {
         const FitParameterInfo& p = *problem.free[k];
         const double margin = AtBoundShare * (UpperU(p) - LowerU(p));
-        if (best[k] <= LowerU(p) + margin || best[k] >= UpperU(p) - margin)
+        held[k] = best[k] <= LowerU(p) + margin || best[k] >= UpperU(p) - margin;
+        if (held[k])
             result.atBound.push_back(p.parameter);
     }
+    result.errors = Errors(problem, best, held);
     return result;
 }
 
@@ -280,6 +428,19 @@ void SetValue(MassModel& m, FitParameter parameter, double value)
     case FitParameter::EinastoAlpha: m.halo.alpha = value; break;
     case FitParameter::A0: m.a0 = value; break;
     }
+}
+
+QuotedError QuoteError(const FitResult& fit, std::size_t k)
+{
+    const FitParameter parameter = fit.free[k];
+    const double sigma = fit.errors[k];
+    if (std::find(fit.atBound.begin(), fit.atBound.end(), parameter) != fit.atBound.end())
+        return {QuotedError::Form::AtBound, NaN};
+    if (!std::isfinite(sigma))
+        return {QuotedError::Form::Undetermined, NaN};
+    if (Info(parameter).logarithmic)
+        return {QuotedError::Form::Factor, std::pow(10.0, sigma)};
+    return {QuotedError::Form::PlusMinus, sigma};
 }
 
 FitResult FitDarkMatter(const GalaxyData& galaxy, const MassModel& start, const FitOptions& options)

@@ -3,11 +3,14 @@
 
 // Fits of the general mass model to a galaxy's rotation curve: "Dunkle Materie anpassen" (Υ's
 // and the halo) and "MOND anpassen" (Υ's, a0 if freed), by weighted least squares with bounds.
-// Each fit starts from a fixed grid of places scanned for χ², then runs ALGLIB's
-// Levenberg–Marquardt (minlm) from the best of them, so the result depends on the data and on
-// the held parameters only, never on where the sliders stood. Errors are the 1σ of the
-// covariance (JᵀJ)⁻¹ of the weighted residuals at the optimum. Safe on any thread; a fit can
-// be cancelled from another.
+// Each fit scans a fixed grid of places for χ², then runs ALGLIB's Levenberg–Marquardt (minlm)
+// from the bottom of every basin of the grid and from the best place on each bound and in each
+// half of every range, so that it reaches the global optimum within the bounds (every fit of the
+// SPARC catalogue within 1e-3 of a dense plain search), and the result depends on the
+// data and on the held parameters only, never on where the sliders stood. Errors are the 1σ of
+// the covariance (JᵀJ)⁻¹ of the weighted residuals at the optimum, in the variables searched
+// (log10 for the densities, scales and a0), with parameters at a bound held there. Safe on any
+// thread; a fit can be cancelled from another.
 
 #include "GalaxyModel.h"
 
@@ -49,10 +52,21 @@ struct FitResult {
     int dof = 0;         // N − k
     double reducedChi2 = 0;  // χ²/(N − k); NaN where N ≤ k
     std::vector<FitParameter> free;  // the k fitted parameters
-    std::vector<double> errors;      // 1σ of each, in its own unit; NaN where the data do not fix it
+    // 1σ of each: in its own unit where fitted linearly, in dex where Info(p).logarithmic; NaN
+    // where it stopped at a bound (held there for the others' errors) or the data do not fix it.
+    std::vector<double> errors;
     std::vector<FitParameter> atBound;
     bool cancelled = false;
 };
+
+// How the 1σ of the k-th free parameter of a fit is quoted: not at all where it stopped at a
+// bound or the data do not fix it, as ± σ in its unit where fitted linearly, and as a factor
+// ×/÷ 10^σ where searched in log10 (a symmetric ± would run below zero).
+struct QuotedError {
+    enum class Form { AtBound, Undetermined, PlusMinus, Factor } form;
+    double value;  // σ for PlusMinus, 10^σ for Factor
+};
+QuotedError QuoteError(const FitResult& fit, std::size_t k);
 
 // Υ_disk, Υ_bulge (where the galaxy has a bulge), the halo's density and scale (and α when
 // freed) for the start model's halo profile; for no halo only the Υ's.

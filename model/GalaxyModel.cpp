@@ -94,15 +94,19 @@ CurveSet CurvesAt(const GalaxyData& g, const MassModel& m, std::span<const doubl
     return c;
 }
 
+double PredictedSquared(const RotationPoint& p, const MassModel& m, Prediction prediction, double haloSquared)
+{
+    const double baryons = BaryonsSquared(p, m.upsilonDisk, m.upsilonBulge);
+    return prediction == Prediction::Mond ? MondSquared(baryons, p.radius, m.interpolation, m.a0)
+                                          : std::max(0.0, baryons + haloSquared);
+}
+
 double Chi2(const GalaxyData& g, const MassModel& m, Prediction prediction)
 {
     double chi2 = 0;
     for (const RotationPoint& p : g.points) {
-        const double baryons = BaryonsSquared(p, m.upsilonDisk, m.upsilonBulge);
-        const double v2 = prediction == Prediction::Mond
-                              ? MondSquared(baryons, p.radius, m.interpolation, m.a0)
-                              : std::max(0.0, baryons + HaloVelocitySquared(m.halo, p.radius));
-        const double residual = (p.velocity - std::sqrt(v2)) / p.error;
+        const double halo = prediction == Prediction::Mond ? 0 : HaloVelocitySquared(m.halo, p.radius);
+        const double residual = (p.velocity - std::sqrt(PredictedSquared(p, m, prediction, halo))) / p.error;
         chi2 += residual * residual;
     }
     return chi2;

@@ -86,6 +86,10 @@ CurveSet CurvesAt(const GalaxyData& galaxy, const MassModel& model, std::span<co
 
 enum class Prediction { DarkMatter, Mond };
 
+// V² of the prediction at one point, (km/s)², not negative: the total with the halo's V² given
+// (dark matter), or MOND's (the halo's is not used).
+double PredictedSquared(const RotationPoint& p, const MassModel& model, Prediction prediction, double haloSquared);
+
 // χ² = Σ ((Vobs − V)/errV)² over every point, V the total (dark matter) or the MOND velocity.
 double Chi2(const GalaxyData& galaxy, const MassModel& model, Prediction prediction);
 

@@ -4,6 +4,7 @@
 // their virial quantities.
 #include "Cosmology.h"
 #include "GalaxyFit.h"
+#include "ReferenceFit.h"
 #include "SparcCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,85 @@ TEST(DarkMatterFit, IsTheGlobalMinimumWithinTheBounds)
     EXPECT_LE(fit.chi2, gridBest * (1 + 1e-9));
 }
 
+// Fits whose lowest χ² lies apart from the grid's lowest places: in another valley, on a bound,
+// or just inside a bound behind a kink of χ². `known` is the lowest χ² an independent
+// multi-start fit reached, as it was reported, rounded to `digit` (0: none reported).
+struct GlobalCase {
+    const char* name;
+    const char* galaxy;
+    HaloKind halo;  // None: MOND (simple)
+    double known = 0;
+    double digit = 0;
+};
+
+void PrintTo(const GlobalCase& c, std::ostream* os) { *os << c.name; }
+
+class ReachesTheLowestChi2 : public testing::TestWithParam<GlobalCase> {};
+
+TEST_P(ReachesTheLowestChi2, OfAPlainDenseSearch)
+{
+    const GlobalCase& c = GetParam();
+    const GalaxyData& g = Sparc(c.galaxy);
+    MassModel start;
+    start.halo.kind = c.halo;
+    start.interpolation = Interpolation::Simple;
+    const Prediction prediction = c.halo == HaloKind::None ? Prediction::Mond : Prediction::DarkMatter;
+    const FitResult fit = prediction == Prediction::Mond ? FitMond(g, start) : FitDarkMatter(g, start);
+    const reference::Optimum lowest = reference::LowestChi2(g, start, prediction, fit.free);
+    EXPECT_LE(fit.chi2, lowest.chi2 * (1 + 1e-3)) << "a plain search reaches " << lowest.chi2;
+    if (c.known > 0) {
+        EXPECT_LE(fit.chi2, c.known + c.digit / 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, ReachesTheLowestChi2,
+    testing::Values(GlobalCase{"NGC6015_isothermal", "NGC6015", HaloKind::PseudoIsothermal, 198.9, 0.1},
+                    GlobalCase{"UGC02916_nfw", "UGC02916", HaloKind::Nfw, 167.1, 0.1},
+                    GlobalCase{"NGC3992_burkert", "NGC3992", HaloKind::Burkert, 3.30, 0.01},
+                    GlobalCase{"NGC2998_nfw", "NGC2998", HaloKind::Nfw, 14.7, 0.1},
+                    GlobalCase{"UGC03205_isothermal", "UGC03205", HaloKind::PseudoIsothermal, 90.2, 0.1},
+                    GlobalCase{"UGC02916_isothermal_in_a_corner", "UGC02916", HaloKind::PseudoIsothermal},
+                    GlobalCase{"NGC2903_burkert_upsilon_at_bound", "NGC2903", HaloKind::Burkert},
+                    GlobalCase{"UGC08837_mond_behind_a_kink", "UGC08837", HaloKind::None}),
+    [](const testing::TestParamInfo<GlobalCase>& info) { return std::string(info.param.name); });
+
+// A parameter at its bound is held there: it has no error, and the others' come from the
+// curvature of χ² with it held, here against the full Hessian of χ² by central differences
+// (covariance 2·H⁻¹), not the Gauss–Newton JᵀJ of the fit.
+TEST(Fit, ParameterAtABoundIsHeldForTheOthersErrors)
+{
+    const GalaxyData& g = Sparc("DDO154");
+    MassModel start;
+    start.halo.kind = HaloKind::Nfw;
+    const FitResult fit = FitDarkMatter(g, start);
+    ASSERT_EQ(fit.free, (std::vector<FitParameter>{FitParameter::UpsilonDisk, FitParameter::HaloDensity,
+                                                   FitParameter::HaloScale}));
+    ASSERT_EQ(fit.atBound, std::vector<FitParameter>{FitParameter::UpsilonDisk});
+    EXPECT_EQ(fit.model.upsilonDisk, Info(FitParameter::UpsilonDisk).minimum);
+    EXPECT_TRUE(std::isnan(fit.errors[0]));
+    EXPECT_EQ(QuoteError(fit, 0).form, QuotedError::Form::AtBound);
+
+    const auto chi2 = [&](double logDensity, double logScale) {
+        MassModel m = fit.model;
+        m.halo.density = std::pow(10.0, logDensity);
+        m.halo.scale = std::pow(10.0, logScale);
+        return Chi2(g, m, Prediction::DarkMatter);
+    };
+    const double x = std::log10(fit.model.halo.density), y = std::log10(fit.model.halo.scale), h = 1e-3;
+    const double hxx = (chi2(x + h, y) - 2 * chi2(x, y) + chi2(x - h, y)) / (h * h);
+    const double hyy = (chi2(x, y + h) - 2 * chi2(x, y) + chi2(x, y - h)) / (h * h);
+    const double hxy = (chi2(x + h, y + h) - chi2(x + h, y - h) - chi2(x - h, y + h) + chi2(x - h, y - h)) / (4 * h * h);
+    const double determinant = hxx * hyy - hxy * hxy;
+    EXPECT_NEAR(fit.errors[1] / std::sqrt(2 * hyy / determinant), 1, 0.1);
+    EXPECT_NEAR(fit.errors[2] / std::sqrt(2 * hxx / determinant), 1, 0.1);
+    for (const std::size_t k : {1u, 2u}) {
+        const QuotedError quoted = QuoteError(fit, k);
+        EXPECT_EQ(quoted.form, QuotedError::Form::Factor);
+        EXPECT_DOUBLE_EQ(quoted.value, std::pow(10.0, fit.errors[k]));
+    }
+}
+
 TEST(MondFit, ErrorIsWhereChi2RisesByOne)
 {
     const GalaxyData& g = Sparc("NGC3198");
@@ -111,6 +191,8 @@ TEST(MondFit, ErrorIsWhereChi2RisesByOne)
     const FitResult fit = FitMond(g, m);
     ASSERT_EQ(fit.free, std::vector<FitParameter>{FitParameter::UpsilonDisk});
     ASSERT_EQ(fit.errors.size(), 1u);
+    EXPECT_EQ(QuoteError(fit, 0).form, QuotedError::Form::PlusMinus);
+    EXPECT_EQ(QuoteError(fit, 0).value, fit.errors[0]);
     MassModel shifted = fit.model;
     for (const double sign : {-1.0, 1.0}) {
         shifted.upsilonDisk = fit.model.upsilonDisk + sign * fit.errors[0];
