@@ -123,10 +123,17 @@ std::string JsonFit(const GalaxyData& g, const FitResult& f, bool mond)
                       ", \"reduced_chi2\": " + JsonNumber(f.reducedChi2) + ", \"free\": [";
     for (std::size_t k = 0; k < f.free.size(); ++k)
         out += (k ? ", " : "") + JsonString(Info(f.free[k]).key);
-    out += "], \"errors\": {";
-    for (std::size_t k = 0; k < f.free.size(); ++k)
-        out += (k ? ", " : "") + JsonString(Info(f.free[k]).key) + ": " + JsonNumber(f.errors[k]);
-    out += "}, \"at_bound\": [";
+    // "errors": 1σ of the parameters fitted linearly, "log10_errors": in dex of those searched in
+    // log10; null where a parameter stopped at a bound or the data do not fix it.
+    std::string linear, logarithmic;
+    for (std::size_t k = 0; k < f.free.size(); ++k) {
+        const FitParameterInfo& p = Info(f.free[k]);
+        const QuotedError error = QuoteError(f, k);
+        const bool quoted = error.form == QuotedError::Form::PlusMinus || error.form == QuotedError::Form::Factor;
+        std::string& group = p.logarithmic ? logarithmic : linear;
+        group += (group.empty() ? "" : ", ") + JsonString(p.key) + ": " + (quoted ? JsonNumber(f.errors[k]) : "null");
+    }
+    out += "], \"errors\": {" + linear + "}, \"log10_errors\": {" + logarithmic + "}, \"at_bound\": [";
     for (std::size_t k = 0; k < f.atBound.size(); ++k)
         out += (k ? ", " : "") + JsonString(Info(f.atBound[k]).key);
     return out + "], \"parameters\": " + JsonParameters(g, f.model, mond) + "}";
@@ -361,10 +368,17 @@ std::string SummaryParameters(const GalaxyData& g, const MassModel& m, bool mond
         if (fit) {
             const auto it = std::find(fit->free.begin(), fit->free.end(), parameter);
             if (it != fit->free.end()) {
-                const double sigma = fit->errors[static_cast<std::size_t>(it - fit->free.begin())];
-                out += " ± " + (std::isfinite(sigma) ? Localised(sigma, separator, "%.2g") : "?");
-                if (std::find(fit->atBound.begin(), fit->atBound.end(), parameter) != fit->atBound.end())
+                const QuotedError error = QuoteError(*fit, static_cast<std::size_t>(it - fit->free.begin()));
+                switch (error.form) {
+                case QuotedError::Form::AtBound:
                     out += QCoreApplication::translate("Export", "  (am Rand des Bereichs)").toStdString();
+                    break;
+                case QuotedError::Form::Undetermined:
+                    out += QCoreApplication::translate("Export", "  (Fehler nicht bestimmbar)").toStdString();
+                    break;
+                case QuotedError::Form::PlusMinus: out += " ± " + Localised(error.value, separator, "%.2g"); break;
+                case QuotedError::Form::Factor: out += " ×/÷ " + Localised(error.value, separator, "%.2g"); break;
+                }
             }
         }
         out += "\n";
@@ -516,11 +530,32 @@ std::string CatalogueCsv(const std::vector<GalaxyExport>& all, const SparcOption
         return out + delimiter + Localised(f.chi2, o.separator) + delimiter + std::to_string(f.dof) + delimiter +
                Localised(f.reducedChi2, o.separator);
     };
+    // The 1σ of each fit's parameters come last, so that the columns before keep their places: in
+    // dex where searched in log10, empty where not fitted, at a bound or not fixed by the data.
+    const auto errorHeader = [&](const std::string& prefix, bool mond) {
+        std::string out;
+        for (const FitParameter p : Columns(mond))
+            out += delimiter + prefix + std::string(Info(p).key) + (Info(p).logarithmic ? "_error_dex" : "_error");
+        return out;
+    };
+    const auto errorRow = [&](const FitResult& f, bool mond) {
+        std::string out;
+        for (const FitParameter p : Columns(mond)) {
+            const auto it = std::find(f.free.begin(), f.free.end(), p);
+            const double sigma = it == f.free.end() ? NAN : f.errors[static_cast<std::size_t>(it - f.free.begin())];
+            out += delimiter + (std::isfinite(sigma) ? Localised(sigma, o.separator) : "");
+        }
+        return out;
+    };
     std::string out = "galaxy" + delimiter + "points";
     if (o.bestFit)
         out += header("", false);
     if (o.mondFit)
         out += header("mond_", true);
+    if (o.bestFit)
+        out += errorHeader("", false);
+    if (o.mondFit)
+        out += errorHeader("mond_", true);
     out += '\n';
     for (const GalaxyExport& e : all) {
         out += e.galaxy.name + delimiter + std::to_string(e.galaxy.points.size());
@@ -528,6 +563,10 @@ std::string CatalogueCsv(const std::vector<GalaxyExport>& all, const SparcOption
             out += row(e.galaxy, *e.fit, false);
         if (e.mondFit)
             out += row(e.galaxy, *e.mondFit, true);
+        if (e.fit)
+            out += errorRow(*e.fit, false);
+        if (e.mondFit)
+            out += errorRow(*e.mondFit, true);
         out += '\n';
     }
     return out;

@@ -67,11 +67,17 @@ TEST(SparcExport, JsonOfAGalaxyWithBothFits)
     EXPECT_EQ(curves["total"].toArray().size(), n);
 
     const QJsonObject fit = json["fit"].toObject();
-    EXPECT_EQ(Keys(fit), (QStringList{"at_bound", "chi2", "dof", "errors", "free", "parameters", "reduced_chi2"}));
+    EXPECT_EQ(Keys(fit), (QStringList{"at_bound", "chi2", "dof", "errors", "free", "log10_errors", "parameters",
+                                      "reduced_chi2"}));
     EXPECT_EQ(fit["free"].toArray(), (QJsonArray{"upsilon_disk", "halo_density", "halo_scale"}));
     EXPECT_EQ(fit["dof"].toInt(), n - 3);
     EXPECT_DOUBLE_EQ(fit["reduced_chi2"].toDouble(), fit["chi2"].toDouble() / (n - 3));
-    EXPECT_EQ(Keys(fit["errors"].toObject()), (QStringList{"halo_density", "halo_scale", "upsilon_disk"}));
+    // Υ fitted linearly has its 1σ in its unit; density and scale, searched in log10, in dex.
+    EXPECT_EQ(Keys(fit["errors"].toObject()), (QStringList{"upsilon_disk"}));
+    EXPECT_EQ(Keys(fit["log10_errors"].toObject()), (QStringList{"halo_density", "halo_scale"}));
+    for (const QJsonValue sigma : {fit["errors"]["upsilon_disk"], fit["log10_errors"]["halo_density"],
+                                   fit["log10_errors"]["halo_scale"]})
+        EXPECT_GT(sigma.toDouble(), 0);
     EXPECT_EQ(fit["parameters"].toObject(), json["parameters"].toObject());  // the curves show the fit
     // The total curve is the model's: its χ² is the fit's.
     double chi2 = 0;
@@ -137,7 +143,9 @@ TEST(SparcExport, AllGalaxiesAsOneTable)
     EXPECT_EQ(header, (QList<QByteArray>{"galaxy", "points", "upsilon_disk", "upsilon_bulge", "halo_density",
                                          "halo_scale", "einasto_alpha", "chi2", "dof", "reduced_chi2",
                                          "mond_upsilon_disk", "mond_upsilon_bulge", "mond_chi2", "mond_dof",
-                                         "mond_reduced_chi2"}));
+                                         "mond_reduced_chi2", "upsilon_disk_error", "upsilon_bulge_error",
+                                         "halo_density_error_dex", "halo_scale_error_dex", "einasto_alpha_error",
+                                         "mond_upsilon_disk_error", "mond_upsilon_bulge_error"}));
     for (int k = 1; k < lines.size(); ++k) {
         const QList<QByteArray> cells = lines[k].split(',');
         ASSERT_EQ(cells.size(), header.size()) << lines[k].toStdString();
@@ -146,6 +154,9 @@ TEST(SparcExport, AllGalaxiesAsOneTable)
         EXPECT_EQ(cells[8].toInt(), n - (bulge ? 4 : 3)) << lines[k].toStdString();
         EXPECT_EQ(cells[13].toInt(), n - (bulge ? 2 : 1)) << lines[k].toStdString();
         EXPECT_TRUE(cells[6].isEmpty());
+        EXPECT_TRUE(cells[19].isEmpty());  // α was held
+        if (!bulge)
+            EXPECT_TRUE(cells[16].isEmpty() && cells[21].isEmpty()) << lines[k].toStdString();
     }
     EXPECT_TRUE(lines[1].startsWith("CamB,9,"));
 }

@@ -484,6 +484,8 @@ void SparcWindowTest::fitRunsOffTheGuiThread_data()
     QTest::newRow("NGC3198 NFW") << "NGC3198" << int(HaloKind::Nfw) << false << 3;
     QTest::newRow("NGC7331 Burkert with bulge") << "NGC7331" << int(HaloKind::Burkert) << false << 4;
     QTest::newRow("NGC7331 MOND") << "NGC7331" << int(HaloKind::PseudoIsothermal) << true << 2;
+    QTest::newRow("NGC7814 NFW, density known to a factor") << "NGC7814" << int(HaloKind::Nfw) << false << 4;
+    QTest::newRow("DDO154 NFW, Υ at its bound") << "DDO154" << int(HaloKind::Nfw) << false << 3;
 }
 
 void SparcWindowTest::fitRunsOffTheGuiThread()
@@ -522,7 +524,29 @@ void SparcWindowTest::fitRunsOffTheGuiThread()
     QVERIFY(cell(QStringLiteral("N − k")).startsWith(
         QStringLiteral("%1 − %2 = %3 (k: Υ_Scheibe").arg(data.points.size()).arg(free).arg(expected.dof)));
     QCOMPARE(cell(QStringLiteral("χ²/(N − k)")), german.toString(chi2 / expected.dof, 'g', 3));
-    QVERIFY(cell(QStringLiteral("Υ_Scheibe")).contains(QStringLiteral(" ± ")));
+    // A parameter at a bound says so and has no error; the Υ's have a ± in their unit, the density
+    // and scale, searched in log10, a factor ×/÷ 10^σ, never a ± that could run below zero.
+    const std::pair<FitParameter, QString> rows[] = {{FitParameter::UpsilonDisk, QStringLiteral("Υ_Scheibe")},
+                                                     {FitParameter::UpsilonBulge, QStringLiteral("Υ_Bulge")},
+                                                     {FitParameter::HaloDensity, QStringLiteral("ρ (M☉/pc³)")},
+                                                     {FitParameter::HaloScale, QStringLiteral("r_s (kpc)")}};
+    for (const auto& [parameter, name] : rows) {
+        const auto free = std::find(expected.free.begin(), expected.free.end(), parameter);
+        const QString text = cell(name);
+        QCOMPARE(text.isEmpty(), free == expected.free.end());
+        if (free == expected.free.end())
+            continue;
+        const double sigma = expected.errors[static_cast<std::size_t>(free - expected.free.begin())];
+        if (std::find(expected.atBound.begin(), expected.atBound.end(), parameter) != expected.atBound.end()) {
+            QVERIFY2(text.endsWith(QStringLiteral("  (am Rand des Reglers)")) && !text.contains(QStringLiteral("±")),
+                     qPrintable(text));
+        } else if (Info(parameter).logarithmic) {
+            QVERIFY2(text.endsWith(QStringLiteral(" ×/÷ ") + german.toString(std::pow(10.0, sigma), 'g', 2)),
+                     qPrintable(text));
+        } else {
+            QVERIFY2(text.endsWith(QStringLiteral(" ± ") + german.toString(sigma, 'g', 2)), qPrintable(text));
+        }
+    }
     QCOMPARE(!cell(QStringLiteral("c200")).isEmpty(), halo == int(HaloKind::Nfw) && !mond);
     QCOMPARE(cell(QStringLiteral("c200 erwartet (ΛCDM)")).contains(QStringLiteral("Dutton & Macciò 2014")),
              halo == int(HaloKind::Nfw) && !mond);

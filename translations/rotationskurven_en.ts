@@ -370,6 +370,10 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
         <source>unbekannte SPARC-Galaxie &quot;%1&quot; (Namen wie NGC3198, &quot;NGC 3198&quot;, DDO154, UGC02885)</source>
         <translation>unknown SPARC galaxy &quot;%1&quot; (names like NGC3198, &quot;NGC 3198&quot;, DDO154, UGC02885)</translation>
     </message>
+    <message>
+        <source>  (Fehler nicht bestimmbar)</source>
+        <translation>  (error not determined)</translation>
+    </message>
 </context>
 <context>
     <name>GalaxyCollage</name>
@@ -1069,6 +1073,10 @@ Data point at %1 kpc: %2 ± %3 km/s</translation>
     <message>
         <source>Die SPARC-Galaxien können nicht gelesen werden: %1</source>
         <translation>The SPARC galaxies cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>  (Fehler nicht bestimmbar)</source>
+        <translation>  (error not determined)</translation>
     </message>
 </context>
 <context>

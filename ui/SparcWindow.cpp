@@ -758,12 +758,15 @@ void SparcWindow::FillFitTable()
     add(QStringLiteral("χ²/(N − k)"), number(fit.reducedChi2));
     for (std::size_t i = 0; i < fit.free.size(); ++i) {
         const ControlRow& row = Row(fit.free[i]);
-        const bool atBound = std::find(fit.atBound.begin(), fit.atBound.end(), fit.free[i]) != fit.atBound.end();
-        QString value = QStringLiteral("%1 ± %2").arg(number(ValueOf(fit.model, fit.free[i]) / row.unit),
-                                                      number(fit.errors[i] / row.unit, 2));
-        if (atBound)
-            value += tr("  (am Rand des Reglers)");
-        add(tr(row.name), value, atBound);
+        const QuotedError error = QuoteError(fit, i);
+        QString value = number(ValueOf(fit.model, fit.free[i]) / row.unit);
+        switch (error.form) {
+        case QuotedError::Form::AtBound: value += tr("  (am Rand des Reglers)"); break;
+        case QuotedError::Form::Undetermined: value += tr("  (Fehler nicht bestimmbar)"); break;
+        case QuotedError::Form::PlusMinus: value += QStringLiteral(" ± ") + number(error.value / row.unit, 2); break;
+        case QuotedError::Form::Factor: value += QStringLiteral(" ×/÷ ") + number(error.value, 2); break;
+        }
+        add(tr(row.name), value, error.form == QuotedError::Form::AtBound);
     }
     if (prediction == Prediction::DarkMatter && fit.model.halo.kind == HaloKind::Nfw) {
         if (const std::optional<NfwVirial> virial = NfwVirialQuantities(fit.model.halo)) {
