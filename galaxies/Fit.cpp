@@ -65,6 +65,19 @@ void OptimiserResiduals(const alglib::real_1d_array& x, alglib::real_1d_array& f
         f[static_cast<alglib::ae_int_t>(k)] = ResidualOf(*problem.points[k], curve);
 }
 
+// χ² between the integers, where the optimiser ends.
+double ContinuousChi2(const Problem& problem, const std::array<double, 4>& positions)
+{
+    alglib::real_1d_array x, f;
+    x.setcontent(static_cast<alglib::ae_int_t>(problem.free), positions.data());
+    f.setlength(static_cast<alglib::ae_int_t>(problem.points.size()));
+    OptimiserResiduals(x, f, const_cast<Problem*>(&problem));
+    double chi2 = 0;
+    for (alglib::ae_int_t k = 0; k < f.length(); ++k)
+        chi2 += f[k] * f[k];
+    return chi2;
+}
+
 std::optional<FitQuality> IntegerFit(const Problem& problem, const SliderPositions& p)
 {
     const ModelState s = StateAt(*problem.galaxy, p, problem.profile, problem.gas);
@@ -115,27 +128,39 @@ SliderPositions WithFixed(const Problem& problem, const std::array<int, 4>& p)
     return {all[0], all[1], all[2], all[3]};
 }
 
-// Steps of one position of a free slider while one lowers χ². The integer neighbours of the
-// continuous optimum need not hold the integer optimum: χ² between the integers is curved, and
-// where two sliders trade off against each other the best setting can lie one step beyond.
+// Steps of up to this many positions of any of the free sliders at once, diagonals included,
+// while one lowers χ². The integer neighbours of the continuous optimum need not hold the
+// integer optimum: χ² between the integers is curved, and where two sliders trade off against
+// each other it runs in a narrow valley across the integer grid. NGC 2403's MOND disk with gas
+// stops at (65, −27) with steps of one position in every direction; (66, −29), a step of one
+// and two, is lower.
+constexpr int StepReach = 2;
+
 SliderPositions DescendOnIntegers(const Problem& problem, SliderPositions best, double& bestChi2)
 {
+    constexpr int stepsPerSlider = 2 * StepReach + 1;
+    int steps = 1;
+    for (int k = 0; k < problem.free; ++k)
+        steps *= stepsPerSlider;
     for (bool improved = true; improved;) {
         improved = false;
-        for (int k = 0; k < problem.free; ++k) {
-            for (const int step : {-1, 1}) {
-                std::array<int, 4> p{best.p1, best.p2, best.p3, best.p4};
+        const std::array<int, 4> from{best.p1, best.p2, best.p3, best.p4};
+        for (int step = 0; step < steps; ++step) {
+            std::array<int, 4> p = from;
+            bool inside = true;
+            for (int k = 0, digits = step; k < problem.free; ++k, digits /= stepsPerSlider) {
                 const auto index = static_cast<std::size_t>(k);
-                p[index] += step;
-                if (p[index] < LowerBound[index] || p[index] > UpperBound[index])
-                    continue;
-                const SliderPositions candidate{p[0], p[1], p[2], p[3]};
-                const double chi2 = IntegerChi2(problem, candidate);
-                if (chi2 < bestChi2) {
-                    bestChi2 = chi2;
-                    best = candidate;
-                    improved = true;
-                }
+                p[index] += digits % stepsPerSlider - StepReach;
+                inside = inside && p[index] >= LowerBound[index] && p[index] <= UpperBound[index];
+            }
+            if (!inside || p == from)
+                continue;
+            const SliderPositions candidate{p[0], p[1], p[2], p[3]};
+            const double chi2 = IntegerChi2(problem, candidate);
+            if (chi2 < bestChi2) {
+                bestChi2 = chi2;
+                best = candidate;
+                improved = true;
             }
         }
     }
@@ -151,8 +176,14 @@ BestFitResult Solve(Problem problem, const std::vector<SliderPositions>& starts,
             problem.points.push_back(&p);
     }
     double bestChi2 = IntegerChi2(problem, best);
+    std::optional<std::array<double, 4>> continuous;
+    double continuousChi2 = INFINITY;
     for (const SliderPositions& start : starts) {
         const std::array<double, 4> optimum = Minimise(problem, start);
+        if (const double chi2 = ContinuousChi2(problem, optimum); chi2 < continuousChi2) {
+            continuousChi2 = chi2;
+            continuous = optimum;
+        }
         // Every integer neighbour of the continuous optimum, within the bounds.
         for (int corner = 0; corner < 1 << problem.free; ++corner) {
             std::array<int, 4> p{};
@@ -171,8 +202,14 @@ BestFitResult Solve(Problem problem, const std::vector<SliderPositions>& starts,
     best = DescendOnIntegers(problem, best, bestChi2);
     BestFitResult result{best, *IntegerFit(problem, best), {}};
     const int p[] = {best.p1, best.p2, best.p3, best.p4};
-    for (std::size_t k = 0; k < static_cast<std::size_t>(problem.free); ++k)
-        result.atBound[k] = p[k] == LowerBound[k] || p[k] == UpperBound[k];
+    for (std::size_t k = 0; k < static_cast<std::size_t>(problem.free); ++k) {
+        // The integer optimum may stop one position short of a bound that holds the continuous
+        // one; the optimum still lies beyond the slider's reach.
+        const auto near = [&](double bound) {
+            return p[k] == bound || (continuous && (*continuous)[k] == bound && std::abs(p[k] - bound) <= 1);
+        };
+        result.atBound[k] = near(LowerBound[k]) || near(UpperBound[k]);
+    }
     return result;
 }
 

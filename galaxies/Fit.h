@@ -54,13 +54,15 @@ std::optional<double> ReducedChi2(const FitQuality& fit, int freeParameters);
 struct BestFitResult {
     SliderPositions positions;
     FitQuality quality;
-    // Sliders the fit left at the end of the range it may use: the optimum may lie beyond.
+    // Sliders the fit left at the end of the range it may use, or one position short of it
+    // where the continuous optimum lies on it: the optimum may lie beyond.
     std::array<bool, 4> atBound;
 };
 
 // Weighted least squares over the four sliders within the positions the model can compute,
 // for the given halo profile, with the gas when one is given; the result is the integer setting
-// with the lowest χ² around the continuous optimum: no step of one position of a slider lowers it.
+// with the lowest χ² around the continuous optimum: no step of up to two positions of any of
+// the sliders, alone or together, lowers it.
 BestFitResult BestFit(const GalaxyProfile& galaxy, HaloProfile profile, const GasComponent* gas = nullptr);
 
 // The same for MOND with a0 fixed: Σ0 and aD (ScrollBar1, ScrollBar2) are fitted, the halo

@@ -110,10 +110,10 @@ TEST_P(BestFitTable, IsNoWorseThanTheBuiltInExampleAndWithinTheSliders)
     }
     // The reported quality is that of the integer positions.
     EXPECT_DOUBLE_EQ(TotalVelocityFit(StateAt(galaxy, best.positions, profile), galaxy)->chi2, best.quality.chi2);
-    // NGC 6503's isothermal fit wants a denser halo than ScrollBar3 reaches, and says so;
-    // NGC 2903's comes within a position of the end without reaching it.
+    // The isothermal fits of NGC 6503 and NGC 2903 want a denser halo than ScrollBar3 reaches,
+    // and say so, NGC 2903's too where its integer optimum stops a position short of the end.
     EXPECT_EQ(best.atBound[2], GetParam().haloDensityAtBound);
-    EXPECT_EQ(best.atBound[2], best.positions.p3 == SliderRanges[2].maximum);
+    EXPECT_EQ(best.atBound[2], best.positions.p3 >= SliderRanges[2].maximum - 1);
     // No other slider is.
     EXPECT_EQ(best.atBound[0] || best.atBound[1] || best.atBound[2] || best.atBound[3], best.atBound[2]);
 }
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(GalaxiesAndProfiles, BestFitTable, testing::Values(
     BestFitCase{0, HaloProfile::Isothermal, false}, BestFitCase{0, HaloProfile::Nfw, false},
     BestFitCase{1, HaloProfile::Isothermal, true}, BestFitCase{1, HaloProfile::Nfw, false},
     BestFitCase{2, HaloProfile::Isothermal, false}, BestFitCase{2, HaloProfile::Nfw, false},
-    BestFitCase{3, HaloProfile::Isothermal, false}, BestFitCase{3, HaloProfile::Nfw, false}),
+    BestFitCase{3, HaloProfile::Isothermal, true}, BestFitCase{3, HaloProfile::Nfw, false}),
     RowName());
 
 class MondFitTable : public testing::TestWithParam<int> {};
@@ -166,9 +166,10 @@ void PrintTo(const IntegerOptimumCase& c, std::ostream* os)
 
 class IntegerOptimumTable : public testing::TestWithParam<IntegerOptimumCase> {};
 
-// No step of one position of a fitted slider lowers χ²: the integer neighbours of the
-// continuous optimum alone missed NGC 2903's MOND disk with gas by one position of ScrollBar1.
-TEST_P(IntegerOptimumTable, NoStepOfOneSliderLowersChi2)
+// No step of one position of any fitted sliders, alone or together, lowers χ²: the integer
+// neighbours of the continuous optimum alone missed NGC 2903's MOND disk with gas by one
+// position of ScrollBar1, and steps of one slider at a time missed NGC 2403's along a diagonal.
+TEST_P(IntegerOptimumTable, NoStepInAnyDirectionLowersChi2)
 {
     const GalaxyProfile& galaxy = Galaxies()[static_cast<std::size_t>(GetParam().galaxy)];
     const GasComponent* gas = GetParam().gas ? ClassroomGas(galaxy) : nullptr;
@@ -184,15 +185,29 @@ TEST_P(IntegerOptimumTable, NoStepOfOneSliderLowersChi2)
     };
     const std::array<int, 4> found{best.positions.p1, best.positions.p2, best.positions.p3, best.positions.p4};
     ASSERT_DOUBLE_EQ(chi2(found), best.quality.chi2);
-    for (std::size_t k = 0; k < (mond ? 2u : 4u); ++k) {
-        for (const int step : {-1, 1}) {
-            std::array<int, 4> p = found;
-            p[k] += step;
-            if (p[k] >= SliderRanges[k].minimum && p[k] <= SliderRanges[k].maximum) {
-                EXPECT_GE(chi2(p), best.quality.chi2) << "ScrollBar" << k + 1 << " at " << p[k];
-            }
-        }
-    }
+    const int free = mond ? 2 : 4;
+    int neighbours = 0;
+    for (int d1 = -1; d1 <= 1; ++d1)
+        for (int d2 = -1; d2 <= 1; ++d2)
+            for (int d3 = -1; d3 <= 1; ++d3)
+                for (int d4 = -1; d4 <= 1; ++d4) {
+                    const std::array<int, 4> step{d1, d2, d3, d4};
+                    std::array<int, 4> p = found;
+                    bool inside = step != std::array<int, 4>{};
+                    for (std::size_t k = 0; k < 4; ++k) {
+                        p[k] += step[k];
+                        inside = inside && (k < std::size_t(free) || step[k] == 0)
+                                 && p[k] >= SliderRanges[k].minimum && p[k] <= SliderRanges[k].maximum;
+                    }
+                    if (!inside)
+                        continue;
+                    ++neighbours;
+                    EXPECT_GE(chi2(p), best.quality.chi2)
+                        << "step " << d1 << ' ' << d2 << ' ' << d3 << ' ' << d4 << " from " << found[0] << ' '
+                        << found[1] << ' ' << found[2] << ' ' << found[3];
+                }
+    // Every direction was tried: 3^k − 1 neighbours, less those beyond the end of at most one slider.
+    EXPECT_GE(neighbours, mond ? 5 : 53);
 }
 
 std::vector<IntegerOptimumCase> IntegerOptimumCases()
@@ -209,6 +224,21 @@ std::vector<IntegerOptimumCase> IntegerOptimumCases()
 
 INSTANTIATE_TEST_SUITE_P(GalaxiesFitsAndGas, IntegerOptimumTable, testing::ValuesIn(IntegerOptimumCases()),
                          RowName());
+
+// NGC 2403's MOND disk with gas: (66, −29) lies below the (65, −27) that steps of one slider at
+// a time stopped at, χ² 31.1348 against 31.1529.
+TEST(MondBestFit, FindsTheDiagonalOptimumOfNgc2403WithGas)
+{
+    const GalaxyProfile& galaxy = *FindGalaxy("NGC 2403");
+    const GasComponent* gas = ClassroomGas(galaxy);
+    ASSERT_TRUE(gas);
+    const SliderPositions current = Preset(galaxy, HaloProfile::Nfw);
+    const auto chi2 = [&](int p1, int p2) {
+        return MondFit(StateAt(galaxy, {p1, p2, current.p3, current.p4}, HaloProfile::Isothermal, gas), galaxy)->chi2;
+    };
+    ASSERT_LT(chi2(66, -29), chi2(65, -27));
+    EXPECT_LE(MondBestFit(galaxy, current, gas).quality.chi2, chi2(66, -29));
+}
 
 TEST(Mond, PointMassReachesTheDeepMondLimitFarOut)
 {

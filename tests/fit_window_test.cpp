@@ -185,8 +185,8 @@ private slots:
         QTest::addRow("3198 best fit") << "NGC 3198" << "BestFitButton" << BestFitParameters << "";
         QTest::addRow("6503 best fit at ρ0's end")
             << "NGC 6503" << "BestFitButton" << BestFitParameters << "am Rand des Reglers: ρ0";
-        QTest::addRow("2903 best fit a position short of ρ0's end")
-            << "NGC 2903" << "BestFitButton" << BestFitParameters << "";
+        QTest::addRow("2903 best fit a position short of ρ0's end, its continuous optimum on it")
+            << "NGC 2903" << "BestFitButton" << BestFitParameters << "am Rand des Reglers: ρ0";
         QTest::addRow("2403 MOND fit") << "NGC 2403" << "MondFitButton" << MondFitParameters << "";
     }
 
