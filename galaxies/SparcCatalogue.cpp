@@ -99,13 +99,14 @@ const GalaxyData* FindByName(const std::vector<GalaxyData>& galaxies, std::strin
     return nullptr;
 }
 
-std::vector<AccelerationPoint> CatalogueAccelerations(const std::vector<GalaxyData>& galaxies,
-                                                      double upsilonDisk, double upsilonBulge)
+CatalogueRelation CatalogueAccelerations(const std::vector<GalaxyData>& galaxies, RelationPoints which,
+                                         double upsilonDisk, double upsilonBulge)
 {
-    std::vector<AccelerationPoint> all;
+    CatalogueRelation all{{}, 0};
     for (const GalaxyData& g : galaxies) {
-        const std::vector<AccelerationPoint> points = Accelerations(g, upsilonDisk, upsilonBulge);
-        all.insert(all.end(), points.begin(), points.end());
+        const std::vector<AccelerationPoint> points = Accelerations(g, upsilonDisk, upsilonBulge, which);
+        all.points.insert(all.points.end(), points.begin(), points.end());
+        all.galaxies += points.empty() ? 0 : 1;
     }
     return all;
 }

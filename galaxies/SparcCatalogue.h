@@ -35,10 +35,17 @@ std::string NormalisedGalaxyName(std::string_view name);
 // The galaxy of that name in a catalogue, or nullptr.
 const GalaxyData* FindByName(const std::vector<GalaxyData>& galaxies, std::string_view name);
 
+// The points of a catalogue on the radial acceleration relation.
+struct CatalogueRelation {
+    std::vector<AccelerationPoint> points;  // galaxy by galaxy
+    int galaxies;                           // those with at least one point
+};
+
 // Every point of every galaxy on the radial acceleration relation (S. S. McGaugh, F. Lelli &
-// J. M. Schombert 2016, PRL 117, 201101) at the given mass-to-light ratios, galaxy by galaxy;
+// J. M. Schombert 2016, PRL 117, 201101) that `which` takes, at the given mass-to-light ratios;
 // points with V_bar² ≤ 0 have no place on its logarithmic axes and are left out (2 of the
 // 3391 at Υ_disk 0.5, Υ_bulge 0.7).
-std::vector<AccelerationPoint> CatalogueAccelerations(const std::vector<GalaxyData>& galaxies,
-                                                      double upsilonDisk = DefaultUpsilonDisk,
-                                                      double upsilonBulge = DefaultUpsilonBulge);
+CatalogueRelation CatalogueAccelerations(const std::vector<GalaxyData>& galaxies,
+                                         RelationPoints which = RelationPoints::All,
+                                         double upsilonDisk = DefaultUpsilonDisk,
+                                         double upsilonBulge = DefaultUpsilonBulge);

@@ -16,7 +16,9 @@ inline constexpr double H0 = 73;
 inline constexpr double H0PerKpc = H0 / 1000;
 // The c–M relation of A. A. Dutton & A. V. Macciò 2014, MNRAS 441, 3359, for NFW fits with
 // Δ = 200ρ_crit at z = 0 (their eq. 7 and 8, Planck cosmology): log10 c200 = a + b·log10(M200 /
-// (10¹² h⁻¹ M☉)) with a = 0.905, b = −0.101, and a scatter of 0.11 dex.
+// (10¹² h⁻¹ M☉)) with a = 0.905, b = −0.101, and a scatter of 0.11 dex. Their fit assumes
+// Planck's h = 0.671; the program takes h from H0 above (0.73), which puts the expected c200
+// 0.85 % lower.
 inline constexpr double DuttonMaccioA = 0.905;
 inline constexpr double DuttonMaccioB = -0.101;
 inline constexpr double DuttonMaccioScatterDex = 0.11;

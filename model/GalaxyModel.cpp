@@ -112,12 +112,15 @@ double Chi2(const GalaxyData& g, const MassModel& m, Prediction prediction)
     return chi2;
 }
 
-std::vector<AccelerationPoint> Accelerations(const GalaxyData& g, double upsilonDisk, double upsilonBulge)
+std::vector<AccelerationPoint> Accelerations(const GalaxyData& g, double upsilonDisk, double upsilonBulge,
+                                             RelationPoints which)
 {
     std::vector<AccelerationPoint> out;
     for (const RotationPoint& p : g.points) {
         const double baryons = BaryonsSquared(p, upsilonDisk, upsilonBulge);
         if (baryons <= 0)
+            continue;
+        if (which == RelationPoints::PreciseVelocity && !(p.error / p.velocity <= RelationMaxRelativeError))
             continue;
         out.push_back({baryons / p.radius * units::AccelerationUnit,
                        p.velocity * p.velocity / p.radius * units::AccelerationUnit});

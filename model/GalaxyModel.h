@@ -99,6 +99,15 @@ struct AccelerationPoint {
     double observed;  // g_obs = Vobs²/R
 };
 
-// Every point with V_bar² > 0 (a logarithmic plot cannot show the others).
+// Which points enter the relation. McGaugh, Lelli & Schombert 2016 (PRL 117, 201101) kept
+// 2693 points of 153 galaxies: they left out galaxies of quality flag 3 and inclinations below
+// 30°, which the mass-model files do not give, and points whose velocity is known to worse than
+// 10 %, which they do.
+enum class RelationPoints { All, PreciseVelocity };
+// The cut of PreciseVelocity: errV / Vobs at most this (McGaugh, Lelli & Schombert 2016).
+inline constexpr double RelationMaxRelativeError = 0.1;
+
+// Every point with V_bar² > 0 (a logarithmic plot cannot show the others) that `which` takes.
 std::vector<AccelerationPoint> Accelerations(const GalaxyData& galaxy, double upsilonDisk,
-                                             double upsilonBulge);
+                                             double upsilonBulge,
+                                             RelationPoints which = RelationPoints::All);

@@ -180,8 +180,10 @@ TEST(SparcCatalogue, ShipsEveryGalaxyWhole)
 TEST(SparcCatalogue, RadialAccelerationsOfEveryPoint)
 {
     const std::vector<GalaxyData>& galaxies = SparcCatalogue().galaxies;
-    const std::vector<AccelerationPoint> all = CatalogueAccelerations(galaxies);
+    const CatalogueRelation relation = CatalogueAccelerations(galaxies);
+    const std::vector<AccelerationPoint>& all = relation.points;
     EXPECT_EQ(all.size(), 3389u);
+    EXPECT_EQ(relation.galaxies, 175);
     // Sorted by name, CamB's first row leads: 0.16 kpc, Vobs 1.99, Vgas 1.86, Vdisk 3.75 km/s.
     const double kmsPerKpc = 1e6 / 3.0856775814913673e19;  // (km/s)²/kpc in m/s²
     EXPECT_NEAR(all[0].observed, 1.99 * 1.99 / 0.16 * kmsPerKpc, 1e-22);

@@ -16,7 +16,11 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -99,6 +103,30 @@ void TypeText(QWidget* widget, const QString& text)
 
 const QLocale German(QLocale::German, QLocale::Germany);
 
+// Points and galaxies of the acceleration relation counted straight from the files, at Υ 0.5
+// and 0.7: V_bar² > 0, and with `cut` errV/Vobs ≤ 0.1.
+std::pair<int, int> RelationCountFromFiles(bool cut)
+{
+    int points = 0, galaxies = 0;
+    for (const auto& file : std::filesystem::directory_iterator(SparcDataDirectory())) {
+        if (!file.path().filename().string().ends_with("_rotmod.dat"))
+            continue;
+        std::ifstream in(file.path());
+        int kept = 0;
+        for (std::string line; std::getline(in, line);) {
+            double radius, vobs, error, gas, disk, bulge;
+            if (line.starts_with('#') || !(std::istringstream(line) >> radius >> vobs >> error >> gas >> disk >> bulge))
+                continue;
+            const double baryons = gas * std::abs(gas) + 0.5 * disk * std::abs(disk) + 0.7 * bulge * std::abs(bulge);
+            if (baryons > 0 && (!cut || error / vobs <= 0.1))
+                ++kept;
+        }
+        points += kept;
+        galaxies += kept > 0;
+    }
+    return {points, galaxies};
+}
+
 }  // namespace
 
 class SparcWindowTest : public QObject {
@@ -117,6 +145,7 @@ private slots:
     void haloChoiceEnablesItsControls_data();
     void haloChoiceEnablesItsControls();
     void accelerationRelationShowsEveryPoint();
+    void accelerationRelationCut();
     void dataNoteCitesItsSources();
     void plotsAreSaved_data();
     void plotsAreSaved();
@@ -409,7 +438,7 @@ void SparcWindowTest::accelerationRelationShowsEveryPoint()
     QCOMPARE(window.RelationView()->Catalogue()->data()->size(), 3389);
     // The catalogue's own accelerations, point for point.
     std::vector<std::pair<double, double>> catalogue, drawn;
-    for (const AccelerationPoint& p : CatalogueAccelerations(SparcCatalogue().galaxies))
+    for (const AccelerationPoint& p : CatalogueAccelerations(SparcCatalogue().galaxies).points)
         catalogue.emplace_back(p.baryonic, p.observed);
     for (const QCPGraphData& d : *window.RelationView()->Catalogue()->data())
         drawn.emplace_back(d.key, d.value);
@@ -432,6 +461,35 @@ void SparcWindowTest::accelerationRelationShowsEveryPoint()
         baryonic.push_back(p.baryonic);
     std::sort(baryonic.begin(), baryonic.end());
     QCOMPARE(Keys(*window.RelationView()->Galaxy()), baryonic);
+}
+
+// The check box keeps the points whose velocity is known to 10 %, in the cloud, the chosen
+// galaxy and the count beside it, and gives every point back when cleared.
+void SparcWindowTest::accelerationRelationCut()
+{
+    SparcWindow window;
+    window.resize(1280, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.Tabs()->setCurrentIndex(1);
+    QVERIFY(window.SelectGalaxy(QStringLiteral("NGC3198")));
+    QCheckBox* cut = window.RelationCutBox();
+    QVERIFY(!cut->isChecked());
+    const int galaxyPoints = window.RelationView()->Galaxy()->data()->size();
+    for (const bool checked : {true, false}) {
+        QTest::mouseClick(cut, Qt::LeftButton, Qt::NoModifier, QPoint(cut->height() / 2, cut->height() / 2));
+        QCOMPARE(cut->isChecked(), checked);
+        const auto [points, galaxies] = RelationCountFromFiles(checked);
+        QCOMPARE(window.RelationView()->Catalogue()->data()->size(), points);
+        QCOMPARE(window.RelationCount()->text(), QStringLiteral("%1 Punkte von %2 Galaxien")
+                                                     .arg(window.locale().toString(points),
+                                                          window.locale().toString(galaxies)));
+        QVERIFY2(Clipping(*window.RelationCount()).isEmpty(), qPrintable(Clipping(*window.RelationCount())));
+        QVERIFY2(Clipping(*cut).isEmpty(), qPrintable(Clipping(*cut)));
+        // NGC 3198's innermost points have errors above 10 % of their velocity.
+        QCOMPARE(window.RelationView()->Galaxy()->data()->size() < galaxyPoints, checked);
+    }
+    QCOMPARE(RelationCountFromFiles(false), std::make_pair(3389, 175));
 }
 
 void SparcWindowTest::dataNoteCitesItsSources()

@@ -8,8 +8,12 @@
         <translation>radial acceleration relation (MOND)</translation>
     </message>
     <message>
-        <source>alle 175 Galaxien (Υ %1 / %2)</source>
-        <translation>all 175 galaxies (Υ %1 / %2)</translation>
+        <source>alle %1 Galaxien (Υ %2 / %3)</source>
+        <translation>all %1 galaxies (Υ %2 / %3)</translation>
+    </message>
+    <message>
+        <source>%1 Galaxien, Fehler ≤ %2 % (Υ %3 / %4)</source>
+        <translation>%1 galaxies, error ≤ %2 % (Υ %3 / %4)</translation>
     </message>
 </context>
 <context>
@@ -509,10 +513,6 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
         <translation>The program builds a galaxy from two parts:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;1. Eine dünne Scheibe&lt;/b&gt; enthält die sichtbare Materie, Sterne und Gas. Ihre Flächendichte nimmt nach außen exponentiell ab:</source>
-        <translation>&lt;b&gt;1. A thin disk&lt;/b&gt; holds the visible matter, stars and gas. Its surface density declines exponentially outwards:</translation>
-    </message>
-    <message>
         <source>{S0} ist die zentrale Flächendichte, {aD} die &lt;b&gt;Skalenlänge&lt;/b&gt;: Bei {r}&amp;nbsp;=&amp;nbsp;{aD} ist die Dichte auf 1/{e} ≈ 37 % ihres Wertes in der Mitte gefallen. Die ganze Scheibe hat die Masse {MDisk} = 2π&amp;#8201;{S0}&amp;#8201;{aD}&lt;sup&gt;2&lt;/sup&gt;.</source>
         <translation>{S0} is the central surface density, {aD} the &lt;b&gt;scale length&lt;/b&gt;: at {r}&amp;nbsp;=&amp;nbsp;{aD} the density has fallen to 1/{e} ≈ 37 % of its central value. The whole disk has the mass {MDisk} = 2π&amp;#8201;{S0}&amp;#8201;{aD}&lt;sup&gt;2&lt;/sup&gt;.</translation>
     </message>
@@ -559,10 +559,6 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
     <message>
         <source>Für eine kugelsymmetrische Masse gilt wie bei Kepler</source>
         <translation>For a spherically symmetric mass, as with Kepler,</translation>
-    </message>
-    <message>
-        <source>Für die flache Scheibe gilt diese einfache Formel nicht, daher die Besselfunktionen. Die Beiträge von Scheibe und Halo addieren sich quadratisch:</source>
-        <translation>For the flat disk this simple formula does not hold, hence the Bessel functions. The contributions of disk and halo add in quadrature:</translation>
     </message>
     <message>
         <source>Stellen Sie die vier Größen {S0}, {aD}, {p0} und {aH} so ein, dass {vges} durch die Messpunkte verläuft.</source>
@@ -698,8 +694,16 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
         <translation>Rotation Curves · 2024</translation>
     </message>
     <message>
-        <source>{vges}({r}) = √({vDisk}({r})&lt;sup&gt;2&lt;/sup&gt; + {vHalo}({r})&lt;sup&gt;2&lt;/sup&gt;)</source>
-        <translation>{vtot}({r}) = √({vDisk}({r})&lt;sup&gt;2&lt;/sup&gt; + {vHalo}({r})&lt;sup&gt;2&lt;/sup&gt;)</translation>
+        <source>&lt;b&gt;1. Eine dünne Scheibe&lt;/b&gt; enthält die sichtbare Materie, Sterne und Gas, mit „Gas (HI)“ nur die Sterne. Ihre Flächendichte nimmt nach außen exponentiell ab:</source>
+        <translation>&lt;b&gt;1. A thin disk&lt;/b&gt; holds the visible matter, stars and gas, with “Gas (HI)” the stars only. Its surface density declines exponentially outwards:</translation>
+    </message>
+    <message>
+        <source>Für die flache Scheibe gilt diese einfache Formel nicht, daher die Besselfunktionen. Die Beiträge addieren sich quadratisch, mit „Gas (HI)“ das Gas mit Vorzeichen, da es auch nach außen ziehen kann:</source>
+        <translation>For the flat disk this simple formula does not hold, hence the Bessel functions. The contributions add in quadrature, with “Gas (HI)” the gas with its sign, since it can also pull outwards:</translation>
+    </message>
+    <message>
+        <source>{vges}&lt;sup&gt;2&lt;/sup&gt; = {vDisk}&lt;sup&gt;2&lt;/sup&gt; + {vGas}&amp;#8201;|{vGas}| + {vHalo}&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>{vtot}&lt;sup&gt;2&lt;/sup&gt; = {vDisk}&lt;sup&gt;2&lt;/sup&gt; + {vGas}&amp;#8201;|{vGas}| + {vHalo}&lt;sup&gt;2&lt;/sup&gt;</translation>
     </message>
 </context>
 <context>
@@ -859,16 +863,6 @@ computed for a mass-to-light ratio Υ = 1 M&lt;sub&gt;☉&lt;/sub&gt;/L&lt;sub&g
 0.5 and 0.7 (McGaugh &amp;amp; Schombert 2014).&lt;/li&gt;</translation>
     </message>
     <message>
-        <source>&lt;li&gt;&lt;b&gt;Halo&lt;/b&gt;: das gewählte Profil der Dunklen Materie mit Dichte und Skalenradius;
-&lt;b&gt;Gesamt&lt;/b&gt;: V² = V&lt;sub&gt;Gas&lt;/sub&gt;² + V&lt;sub&gt;Scheibe&lt;/sub&gt;² + V&lt;sub&gt;Bulge&lt;/sub&gt;² + V&lt;sub&gt;Halo&lt;/sub&gt;².
-Gas mit negativem V² (es zieht nach außen, weil innen ein Loch ist) wird als negative
-Geschwindigkeit gezeichnet.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;&lt;b&gt;Halo&lt;/b&gt;: the chosen dark matter profile with its density and scale radius;
-&lt;b&gt;total&lt;/b&gt;: V² = V&lt;sub&gt;gas&lt;/sub&gt;² + V&lt;sub&gt;disk&lt;/sub&gt;² + V&lt;sub&gt;bulge&lt;/sub&gt;² + V&lt;sub&gt;halo&lt;/sub&gt;².
-Gas with negative V² (it pulls outwards because there is a hole in the middle) is drawn as a negative
-velocity.&lt;/li&gt;</translation>
-    </message>
-    <message>
         <source>&lt;li&gt;&lt;b&gt;MOND&lt;/b&gt;: nur die sichtbare Materie (Gas, Scheibe, Bulge), mit der gewählten
 Interpolationsfunktion und a&lt;sub&gt;0&lt;/sub&gt;.&lt;/li&gt;</source>
         <translation>&lt;li&gt;&lt;b&gt;MOND&lt;/b&gt;: the visible matter only (gas, disk, bulge), with the chosen
@@ -879,38 +873,6 @@ interpolation function and a&lt;sub&gt;0&lt;/sub&gt;.&lt;/li&gt;</translation>
 können dort mit anderen Entfernungen stehen, so dass Radien und Massen etwas abweichen.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The distances are those of the SPARC database; the galaxies of the classroom window
 may have other distances there, so that radii and masses differ somewhat.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Eine Anpassung mit dem NFW-Profil nennt außerdem die Konzentration
-c&lt;sub&gt;200&lt;/sub&gt; = r&lt;sub&gt;200&lt;/sub&gt;/r&lt;sub&gt;s&lt;/sub&gt;, V&lt;sub&gt;200&lt;/sub&gt; und M&lt;sub&gt;200&lt;/sub&gt;; in
-r&lt;sub&gt;200&lt;/sub&gt; ist die mittlere Dichte 200-mal die kritische Dichte des Universums
-(H&lt;sub&gt;0&lt;/sub&gt; = 73 km/s/Mpc, wie bei den SPARC-Entfernungen). Daneben steht, was
-ΛCDM-Simulationen bei dieser Masse erwarten: die c–M-Relation von A. A. Dutton &amp;amp;
-A. V. Macciò 2014, &lt;i&gt;Monthly Notices of the Royal Astronomical Society&lt;/i&gt; 441, 3359
-(Planck-Kosmologie, z = 0), log&lt;sub&gt;10&lt;/sub&gt; c&lt;sub&gt;200&lt;/sub&gt; = 0,905 − 0,101 ·
-log&lt;sub&gt;10&lt;/sub&gt;(M&lt;sub&gt;200&lt;/sub&gt; / 10&lt;sup&gt;12&lt;/sup&gt; h&lt;sup&gt;−1&lt;/sup&gt; M&lt;sub&gt;☉&lt;/sub&gt;) mit h = 0,73,
-und ihre Streuung von 0,11 dex.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;A fit with the NFW profile also gives the concentration
-c&lt;sub&gt;200&lt;/sub&gt; = r&lt;sub&gt;200&lt;/sub&gt;/r&lt;sub&gt;s&lt;/sub&gt;, V&lt;sub&gt;200&lt;/sub&gt; and M&lt;sub&gt;200&lt;/sub&gt;; within
-r&lt;sub&gt;200&lt;/sub&gt; the mean density is 200 times the critical density of the Universe
-(H&lt;sub&gt;0&lt;/sub&gt; = 73 km/s/Mpc, as for the SPARC distances). Beside it is what
-ΛCDM simulations expect at that mass: the c–M relation of A. A. Dutton &amp;amp;
-A. V. Macciò 2014, &lt;i&gt;Monthly Notices of the Royal Astronomical Society&lt;/i&gt; 441, 3359
-(Planck cosmology, z = 0), log&lt;sub&gt;10&lt;/sub&gt; c&lt;sub&gt;200&lt;/sub&gt; = 0.905 − 0.101 ·
-log&lt;sub&gt;10&lt;/sub&gt;(M&lt;sub&gt;200&lt;/sub&gt; / 10&lt;sup&gt;12&lt;/sup&gt; h&lt;sup&gt;−1&lt;/sup&gt; M&lt;sub&gt;☉&lt;/sub&gt;) with h = 0.73,
-and its scatter of 0.11 dex.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Die Beschleunigungsrelation (zweites Blatt) folgt S. S. McGaugh, F. Lelli &amp;amp;
-J. M. Schombert 2016, &lt;i&gt;Physical Review Letters&lt;/i&gt; 117, 201101. Sie zeigt 3389 der 3391
-Messpunkte: bei den beiden innersten Punkten von UGC 1281 ist V&lt;sub&gt;bar&lt;/sub&gt;² bei
-Υ&lt;sub&gt;Scheibe&lt;/sub&gt; = 0,5 negativ (das Gas zieht dort nach außen), und eine Beschleunigung
-g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0 hat auf den logarithmischen Achsen keinen Platz.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The radial acceleration relation (second tab) follows S. S. McGaugh, F. Lelli &amp;amp;
-J. M. Schombert 2016, &lt;i&gt;Physical Review Letters&lt;/i&gt; 117, 201101. It shows 3389 of the 3391
-data points: at the two innermost points of UGC 1281, V&lt;sub&gt;bar&lt;/sub&gt;² is negative at
-Υ&lt;sub&gt;disk&lt;/sub&gt; = 0.5 (the gas pulls outwards there), and an acceleration
-g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0 has no place on the logarithmic axes.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>SPARC-Galaxien</source>
@@ -1067,16 +1029,82 @@ Data point at %1 kpc: %2 ± %3 km/s</translation>
         <translation>c200 expected (ΛCDM)</translation>
     </message>
     <message>
-        <source>Grau: die Messpunkte der 175 Galaxien bei Υ&lt;sub&gt;Scheibe&lt;/sub&gt; = %1 und Υ&lt;sub&gt;Bulge&lt;/sub&gt; = %2 (3389 von 3391; zwei mit g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0 fehlen, siehe „Daten“); rot: die gewählte Galaxie bei ihren eingestellten Υ. Die Beschleunigungsrelation g&lt;sub&gt;obs&lt;/sub&gt; = g&lt;sub&gt;bar&lt;/sub&gt; / (1 − e&lt;sup&gt;−√(g&lt;sub&gt;bar&lt;/sub&gt;/a&lt;sub&gt;0&lt;/sub&gt;)&lt;/sup&gt;) nach S. S. McGaugh, F. Lelli &amp;amp; J. M. Schombert 2016, Phys. Rev. Lett. 117, 201101.</source>
-        <translation>Grey: the data points of the 175 galaxies at Υ&lt;sub&gt;disk&lt;/sub&gt; = %1 and Υ&lt;sub&gt;bulge&lt;/sub&gt; = %2 (3389 of 3391; the two with g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0 are missing, see “Data”); red: the chosen galaxy at its set Υ. The radial acceleration relation g&lt;sub&gt;obs&lt;/sub&gt; = g&lt;sub&gt;bar&lt;/sub&gt; / (1 − e&lt;sup&gt;−√(g&lt;sub&gt;bar&lt;/sub&gt;/a&lt;sub&gt;0&lt;/sub&gt;)&lt;/sup&gt;) after S. S. McGaugh, F. Lelli &amp;amp; J. M. Schombert 2016, Phys. Rev. Lett. 117, 201101.</translation>
-    </message>
-    <message>
         <source>Die SPARC-Galaxien können nicht gelesen werden: %1</source>
         <translation>The SPARC galaxies cannot be read: %1</translation>
     </message>
     <message>
         <source>  (Fehler nicht bestimmbar)</source>
         <translation>  (error not determined)</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Halo&lt;/b&gt;: das gewählte Profil der Dunklen Materie mit Dichte und Skalenradius;
+&lt;b&gt;Gesamt&lt;/b&gt;: V² = V&lt;sub&gt;Gas&lt;/sub&gt;² + V&lt;sub&gt;Scheibe&lt;/sub&gt;² + V&lt;sub&gt;Bulge&lt;/sub&gt;² + V&lt;sub&gt;Halo&lt;/sub&gt;².
+Gas mit negativem V² (es zieht nach außen, weil seine Flächendichte zur Mitte hin
+abnimmt: eine Senke in der Mitte, nicht unbedingt ein Loch) wird als negative
+Geschwindigkeit gezeichnet.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Halo&lt;/b&gt;: the chosen dark matter profile with its density and scale radius;
+&lt;b&gt;total&lt;/b&gt;: V² = V&lt;sub&gt;gas&lt;/sub&gt;² + V&lt;sub&gt;disk&lt;/sub&gt;² + V&lt;sub&gt;bulge&lt;/sub&gt;² + V&lt;sub&gt;halo&lt;/sub&gt;².
+Gas with negative V² (it pulls outwards because its surface density falls towards the
+centre: a central dip, not necessarily a hole) is drawn as a negative
+velocity.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Eine Anpassung mit dem NFW-Profil nennt außerdem die Konzentration
+c&lt;sub&gt;200&lt;/sub&gt; = r&lt;sub&gt;200&lt;/sub&gt;/r&lt;sub&gt;s&lt;/sub&gt;, V&lt;sub&gt;200&lt;/sub&gt; und M&lt;sub&gt;200&lt;/sub&gt;; in
+r&lt;sub&gt;200&lt;/sub&gt; ist die mittlere Dichte 200-mal die kritische Dichte des Universums
+(H&lt;sub&gt;0&lt;/sub&gt; = 73 km/s/Mpc, wie bei den SPARC-Entfernungen). Daneben steht, was
+ΛCDM-Simulationen bei dieser Masse erwarten: die c–M-Relation von A. A. Dutton &amp;amp;
+A. V. Macciò 2014, &lt;i&gt;Monthly Notices of the Royal Astronomical Society&lt;/i&gt; 441, 3359
+(Planck-Kosmologie, z = 0), log&lt;sub&gt;10&lt;/sub&gt; c&lt;sub&gt;200&lt;/sub&gt; = 0,905 − 0,101 ·
+log&lt;sub&gt;10&lt;/sub&gt;(M&lt;sub&gt;200&lt;/sub&gt; / 10&lt;sup&gt;12&lt;/sup&gt; h&lt;sup&gt;−1&lt;/sup&gt; M&lt;sub&gt;☉&lt;/sub&gt;) mit h = 0,73,
+und ihre Streuung von 0,11 dex. Ihre Anpassung setzt Plancks h = 0,671 voraus; mit
+h = 0,73 liegt das erwartete c&lt;sub&gt;200&lt;/sub&gt; um 0,85 % niedriger.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A fit with the NFW profile also gives the concentration
+c&lt;sub&gt;200&lt;/sub&gt; = r&lt;sub&gt;200&lt;/sub&gt;/r&lt;sub&gt;s&lt;/sub&gt;, V&lt;sub&gt;200&lt;/sub&gt; and M&lt;sub&gt;200&lt;/sub&gt;; within
+r&lt;sub&gt;200&lt;/sub&gt; the mean density is 200 times the critical density of the Universe
+(H&lt;sub&gt;0&lt;/sub&gt; = 73 km/s/Mpc, as for the SPARC distances). Beside it is what
+ΛCDM simulations expect at that mass: the c–M relation of A. A. Dutton &amp;amp;
+A. V. Macciò 2014, &lt;i&gt;Monthly Notices of the Royal Astronomical Society&lt;/i&gt; 441, 3359
+(Planck cosmology, z = 0), log&lt;sub&gt;10&lt;/sub&gt; c&lt;sub&gt;200&lt;/sub&gt; = 0.905 − 0.101 ·
+log&lt;sub&gt;10&lt;/sub&gt;(M&lt;sub&gt;200&lt;/sub&gt; / 10&lt;sup&gt;12&lt;/sup&gt; h&lt;sup&gt;−1&lt;/sup&gt; M&lt;sub&gt;☉&lt;/sub&gt;) with h = 0.73,
+and its scatter of 0.11 dex. Their fit assumes Planck&apos;s h = 0.671; with
+h = 0.73 the expected c&lt;sub&gt;200&lt;/sub&gt; is 0.85 % lower.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Die Beschleunigungsrelation (zweites Blatt) folgt S. S. McGaugh, F. Lelli &amp;amp;
+J. M. Schombert 2016, &lt;i&gt;Physical Review Letters&lt;/i&gt; 117, 201101. Sie zeigt 3389 der 3391
+Messpunkte: bei den beiden innersten Punkten von UGC 1281 ist V&lt;sub&gt;bar&lt;/sub&gt;² bei
+Υ&lt;sub&gt;Scheibe&lt;/sub&gt; = 0,5 negativ (das Gas zieht dort nach außen), und eine Beschleunigung
+g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0 hat auf den logarithmischen Achsen keinen Platz. McGaugh, Lelli &amp;amp;
+Schombert nahmen nach Qualitätsschnitten 2693 Punkte von 153 Galaxien: ohne die Galaxien
+der Güteklasse Q = 3 und die mit weniger als 30° Neigung, und ohne Punkte, deren
+Geschwindigkeit ungenauer als 10 % ist. Nur den letzten Schnitt erlauben die Dateien; das
+Kästchen unter dem Diagramm wendet ihn an.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The radial acceleration relation (second tab) follows S. S. McGaugh, F. Lelli &amp;amp;
+J. M. Schombert 2016, &lt;i&gt;Physical Review Letters&lt;/i&gt; 117, 201101. It shows 3389 of the 3391
+data points: at the two innermost points of UGC 1281, V&lt;sub&gt;bar&lt;/sub&gt;² is negative at
+Υ&lt;sub&gt;disk&lt;/sub&gt; = 0.5 (the gas pulls outwards there), and an acceleration
+g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0 has no place on the logarithmic axes. McGaugh, Lelli &amp;amp;
+Schombert kept 2693 points of 153 galaxies after quality cuts: without the galaxies
+of quality flag Q = 3 and those inclined by less than 30°, and without points whose
+velocity is less precise than 10 %. The files allow only the last cut; the
+check box under the plot applies it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Punkte von %2 Galaxien</source>
+        <translation>%1 points of %2 galaxies</translation>
+    </message>
+    <message>
+        <source>nur Fehler ≤ %1 %</source>
+        <translation>error ≤ %1 % only</translation>
+    </message>
+    <message>
+        <source>Nur Messpunkte, deren Fehler höchstens %1 % von V&lt;sub&gt;obs&lt;/sub&gt; ist: der Schnitt von McGaugh, Lelli &amp;amp; Schombert 2016, den die Dateien erlauben.</source>
+        <translation>Only data points whose error is at most %1 % of V&lt;sub&gt;obs&lt;/sub&gt;: the cut of McGaugh, Lelli &amp;amp; Schombert 2016 that the files allow.</translation>
+    </message>
+    <message>
+        <source>Grau: die Messpunkte bei Υ&lt;sub&gt;Scheibe&lt;/sub&gt; = %1, Υ&lt;sub&gt;Bulge&lt;/sub&gt; = %2 (ohne g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0, siehe „Daten“); rot: die gewählte Galaxie bei ihren Υ. Die Beschleunigungsrelation g&lt;sub&gt;obs&lt;/sub&gt; = g&lt;sub&gt;bar&lt;/sub&gt; / (1 − e&lt;sup&gt;−√(g&lt;sub&gt;bar&lt;/sub&gt;/a&lt;sub&gt;0&lt;/sub&gt;)&lt;/sup&gt;) nach S. S. McGaugh, F. Lelli &amp;amp; J. M. Schombert 2016, Phys. Rev. Lett. 117, 201101, die nach Qualitätsschnitten 2693 Punkte von 153 Galaxien nahmen; die Dateien erlauben nur den Schnitt auf den Fehler von V&lt;sub&gt;obs&lt;/sub&gt;.</source>
+        <translation>Grey: the data points at Υ&lt;sub&gt;disk&lt;/sub&gt; = %1, Υ&lt;sub&gt;bulge&lt;/sub&gt; = %2 (without g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0, see “Data”); red: the chosen galaxy at its Υ. The radial acceleration relation g&lt;sub&gt;obs&lt;/sub&gt; = g&lt;sub&gt;bar&lt;/sub&gt; / (1 − e&lt;sup&gt;−√(g&lt;sub&gt;bar&lt;/sub&gt;/a&lt;sub&gt;0&lt;/sub&gt;)&lt;/sup&gt;) after S. S. McGaugh, F. Lelli &amp;amp; J. M. Schombert 2016, Phys. Rev. Lett. 117, 201101, who kept 2693 points of 153 galaxies after quality cuts; the files allow only the cut on the error of V&lt;sub&gt;obs&lt;/sub&gt;.</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@ const std::pair<const char16_t*, const char16_t*> Symbols[] = {
     {u"{MHalo}", u"<i>M</i><sub>Halo</sub>"},
     {u"{vDisk}", u"<i>v</i><sub>Disk</sub>"},
     {u"{vHalo}", u"<i>v</i><sub>Halo</sub>"},
+    {u"{vGas}", u"<i>v</i><sub>Gas</sub>"},
     {u"{vges}", u"<i>v</i><sub>ges</sub>"},
     {u"{vtot}", u"<i>v</i><sub>tot</sub>"},
     {u"{gN}", u"<i>g</i><sub>N</sub>"},
@@ -114,8 +115,8 @@ QString InfoLeftColumn()
         + Section(QCoreApplication::translate("ScreenTexts", "Das Modell"))
         + Paragraph(QCoreApplication::translate("ScreenTexts", "Das Programm setzt eine Galaxie aus zwei Teilen zusammen:"))
         + Paragraph(QCoreApplication::translate("ScreenTexts", 
-            "<b>1. Eine dünne Scheibe</b> enthält die sichtbare Materie, Sterne und Gas. Ihre "
-            "Flächendichte nimmt nach außen exponentiell ab:"))
+            "<b>1. Eine dünne Scheibe</b> enthält die sichtbare Materie, Sterne und Gas, mit "
+            "„Gas (HI)“ nur die Sterne. Ihre Flächendichte nimmt nach außen exponentiell ab:"))
         + Formula(QStringLiteral(
             "{SDisk}({r}) = {S0}&#8201;·&#8201;{e}<sup style=\"font-size:17px;\">−{r}/<i>a</i>"
             "<span style=\"font-size:12px;\">D</span></sup>"))
@@ -172,9 +173,10 @@ QString InfoRightColumn()
         + Formula(QStringLiteral("{vHalo}({r}) = √({G}&#8201;{MHalo}({r})&#8202;/&#8202;{r})"))
         + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "Für die flache Scheibe gilt diese einfache Formel nicht, daher die Besselfunktionen. "
-            "Die Beiträge von Scheibe und Halo addieren sich quadratisch:"))
+            "Die Beiträge addieren sich quadratisch, mit „Gas (HI)“ das Gas mit Vorzeichen, da es "
+            "auch nach außen ziehen kann:"))
         + Formula(QCoreApplication::translate("ScreenTexts",
-            "{vges}({r}) = √({vDisk}({r})<sup>2</sup> + {vHalo}({r})<sup>2</sup>)"))
+            "{vges}<sup>2</sup> = {vDisk}<sup>2</sup> + {vGas}&#8201;|{vGas}| + {vHalo}<sup>2</sup>"))
         + Paragraph(QCoreApplication::translate("ScreenTexts", 
             "Stellen Sie die vier Größen {S0}, {aD}, {p0} und {aH} so ein, dass {vges} durch "
             "die Messpunkte verläuft."));

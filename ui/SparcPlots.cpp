@@ -242,15 +242,23 @@ AccelerationView::AccelerationView(QWidget* parent) : QCustomPlot(parent)
 
 void AccelerationView::Retranslate()
 {
-    catalogue_->setName(tr("alle 175 Galaxien (Υ %1 / %2)")
-                            .arg(locale().toString(DefaultUpsilonDisk), locale().toString(DefaultUpsilonBulge)));
+    const QString upsilon = locale().toString(DefaultUpsilonDisk);
+    const QString upsilonBulge = locale().toString(DefaultUpsilonBulge);
+    catalogue_->setName(which_ == RelationPoints::All
+                            ? tr("alle %1 Galaxien (Υ %2 / %3)").arg(galaxies_).arg(upsilon, upsilonBulge)
+                            : tr("%1 Galaxien, Fehler ≤ %2 % (Υ %3 / %4)")
+                                  .arg(galaxies_)
+                                  .arg(locale().toString(100 * RelationMaxRelativeError), upsilon, upsilonBulge));
     relation_->setName(tr("Beschleunigungsrelation (MOND)"));
     replot();
 }
 
-void AccelerationView::ShowCatalogue(const AccelerationCloud& all)
+void AccelerationView::ShowCatalogue(const AccelerationCloud& all, int galaxies, RelationPoints which)
 {
+    galaxies_ = galaxies;
+    which_ = which;
     catalogue_->setData(ToVector(all.baryonic), ToVector(all.observed));
+    Retranslate();
 }
 
 void AccelerationView::ShowGalaxy(const QString& name, const AccelerationCloud& galaxy,

@@ -55,7 +55,8 @@ class AccelerationView : public QCustomPlot {
 public:
     explicit AccelerationView(QWidget* parent = nullptr);
 
-    void ShowCatalogue(const AccelerationCloud& all);
+    // The catalogue's points that `which` takes, from `galaxies` galaxies.
+    void ShowCatalogue(const AccelerationCloud& all, int galaxies, RelationPoints which);
     void ShowGalaxy(const QString& name, const AccelerationCloud& galaxy, const AccelerationCloud& relation);
     // The legend in the language now installed, its numbers in the plot's locale.
     void Retranslate();
@@ -68,6 +69,8 @@ private:
     QCPGraph* galaxy_;
     QCPGraph* equality_;
     QCPGraph* relation_;
+    int galaxies_ = 0;
+    RelationPoints which_ = RelationPoints::All;
 };
 
 // The rotation curve's title: "NGC3198  (D = 13,80 Mpc)", the distance in the locale's format.

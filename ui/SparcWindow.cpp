@@ -101,11 +101,21 @@ QSettings Settings() { return QSettings(QStringLiteral("Rotationskurven"), QStri
 
 QString Name(const GalaxyData& galaxy) { return QString::fromStdString(galaxy.name); }
 
-// The whole catalogue at SPARC's Υ, computed once.
-const AccelerationCloud& CatalogueCloud()
+// The whole catalogue at SPARC's Υ, each choice of points computed once.
+struct CatalogueCloud {
+    AccelerationCloud cloud;
+    int galaxies;
+};
+
+const CatalogueCloud& CatalogueCloudOf(RelationPoints which)
 {
-    static const AccelerationCloud cloud = MakeAccelerationCloud(CatalogueAccelerations(SparcCatalogue().galaxies));
-    return cloud;
+    const auto make = [](RelationPoints points) {
+        const CatalogueRelation relation = CatalogueAccelerations(SparcCatalogue().galaxies, points);
+        return CatalogueCloud{MakeAccelerationCloud(relation.points), relation.galaxies};
+    };
+    static const CatalogueCloud all = make(RelationPoints::All);
+    static const CatalogueCloud precise = make(RelationPoints::PreciseVelocity);
+    return which == RelationPoints::All ? all : precise;
 }
 
 // The Daten tab, a block at a time so that a translation keeps the markup around it.
@@ -125,7 +135,8 @@ const std::array<const char*, 10> DataNote{{
                       "0,5 und 0,7 (McGaugh &amp; Schombert 2014).</li>"),
     QT_TRANSLATE_NOOP("SparcWindow", "<li><b>Halo</b>: das gewählte Profil der Dunklen Materie mit Dichte und Skalenradius;\n"
                       "<b>Gesamt</b>: V² = V<sub>Gas</sub>² + V<sub>Scheibe</sub>² + V<sub>Bulge</sub>² + V<sub>Halo</sub>².\n"
-                      "Gas mit negativem V² (es zieht nach außen, weil innen ein Loch ist) wird als negative\n"
+                      "Gas mit negativem V² (es zieht nach außen, weil seine Flächendichte zur Mitte hin\n"
+                      "abnimmt: eine Senke in der Mitte, nicht unbedingt ein Loch) wird als negative\n"
                       "Geschwindigkeit gezeichnet.</li>"),
     QT_TRANSLATE_NOOP("SparcWindow", "<li><b>MOND</b>: nur die sichtbare Materie (Gas, Scheibe, Bulge), mit der gewählten\n"
                       "Interpolationsfunktion und a<sub>0</sub>.</li>"),
@@ -139,12 +150,17 @@ const std::array<const char*, 10> DataNote{{
                       "A. V. Macciò 2014, <i>Monthly Notices of the Royal Astronomical Society</i> 441, 3359\n"
                       "(Planck-Kosmologie, z = 0), log<sub>10</sub> c<sub>200</sub> = 0,905 − 0,101 ·\n"
                       "log<sub>10</sub>(M<sub>200</sub> / 10<sup>12</sup> h<sup>−1</sup> M<sub>☉</sub>) mit h = 0,73,\n"
-                      "und ihre Streuung von 0,11 dex.</p>"),
+                      "und ihre Streuung von 0,11 dex. Ihre Anpassung setzt Plancks h = 0,671 voraus; mit\n"
+                      "h = 0,73 liegt das erwartete c<sub>200</sub> um 0,85 % niedriger.</p>"),
     QT_TRANSLATE_NOOP("SparcWindow", "<p>Die Beschleunigungsrelation (zweites Blatt) folgt S. S. McGaugh, F. Lelli &amp;\n"
                       "J. M. Schombert 2016, <i>Physical Review Letters</i> 117, 201101. Sie zeigt 3389 der 3391\n"
                       "Messpunkte: bei den beiden innersten Punkten von UGC 1281 ist V<sub>bar</sub>² bei\n"
                       "Υ<sub>Scheibe</sub> = 0,5 negativ (das Gas zieht dort nach außen), und eine Beschleunigung\n"
-                      "g<sub>bar</sub> ≤ 0 hat auf den logarithmischen Achsen keinen Platz.</p>"),
+                      "g<sub>bar</sub> ≤ 0 hat auf den logarithmischen Achsen keinen Platz. McGaugh, Lelli &amp;\n"
+                      "Schombert nahmen nach Qualitätsschnitten 2693 Punkte von 153 Galaxien: ohne die Galaxien\n"
+                      "der Güteklasse Q = 3 und die mit weniger als 30° Neigung, und ohne Punkte, deren\n"
+                      "Geschwindigkeit ungenauer als 10 % ist. Nur den letzten Schnitt erlauben die Dateien; das\n"
+                      "Kästchen unter dem Diagramm wendet ihn an.</p>"),
 }};
 
 }  // namespace
@@ -176,7 +192,7 @@ SparcWindow::SparcWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Byp
         resize(DefaultSize());
     splitter_->restoreState(settings.value(QStringLiteral("splitter")).toByteArray());
 
-    relationView_->ShowCatalogue(CatalogueCloud());
+    ShowCatalogue();
     ShowNumbers();
     list_->setCurrentIndex(filtered_->index(0, 0));
 }
@@ -355,15 +371,32 @@ QWidget* SparcWindow::MakePlots()
     relationView_ = new AccelerationView;
     relationView_->setMinimumSize(LeastPlotSize);
     relationLayout->addWidget(relationView_, 1);
+    relationCut_ = new QCheckBox;
+    relationCount_ = new QLabel;
+    auto* cut = new QHBoxLayout;
+    cut->addWidget(relationCut_);
+    cut->addWidget(relationCount_, 1);
+    relationLayout->addLayout(cut);
+    connect(relationCut_, &QCheckBox::toggled, this, [this] {
+        ShowCatalogue();
+        Redraw();
+    });
     auto* citation = new QLabel;
     Translated([this, citation] {
+        const QString percent = locale().toString(100 * RelationMaxRelativeError);
+        relationCut_->setText(tr("nur Fehler ≤ %1 %").arg(percent));
+        relationCut_->setToolTip(tr("Nur Messpunkte, deren Fehler höchstens %1 % von V<sub>obs</sub> ist: der "
+                                    "Schnitt von McGaugh, Lelli &amp; Schombert 2016, den die Dateien erlauben.")
+                                     .arg(percent));
         citation->setText(
-            tr("Grau: die Messpunkte der 175 Galaxien bei Υ<sub>Scheibe</sub> = %1 und Υ<sub>Bulge</sub> = %2 "
-               "(3389 von 3391; zwei mit g<sub>bar</sub> ≤ 0 fehlen, siehe „Daten“); "
-               "rot: die gewählte Galaxie bei ihren eingestellten Υ. Die Beschleunigungsrelation "
+            tr("Grau: die Messpunkte bei Υ<sub>Scheibe</sub> = %1, Υ<sub>Bulge</sub> = %2 (ohne g<sub>bar</sub> ≤ 0, "
+               "siehe „Daten“); rot: die gewählte Galaxie bei ihren Υ. Die Beschleunigungsrelation "
                "g<sub>obs</sub> = g<sub>bar</sub> / (1 − e<sup>−√(g<sub>bar</sub>/a<sub>0</sub>)</sup>) nach "
-               "S. S. McGaugh, F. Lelli &amp; J. M. Schombert 2016, Phys. Rev. Lett. 117, 201101.")
+               "S. S. McGaugh, F. Lelli &amp; J. M. Schombert 2016, Phys. Rev. Lett. 117, 201101, die nach "
+               "Qualitätsschnitten 2693 Punkte von 153 Galaxien nahmen; die Dateien erlauben nur den Schnitt "
+               "auf den Fehler von V<sub>obs</sub>.")
                 .arg(locale().toString(DefaultUpsilonDisk), locale().toString(DefaultUpsilonBulge)));
+        ShowRelationCount();
     });
     citation->setWordWrap(true);
     relationLayout->addWidget(citation);
@@ -561,8 +594,29 @@ void SparcWindow::Redraw()
     const MassModel model = Model();
     curveView_->Show(CurveTitle(*galaxy_, locale()), MakeRotationCurvePlot(*galaxy_, model, Choice()));
     relationView_->ShowGalaxy(Name(*galaxy_),
-                              MakeAccelerationCloud(Accelerations(*galaxy_, model.upsilonDisk, model.upsilonBulge)),
+                              MakeAccelerationCloud(Accelerations(*galaxy_, model.upsilonDisk, model.upsilonBulge,
+                                                                  RelationChoice())),
                               AccelerationRelation(Interpolation::Rar, model.a0));
+}
+
+RelationPoints SparcWindow::RelationChoice() const
+{
+    return relationCut_->isChecked() ? RelationPoints::PreciseVelocity : RelationPoints::All;
+}
+
+void SparcWindow::ShowCatalogue()
+{
+    const CatalogueCloud& shown = CatalogueCloudOf(RelationChoice());
+    relationView_->ShowCatalogue(shown.cloud, shown.galaxies, RelationChoice());
+    ShowRelationCount();
+}
+
+void SparcWindow::ShowRelationCount()
+{
+    const CatalogueCloud& shown = CatalogueCloudOf(RelationChoice());
+    relationCount_->setText(tr("%1 Punkte von %2 Galaxien")
+                                .arg(locale().toString(static_cast<qlonglong>(shown.cloud.baryonic.size())),
+                                     locale().toString(shown.galaxies)));
 }
 
 void SparcWindow::ShowReadOut(QPointF position)

@@ -56,6 +56,9 @@ public:
     QTabWidget* Tabs() const { return tabs_; }
     RotationCurveView* CurveView() const { return curveView_; }
     AccelerationView* RelationView() const { return relationView_; }
+    // The quality cut on the relation's points, and how many points and galaxies it shows.
+    QCheckBox* RelationCutBox() const { return relationCut_; }
+    QLabel* RelationCount() const { return relationCount_; }
     ParameterControl* ControlOf(FitParameter parameter) const { return controls_.at(parameter); }
     QComboBox* HaloChooser() const { return haloChooser_; }
     QCheckBox* MondBox() const { return mondBox_; }
@@ -90,6 +93,10 @@ private:
     void Redraw();
     void EnableControls();
     void ShowReadOut(QPointF position);
+    RelationPoints RelationChoice() const;
+    // The catalogue's points on the relation that the cut takes, with their count.
+    void ShowCatalogue();
+    void ShowRelationCount();
     void SaveGeometry() const;
     QWidget* MakeFitBox();
     void StartFit(Prediction prediction);
@@ -116,6 +123,8 @@ private:
     QTabWidget* tabs_;
     RotationCurveView* curveView_;
     AccelerationView* relationView_;
+    QCheckBox* relationCut_;
+    QLabel* relationCount_;
     QLabel* readOut_;
     std::map<FitParameter, ParameterControl*> controls_;
     QComboBox* haloChooser_;
