@@ -40,4 +40,4 @@ window_picture docs/window.png "866 288 click 1" "770 437 click 1" "1200 1000"
 window_picture docs/fit-panel.png "866 288 click 1" "744 846 click 1" "340 131" "342 129"
 
 SPARC_PICTURES=$PWD/docs sh tests/on-screen.sh 1280x800 1 0 "$dir/tests/sparc_window_screen_test" takePictures
-ls -l docs/window.png docs/fit-panel.png docs/sparc-window.png docs/sparc-relation.png
+ls -l docs/window.png docs/fit-panel.png docs/sparc-window.png docs/sparc-relation.png docs/sparc-relation-cut.png

@@ -2,7 +2,7 @@
 // The "SPARC-Galaxien" window as the program opens it, on a screen with a window manager (size
 // scaling and task bar chosen by the test's command): it lies within the desktop with every
 // control of its right column on the screen and every text whole in its box. With SPARC_PICTURES naming a folder, takePictures writes the
-// README's pictures of the window and of its acceleration relation there.
+// README's pictures of the window and of its acceleration relation there, with and without the cut.
 #include "Clipping.h"
 #include "FormView.h"
 #include "Look.h"
@@ -117,6 +117,10 @@ private slots:
         window_->Tabs()->setCurrentIndex(1);
         QTest::qWait(300);
         QVERIFY(take(QStringLiteral("sparc-relation.png")));
+        window_->RelationCutBox()->setChecked(true);
+        QTest::qWait(300);
+        QVERIFY(take(QStringLiteral("sparc-relation-cut.png")));
+        window_->RelationCutBox()->setChecked(false);
     }
 };
 
