@@ -377,7 +377,9 @@ std::string SummaryParameters(const GalaxyData& g, const MassModel& m, bool mond
                     out += QCoreApplication::translate("Export", "  (Fehler nicht bestimmbar)").toStdString();
                     break;
                 case QuotedError::Form::PlusMinus: out += " ± " + Localised(error.value, separator, "%.2g"); break;
-                case QuotedError::Form::Factor: out += " ×/÷ " + Localised(error.value, separator, "%.2g"); break;
+                case QuotedError::Form::Factor:
+                    out += " ×/÷ " + Localised(error.value, separator, error.digits == 3 ? "%.3g" : "%.2g");
+                    break;
                 }
             }
         }
@@ -425,9 +427,12 @@ std::string GalaxySummary(const GalaxyExport& e, const std::string& separator)
     out += SummaryFit(dm, separator);
     if (const std::optional<NfwVirial> v = NfwVirialQuantities(dm.model.halo)) {
         out += Fill(QCoreApplication::translate("Export", "  c200 = %1, V200 = %2 km/s (H0 = 73 km/s/Mpc); ΛCDM "
-                                                          "erwartet c200 = %3 ± %4 dex (Dutton & Macciò 2014)"),
+                                                          "erwartet c200 = %3 ± %4 dex (Dutton & Macciò 2014, "
+                                                          "mit h = %5 statt Plancks h = %6)"),
                     {Localised(v->c200, separator, "%.3g"), Localised(v->v200, separator, "%.4g"),
-                     Localised(v->expectedC200, separator, "%.3g"), "0" + separator + "11"}) +
+                     Localised(v->expectedC200, separator, "%.3g"), "0" + separator + "11",
+                     Localised(cosmology::LittleH, separator, "%.2f"),
+                     Localised(cosmology::DuttonMaccioLittleH, separator, "%.3f")}) +
                "\n";
     }
     const FitResult mond = e.mondFit ? *e.mondFit : Unfitted(g, e.model, Prediction::Mond);

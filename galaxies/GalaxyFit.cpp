@@ -435,12 +435,14 @@ QuotedError QuoteError(const FitResult& fit, std::size_t k)
     const FitParameter parameter = fit.free[k];
     const double sigma = fit.errors[k];
     if (std::find(fit.atBound.begin(), fit.atBound.end(), parameter) != fit.atBound.end())
-        return {QuotedError::Form::AtBound, NaN};
+        return {QuotedError::Form::AtBound, NaN, 0};
     if (!std::isfinite(sigma))
-        return {QuotedError::Form::Undetermined, NaN};
-    if (Info(parameter).logarithmic)
-        return {QuotedError::Form::Factor, std::pow(10.0, sigma)};
-    return {QuotedError::Form::PlusMinus, sigma};
+        return {QuotedError::Form::Undetermined, NaN, 0};
+    if (Info(parameter).logarithmic) {
+        const double factor = std::pow(10.0, sigma);
+        return {QuotedError::Form::Factor, factor, factor < 2 ? 3 : 2};
+    }
+    return {QuotedError::Form::PlusMinus, sigma, 2};
 }
 
 FitResult FitDarkMatter(const GalaxyData& galaxy, const MassModel& start, const FitOptions& options)

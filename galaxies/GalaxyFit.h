@@ -65,6 +65,7 @@ struct FitResult {
 struct QuotedError {
     enum class Form { AtBound, Undetermined, PlusMinus, Factor } form;
     double value;  // σ for PlusMinus, 10^σ for Factor
+    int digits;    // significant digits to show: 2, or 3 for a factor below 2 (1,14, not 1,1)
 };
 QuotedError QuoteError(const FitResult& fit, std::size_t k);
 

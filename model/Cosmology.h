@@ -23,6 +23,7 @@ inline constexpr double DuttonMaccioA = 0.905;
 inline constexpr double DuttonMaccioB = -0.101;
 inline constexpr double DuttonMaccioScatterDex = 0.11;
 inline constexpr double LittleH = H0 / 100;
+inline constexpr double DuttonMaccioLittleH = 0.671;  // Planck's, which their fit assumes
 }  // namespace cosmology
 
 // ρ_crit = 3H0²/(8πG), M☉/kpc³.

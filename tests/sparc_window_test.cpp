@@ -599,7 +599,8 @@ void SparcWindowTest::fitRunsOffTheGuiThread()
             QVERIFY2(text.endsWith(QStringLiteral("  (am Rand des Reglers)")) && !text.contains(QStringLiteral("±")),
                      qPrintable(text));
         } else if (Info(parameter).logarithmic) {
-            QVERIFY2(text.endsWith(QStringLiteral(" ×/÷ ") + german.toString(std::pow(10.0, sigma), 'g', 2)),
+            const double factor = std::pow(10.0, sigma);  // three digits below 2: 1,14, not 1,1
+            QVERIFY2(text.endsWith(QStringLiteral(" ×/÷ ") + german.toString(factor, 'g', factor < 2 ? 3 : 2)),
                      qPrintable(text));
         } else {
             QVERIFY2(text.endsWith(QStringLiteral(" ± ") + german.toString(sigma, 'g', 2)), qPrintable(text));

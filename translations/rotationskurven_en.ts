@@ -347,10 +347,6 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
         <translation>Dark matter:</translation>
     </message>
     <message>
-        <source>  c200 = %1, V200 = %2 km/s (H0 = 73 km/s/Mpc); ΛCDM erwartet c200 = %3 ± %4 dex (Dutton &amp; Macciò 2014)</source>
-        <translation>  c200 = %1, V200 = %2 km/s (H0 = 73 km/s/Mpc); ΛCDM expects c200 = %3 ± %4 dex (Dutton &amp; Macciò 2014)</translation>
-    </message>
-    <message>
         <source>MOND angepasst (%1):</source>
         <translation>MOND fitted (%1):</translation>
     </message>
@@ -377,6 +373,10 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
     <message>
         <source>  (Fehler nicht bestimmbar)</source>
         <translation>  (error not determined)</translation>
+    </message>
+    <message>
+        <source>  c200 = %1, V200 = %2 km/s (H0 = 73 km/s/Mpc); ΛCDM erwartet c200 = %3 ± %4 dex (Dutton &amp; Macciò 2014, mit h = %5 statt Plancks h = %6)</source>
+        <translation>  c200 = %1, V200 = %2 km/s (H0 = 73 km/s/Mpc); ΛCDM expects c200 = %3 ± %4 dex (Dutton &amp; Macciò 2014, with h = %5 instead of Planck&apos;s h = %6)</translation>
     </message>
 </context>
 <context>

@@ -817,8 +817,8 @@ void SparcWindow::FillFitTable()
         switch (error.form) {
         case QuotedError::Form::AtBound: value += tr("  (am Rand des Reglers)"); break;
         case QuotedError::Form::Undetermined: value += tr("  (Fehler nicht bestimmbar)"); break;
-        case QuotedError::Form::PlusMinus: value += QStringLiteral(" ± ") + number(error.value / row.unit, 2); break;
-        case QuotedError::Form::Factor: value += QStringLiteral(" ×/÷ ") + number(error.value, 2); break;
+        case QuotedError::Form::PlusMinus: value += QStringLiteral(" ± ") + number(error.value / row.unit, error.digits); break;
+        case QuotedError::Form::Factor: value += QStringLiteral(" ×/÷ ") + number(error.value, error.digits); break;
         }
         add(tr(row.name), value, error.form == QuotedError::Form::AtBound);
     }
