@@ -14,15 +14,29 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-# Runs the tests of a build folder and counts them for the closing line. A test that fails gets
-# one more run: the window tests depend on an X server and a window manager settling on a
-# machine that may be busy. A real fault fails both times.
+# Runs the tests of a build folder and counts those that passed for the closing line. Only the
+# tests on a virtual X server with a window manager (label "display") get one more run when
+# they fail: they depend on the server and the manager settling on a machine that may be busy,
+# and a real fault fails both times. Every other test runs once, so that a flaky one shows.
 run_tests() {
-  local log
+  local status=0
+  stage_detail=0
+  ctest_counted "$1" --label-exclude display || status=$?
+  ctest_counted "$1" --label-regex display --repeat until-pass:2 || status=$?
+  return "$status"
+}
+
+# ctest_counted DIR OPTIONS...: runs the tests that the options select and adds those that
+# passed to stage_detail.
+ctest_counted() {
+  local dir=$1 log passed status=0
+  shift
   log=$(mktemp)
-  ctest --test-dir "$1" --output-on-failure --repeat until-pass:2 -j"$(nproc)" | tee "$log"
-  stage_detail=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")
+  ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "$@" | tee "$log" || status=$?
+  passed=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")
+  stage_detail=$((stage_detail + ${passed:-0}))
   rm -f "$log"
+  return "$status"
 }
 
 stage setup bash scripts/setup.sh run test package

@@ -2,13 +2,15 @@
 rk_qtest(window_test window_test.cpp)
 target_link_libraries(window_test PRIVATE ui)
 
-# The real window on an X server of its own.
+# The real window on an X server of its own. The tests on a virtual X server carry the label
+# "display": only they may get a second run in scripts/test.sh, when the server or the window
+# manager did not settle in time.
 find_program(XVFB_RUN xvfb-run REQUIRED)
 add_executable(window_screen_test window_screen_test.cpp)
 target_link_libraries(window_screen_test PRIVATE ui Qt6::Test)
 add_test(NAME window_screen_test
          COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:window_screen_test>)
-set_tests_properties(window_screen_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=xcb)
+set_tests_properties(window_screen_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=xcb LABELS display)
 
 rk_qtest(fit_window_test fit_window_test.cpp)
 target_link_libraries(fit_window_test PRIVATE ui)
@@ -33,7 +35,7 @@ foreach(screen 1024x768:1:40:scaled 1280x800:1.25:40:scaled 1366x768:1.5:40:scal
            COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/on-screen.sh ${size} ${scale} ${taskbar}
                    $<TARGET_FILE:window_fit_test>)
   set_tests_properties(window_fit_test_${size}_${scale}_${taskbar} PROPERTIES
-                       ENVIRONMENT WINDOW_FIT_SHOWN=${shown})
+                       ENVIRONMENT WINDOW_FIT_SHOWN=${shown} LABELS display)
 endforeach()
 
 rk_qtest(sparc_window_test sparc_window_test.cpp)
@@ -57,4 +59,5 @@ foreach(screen 1024x768:1 1280x800:1.25 1920x1080:1)
   add_test(NAME sparc_window_screen_test_${size}_${scale}
            COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/on-screen.sh ${size} ${scale} 40
                    $<TARGET_FILE:sparc_window_screen_test>)
+  set_tests_properties(sparc_window_screen_test_${size}_${scale} PROPERTIES LABELS display)
 endforeach()
