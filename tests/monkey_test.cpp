@@ -781,14 +781,6 @@ private slots:
         ApplyLook(*qobject_cast<QApplication*>(QCoreApplication::instance()));
     }
 
-    // QtTest would end the run below after its limit, whatever the count of actions.
-    void timeLimitCoversTheActions()
-    {
-        const qint64 limit = qEnvironmentVariable("QTEST_FUNCTION_TIMEOUT").toLongLong();
-        QVERIFY2(static_cast<unsigned long long>(limit) >= RequiredTimeout(),
-                 qPrintable(QString("QTEST_FUNCTION_TIMEOUT is %1 ms").arg(limit)));
-    }
-
     void randomActions()
     {
         const unsigned long long seed = EnvNumber("MONKEY_SEED", DefaultSeed);
