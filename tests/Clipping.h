@@ -91,8 +91,8 @@ inline QString Clipping(const QWidget& widget)
     return {};
 }
 
-// Every visible text of a window whole in its box.
-inline void CheckNothingClipped(const QWidget& window, const QString& screen)
+// The visible texts of a window that do not fit their boxes, each with its widget's path.
+inline QStringList ClippedTexts(const QWidget& window)
 {
     QStringList clipped;
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
@@ -101,5 +101,12 @@ inline void CheckNothingClipped(const QWidget& window, const QString& screen)
         if (const QString what = Clipping(*widget); !what.isEmpty())
             clipped << Path(widget) + QStringLiteral(": ") + what;
     }
+    return clipped;
+}
+
+// Every visible text of a window whole in its box.
+inline void CheckNothingClipped(const QWidget& window, const QString& screen)
+{
+    const QStringList clipped = ClippedTexts(window);
     QVERIFY2(clipped.isEmpty(), qPrintable(screen + QStringLiteral(":\n") + clipped.join(u'\n')));
 }

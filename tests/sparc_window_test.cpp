@@ -724,10 +724,10 @@ void SparcWindowTest::everyResultRowShown()
     window.HaloChooser()->setCurrentIndex(window.HaloChooser()->findData(int(HaloKind::Nfw)));
     ClickLikeUser(window.DarkMatterFitButton());
     QTRY_VERIFY_WITH_TIMEOUT(!window.Fitting(), 30000);
-    // The column's scroll bar comes and the table's columns follow some rounds of events later.
-    QTest::qWait(200);
     QCOMPARE(window.FitTable()->rowCount(), 11);
-    CheckNothingClipped(window, QString::fromLatin1(QTest::currentDataTag()));
+    // The column's scroll bar comes and the table's columns follow some rounds of events later.
+    QStringList clipped;
+    QTRY_VERIFY2((clipped = ClippedTexts(window)).isEmpty(), qPrintable(clipped.join(u'\n')));
     // The column scrolls to the table's last row where the window is too short for it.
     auto* column = window.findChild<QScrollArea*>();
     column->ensureWidgetVisible(window.FitTable());
@@ -819,9 +819,8 @@ void SparcWindowTest::legendFollowsTheView()
         view.yAxis->moveRange(drag.y() * view.yAxis->range().size());
         view.replot(QCustomPlot::rpQueuedReplot);
     }
-    QTest::qWait(100);
-    // Each row moves the legend out of the corner it had.
-    QVERIFY(view.axisRect()->insetLayout()->insetAlignment(0) != before);
+    // Each row moves the legend out of the corner it had, at the replot that follows.
+    QTRY_VERIFY(view.axisRect()->insetLayout()->insetAlignment(0) != before);
     const QStringList hidden = PointsUnderLegend(view);
     QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
 }

@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -27,6 +28,15 @@ QPoint InWindow(const FormView& view, const QWidget& control, QPointF at)
 QPoint CentreInWindow(const FormView& view, const QWidget& control)
 {
     return InWindow(view, control, QRectF(control.rect()).center());
+}
+
+// Whether a window's frame covers the desktop, up to the rounding of a scaled desktop.
+bool FillsTheDesktop(const QWidget& window)
+{
+    const QRect desktop = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    return std::abs(frame.left() - desktop.left()) <= 1 && std::abs(frame.top() - desktop.top()) <= 1 &&
+           std::abs(frame.right() - desktop.right()) <= 1 && std::abs(frame.bottom() - desktop.bottom()) <= 1;
 }
 
 }  // namespace
@@ -70,7 +80,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(view.get()));
         // Maximising can take a few steps with a window manager.
         QTRY_VERIFY(view->windowState() & Qt::WindowMaximized);
-        QTest::qWait(300);
+        QTRY_VERIFY(FillsTheDesktop(*view));
     }
 
     void cleanup() { view.reset(); }
@@ -108,18 +118,25 @@ private slots:
     {
         if (view->Scale() < 1 || view->devicePixelRatio() != 1)
             QSKIP("scaled on this screen");
+        const int wipes = form->Curves().wipes();
         click(*control("Button3"));
-        QTest::qWait(200);
+        QTRY_VERIFY(form->Curves().wipes() > wipes);
         const QRect extent(QPoint(0, 0), form->Extent());
         const QImage drawn = form->grab(extent).toImage().convertToFormat(QImage::Format_RGB32);
-        const QPoint origin = view->viewport()->mapToGlobal(QPoint(0, 0));
-        const QImage screen = view->screen()
-                                  ->grabWindow(0, origin.x(), origin.y(), extent.width(), extent.height())
-                                  .toImage()
-                                  .convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(screen.size(), extent.size());
         QCOMPARE(drawn.size(), extent.size());
-        QVERIFY(screen == drawn);
+        // Once the X server shows the paint that follows the click.
+        const QPoint origin = view->viewport()->mapToGlobal(QPoint(0, 0));
+        QImage screen;
+        const auto screenShowsTheForm = [&] {
+            screen = view->screen()
+                         ->grabWindow(0, origin.x(), origin.y(), extent.width(), extent.height())
+                         .toImage()
+                         .convertToFormat(QImage::Format_RGB32);
+            return screen == drawn;
+        };
+        QTRY_VERIFY2(screenShowsTheForm(), qPrintable(QStringLiteral("screen %1×%2 against %3×%4")
+                                                          .arg(screen.width()).arg(screen.height())
+                                                          .arg(drawn.width()).arg(drawn.height())));
     }
 
     void mouseReachesTheControls()

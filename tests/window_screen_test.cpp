@@ -40,19 +40,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
         auto* example = form.findChild<QPushButton*>("Button3");
+        const int wipes = form.Curves().wipes();
         QTest::mouseClick(example, Qt::LeftButton, {}, example->rect().center());
-        QTest::qWait(200);
+        QTRY_VERIFY(form.Curves().wipes() > wipes);
 
         auto* plot = form.findChild<QWidget*>("PaintBox1");
         const QPoint origin = plot->mapToGlobal(QPoint(0, 0));
-        const QImage screen = form.screen()->grabWindow(0).toImage();
         const QImage bare = DrawVelocityChart(*FindGalaxy("NGC 3198"));
         const QPoint picture(ChartGeometry::PlotLeft, ChartGeometry::PlotTop);
 
-        // The black pen is 2 px wide: the sample's pixel or its neighbour above is black.
+        // The black pen is 2 px wide: the sample's pixel or its neighbour above is black, once
+        // the X server shows the paint that follows the click.
         const auto black = [](QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; };
         const QPoint at(column, row);
-        QVERIFY(black(screen.pixelColor(origin + at)) || black(screen.pixelColor(origin + at - QPoint(0, 1))));
+        QImage screen;
+        const auto curveShown = [&] {
+            screen = form.screen()->grabWindow(0).toImage();
+            return black(screen.pixelColor(origin + at)) || black(screen.pixelColor(origin + at - QPoint(0, 1)));
+        };
+        QTRY_VERIFY(curveShown());
         // Thirty rows below, away from the curve, the screen shows the chart picture itself.
         const QPoint below = at + QPoint(0, 30);
         QCOMPARE(screen.pixelColor(origin + below), bare.pixelColor(picture + below));
