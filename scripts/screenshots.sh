@@ -4,14 +4,15 @@
 #   docs/window.png          the window on a virtual X server after NGC 3198's isothermal
 #                            example, with the disk and halo curves and the fit panel
 #   docs/fit-panel.png       the same with the MOND curve and the chart's read-out
-#   docs/sparc-window.png    the "SPARC-Galaxien" window and its acceleration relation, on a
-#   docs/sparc-relation.png  virtual 1280 × 800 screen under the openbox window manager, as
-#                            the on-screen tests run them
+#   docs/sparc-window.png    the "SPARC-Galaxien" window and its acceleration relation, also
+#   docs/sparc-relation.png  with the quality cut (docs/sparc-relation-cut.png), on a virtual
+#                            1280 × 800 screen under the openbox window manager, as the
+#                            on-screen tests run them (tests/sparc_window_pictures.cpp)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh run test docs
 dir=${1:-build}
-bash scripts/build.sh "$dir" -DBUILD_TESTING=ON -- rotationskurven sparc_window_screen_test
+bash scripts/build.sh "$dir" -DBUILD_TESTING=ON -- rotationskurven sparc_window_pictures
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 # The window on a 1280 × 1024 screen with German numbers, after the pointer's steps ("x y" moves
@@ -39,5 +40,5 @@ window_picture() {
 window_picture docs/window.png "866 288 click 1" "770 437 click 1" "1200 1000"
 window_picture docs/fit-panel.png "866 288 click 1" "744 846 click 1" "340 131" "342 129"
 
-SPARC_PICTURES=$PWD/docs sh tests/on-screen.sh 1280x800 1 0 "$dir/tests/sparc_window_screen_test" takePictures
+sh tests/on-screen.sh 1280x800 1 0 "$dir/tests/sparc_window_pictures" "$PWD/docs"
 ls -l docs/window.png docs/fit-panel.png docs/sparc-window.png docs/sparc-relation.png docs/sparc-relation-cut.png

@@ -48,8 +48,7 @@ foreach(folder no-sparc-here corrupt-sparc)
 endforeach()
 
 # The SPARC window opened from the main window under a window manager, on the least screens it
-# is made for (1024 × 768, and 1280 × 800 at 125 %: 1024 × 640 logical) and on a large one;
-# scripts/screenshots.sh takes the README's pictures with it.
+# is made for (1024 × 768, and 1280 × 800 at 125 %: 1024 × 640 logical) and on a large one.
 add_executable(sparc_window_screen_test sparc_window_screen_test.cpp)
 target_link_libraries(sparc_window_screen_test PRIVATE ui Qt6::Test)
 foreach(screen 1024x768:1 1280x800:1.25 1920x1080:1)
@@ -61,3 +60,7 @@ foreach(screen 1024x768:1 1280x800:1.25 1920x1080:1)
                    $<TARGET_FILE:sparc_window_screen_test>)
   set_tests_properties(sparc_window_screen_test_${size}_${scale} PROPERTIES LABELS display)
 endforeach()
+
+# Not a test: scripts/screenshots.sh takes the README's pictures of the SPARC window with it.
+add_executable(sparc_window_pictures sparc_window_pictures.cpp)
+target_link_libraries(sparc_window_pictures PRIVATE ui Qt6::Test)
