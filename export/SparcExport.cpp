@@ -28,12 +28,12 @@
 
 std::string SparcUsageText()
 {
-    return QCoreApplication::translate(
+    return Fill(QCoreApplication::translate(
                "Export",
                "\nGalaxien aus Massenmodell-Dateien (SPARC: Lelli, McGaugh & Schombert 2016, AJ 152, 157):\n"
                "  --sparc NAME|all            eine der 175 SPARC-Galaxien (\"NGC3198\" oder \"NGC 3198\"), oder alle\n"
                "  --rotmod DATEI              eine eigene Datei im SPARC-Format (Rad Vobs errV Vgas Vdisk Vbul SBdisk SBbul)\n"
-               "  --halo isothermal|nfw|burkert|einasto|none   Halo-Profil (Vorgabe: isothermal)\n"
+               "  --halo %1   Halo-Profil (Vorgabe: isothermal)\n"
                "  --upsilon-disk X            Masse-Leuchtkraft-Verhältnis der Scheibe, 0.1 .. 1.5 (Vorgabe: 0.5)\n"
                "  --upsilon-bulge X           dasselbe für den Bulge, 0.1 .. 1.5 (Vorgabe: 0.7)\n"
                "  --halo-density X            Dichte des Halos in Sonnenmassen/pc³, 1e-5 .. 10 (Vorgabe: 0.01)\n"
@@ -47,8 +47,8 @@ std::string SparcUsageText()
                "  --csv DATEI|-               Kurven an den Messradien; mit --sparc all eine Zeile je Galaxie\n"
                "  --png DATEI                 die Rotationskurve als Bild, wie im Fenster \"SPARC-Galaxien\"\n"
                "  --mond                      die MOND-Kurve im Bild zeigen (mit --mond-fit immer)\n"
-               "  --decimal-separator SEP     Dezimaltrennzeichen der CSV-Datei und der Zusammenfassung\n")
-        .toStdString();
+               "  --decimal-separator SEP     Dezimaltrennzeichen der CSV-Datei und der Zusammenfassung\n"),
+                {HaloKeywords("|")});
 }
 
 namespace {
@@ -227,7 +227,7 @@ SparcParse ParseSparcOptions(int argc, char** argv)
         } else if (option == "--halo") {
             const std::optional<HaloKind> kind = HaloKindFromKeyword(*value);
             if (!kind)
-                return fail(UnknownHaloText(*value, "isothermal, nfw, burkert, einasto, none"));
+                return fail(UnknownHaloText(*value, HaloKeywords(", ")));
             o.model.halo.kind = *kind;
         } else if (option == "--interpolation") {
             if (*value != "simple" && *value != "rar")

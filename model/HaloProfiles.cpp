@@ -7,15 +7,10 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+// Marks the profiles' names for lupdate; model/ has no Qt, so the mark leaves the German text.
+#define QT_TRANSLATE_NOOP(context, text) text
 
-constexpr std::array<HaloKindInfo, 5> Table{{
-    {HaloKind::PseudoIsothermal, "isothermal", false},
-    {HaloKind::Nfw, "nfw", false},
-    {HaloKind::Burkert, "burkert", false},
-    {HaloKind::Einasto, "einasto", true},
-    {HaloKind::None, "none", false},
-}};
+namespace {
 
 constexpr double Pi = std::numbers::pi;
 
@@ -25,7 +20,7 @@ constexpr double SeriesBelowArctan = 1e-2;
 constexpr double SeriesBelowLog = 1e-3;
 
 // x − arctan x
-double IsothermalShape(double x)
+double IsothermalShape(double x, double)
 {
     if (x < SeriesBelowArctan) {
         const double x2 = x * x;
@@ -35,7 +30,7 @@ double IsothermalShape(double x)
 }
 
 // ln(1+x) − x/(1+x)
-double NfwShape(double x)
+double NfwShape(double x, double)
 {
     if (x < SeriesBelowLog)
         return x * x * (1.0 / 2 - x * (2.0 / 3 - x * (3.0 / 4 - x * (4.0 / 5 - x * 5.0 / 6))));
@@ -43,7 +38,7 @@ double NfwShape(double x)
 }
 
 // ln((1+x)²(1+x²)) − 2 arctan x
-double BurkertShape(double x)
+double BurkertShape(double x, double)
 {
     if (x < SeriesBelowArctan)
         return x * x * x * (4.0 / 3 - x + x * x * x * x * (4.0 / 7 - x / 2));
@@ -61,6 +56,32 @@ double EinastoShape(double x, double alpha)
     const double logGamma = alglib::lngamma(a, sign);
     return alglib::incompletegamma(a, s) * std::exp(logFactor + logGamma);
 }
+
+double Nothing(double, double) { return 0; }
+
+constexpr std::array Table{
+    // ρ/(1+x²); 4πρ r_s³ (x − arctan x)
+    HaloKindInfo{HaloKind::PseudoIsothermal, "isothermal", QT_TRANSLATE_NOOP("HaloProfiles", "Pseudo-isotherme Kugel"),
+                 [](double x, double) { return 1 / (1 + x * x); }, 4 * Pi,
+                 IsothermalShape, false},
+    // ρ/(x(1+x)²); 4πρ r_s³ (ln(1+x) − x/(1+x)), J. F. Navarro, C. S. Frenk & S. D. M. White
+    // 1996, ApJ 462, 563
+    HaloKindInfo{HaloKind::Nfw, "nfw", QT_TRANSLATE_NOOP("HaloProfiles", "NFW-Profil"),
+                 [](double x, double) { return 1 / (x * (1 + x) * (1 + x)); }, 4 * Pi,
+                 NfwShape, false},
+    // ρ/((1+x)(1+x²)); πρ r_s³ (ln((1+x)²(1+x²)) − 2 arctan x), A. Burkert 1995, ApJ 447, L25
+    HaloKindInfo{HaloKind::Burkert, "burkert", QT_TRANSLATE_NOOP("HaloProfiles", "Burkert-Profil"),
+                 [](double x, double) { return 1 / ((1 + x) * (1 + x * x)); }, Pi,
+                 BurkertShape, false},
+    // ρ·exp(−(2/α)(x^α − 1)); 4πρ r_s³ e^(2/α) α⁻¹ (α/2)^(3/α) γ(3/α, (2/α)x^α), J. Einasto
+    // 1965, Trudy Astrofiz. Inst. Alma-Ata 5, 87.
+    // γ is the lower incomplete gamma function, ALGLIB's regularised P(a, s) times Γ(a).
+    HaloKindInfo{HaloKind::Einasto, "einasto", QT_TRANSLATE_NOOP("HaloProfiles", "Einasto-Profil"),
+                 [](double x, double alpha) { return std::exp(-2 / alpha * (std::pow(x, alpha) - 1)); }, 4 * Pi,
+                 EinastoShape, true},
+    HaloKindInfo{HaloKind::None, "none", QT_TRANSLATE_NOOP("HaloProfiles", "kein Halo"), Nothing, 0, Nothing,
+                 false},
+};
 
 }  // namespace
 
@@ -84,32 +105,24 @@ std::optional<HaloKind> HaloKindFromKeyword(std::string_view keyword)
     return std::nullopt;
 }
 
+std::string HaloKeywords(std::string_view separator)
+{
+    std::string out;
+    for (const HaloKindInfo& info : Table)
+        out.append(out.empty() ? "" : separator).append(info.keyword);
+    return out;
+}
+
 double HaloDensity(const HaloParameters& h, double r)
 {
-    const double rho = h.density * units::PerCubicParsec;
-    const double x = r / h.scale;
-    switch (h.kind) {
-    case HaloKind::PseudoIsothermal: return rho / (1 + x * x);
-    case HaloKind::Nfw: return rho / (x * (1 + x) * (1 + x));
-    case HaloKind::Burkert: return rho / ((1 + x) * (1 + x * x));
-    case HaloKind::Einasto: return rho * std::exp(-2 / h.alpha * (std::pow(x, h.alpha) - 1));
-    case HaloKind::None: break;
-    }
-    return 0;
+    return h.density * units::PerCubicParsec * Info(h.kind).density(r / h.scale, h.alpha);
 }
 
 double HaloEnclosedMass(const HaloParameters& h, double r)
 {
-    const double x = r / h.scale;
+    const HaloKindInfo& info = Info(h.kind);
     const double unit = h.density * units::PerCubicParsec * h.scale * h.scale * h.scale;
-    switch (h.kind) {
-    case HaloKind::PseudoIsothermal: return 4 * Pi * unit * IsothermalShape(x);
-    case HaloKind::Nfw: return 4 * Pi * unit * NfwShape(x);
-    case HaloKind::Burkert: return Pi * unit * BurkertShape(x);
-    case HaloKind::Einasto: return 4 * Pi * unit * EinastoShape(x, h.alpha);
-    case HaloKind::None: break;
-    }
-    return 0;
+    return info.massFactor * unit * info.massShape(r / h.scale, h.alpha);
 }
 
 double HaloVelocitySquared(const HaloParameters& h, double r)

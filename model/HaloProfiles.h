@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace units {
@@ -21,19 +22,30 @@ inline constexpr double AccelerationUnit = 1e6 / KiloparsecMetres;
 inline constexpr double PerCubicParsec = 1e9;
 }  // namespace units
 
+// None stays last: the table holds every kind before it once, and no halo.
 enum class HaloKind { PseudoIsothermal, Nfw, Burkert, Einasto, None };
 
-// One row of the profile table.
+// The German name of a profile is translated in this context by the layers with Qt.
+inline constexpr const char* HaloNameContext = "HaloProfiles";
+
+// One row of the profile table: everything a profile is, so that a new profile is one row.
 struct HaloKindInfo {
     HaloKind kind;
     std::string_view keyword;  // export option and JSON value: "isothermal", "nfw", …
-    bool hasAlpha;             // the Einasto shape parameter applies
+    const char* name;          // German, for the chooser (translated in HaloNameContext)
+    double (*density)(double x, double alpha);  // ρ(r)/ρ at x = r/r_s
+    // M(<r) = massFactor · ρ r_s³ · massShape(x, α)
+    double massFactor;
+    double (*massShape)(double x, double alpha);
+    bool hasAlpha;  // the Einasto shape parameter applies
 };
 
 // Every profile, in the order a chooser lists them.
 std::span<const HaloKindInfo> HaloKinds();
 const HaloKindInfo& Info(HaloKind kind);
 std::optional<HaloKind> HaloKindFromKeyword(std::string_view keyword);
+// Every keyword, joined by `separator`: "isothermal|nfw|…".
+std::string HaloKeywords(std::string_view separator);
 
 struct HaloParameters {
     HaloKind kind = HaloKind::PseudoIsothermal;
@@ -46,13 +58,8 @@ struct HaloParameters {
 // ρ(r) in M☉/kpc³, r in kpc.
 double HaloDensity(const HaloParameters& halo, double r);
 
-// M(<r) in M☉, closed forms with x = r/r_s:
-//   pseudo-isothermal ρ/(1+x²):          4πρ r_s³ (x − arctan x)
-//   NFW ρ/(x(1+x)²):                     4πρ r_s³ (ln(1+x) − x/(1+x))
-//   Burkert ρ/((1+x)(1+x²)):             πρ r_s³ (ln((1+x)²(1+x²)) − 2 arctan x)
-//   Einasto ρ·exp(−(2/α)(x^α − 1)):      4πρ r_s³ e^(2/α) α⁻¹ (α/2)^(3/α) γ(3/α, (2/α)x^α)
-// γ is the lower incomplete gamma function, ALGLIB's regularised P(a, s) times Γ(a). Small x
-// use the series, where the differences above would cancel.
+// M(<r) in M☉, from the profile's closed form (each row of the table in HaloProfiles.cpp names
+// its density and mass).
 double HaloEnclosedMass(const HaloParameters& halo, double r);
 
 // V_halo² = G·M(<r)/r in (km/s)²; 0 at r = 0 and for no halo.

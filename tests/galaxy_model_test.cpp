@@ -4,23 +4,50 @@
 #include "GalaxyModel.h"
 #include "HaloProfiles.h"
 #include "MonotoneCubic.h"
+#include "TestNames.h"
 
 #include <integration.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 struct ProfileCase {
     HaloParameters halo;
-    const char* name;
 };
 
-void PrintTo(const ProfileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ProfileCase& c, std::ostream* os)
+{
+    const HaloKindInfo& info = Info(c.halo.kind);
+    *os << info.keyword;
+    if (info.hasAlpha)
+        *os << " alpha " << c.halo.alpha;
+}
+
+// Every profile of the table, with α across its range where it has one.
+std::vector<ProfileCase> TableProfiles()
+{
+    std::vector<ProfileCase> out;
+    for (const HaloKindInfo& info : HaloKinds()) {
+        if (info.kind == HaloKind::None)
+            continue;
+        if (!info.hasAlpha) {
+            out.push_back({{info.kind, 0.01, 4.0}});
+            continue;
+        }
+        for (const double alpha : {0.05, 0.17, 0.5})
+            out.push_back({{info.kind, 0.01, 4.0, alpha}});
+    }
+    return out;
+}
 
 class HaloMass : public testing::TestWithParam<ProfileCase> {};
 
@@ -53,24 +80,53 @@ TEST_P(HaloMass, ClosedFormEqualsTheIntegratedDensity)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Profiles, HaloMass,
-    testing::Values(ProfileCase{{HaloKind::PseudoIsothermal, 0.05, 3.0}, "isothermal"},
-                    ProfileCase{{HaloKind::Nfw, 0.004, 20.0}, "nfw"},
-                    ProfileCase{{HaloKind::Burkert, 0.03, 5.0}, "burkert"},
-                    ProfileCase{{HaloKind::Einasto, 0.002, 15.0, 0.17}, "einasto_017"},
-                    ProfileCase{{HaloKind::Einasto, 0.01, 4.0, 0.5}, "einasto_05"},
-                    ProfileCase{{HaloKind::Einasto, 0.01, 4.0, 0.05}, "einasto_005"}),
-    [](const testing::TestParamInfo<ProfileCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Profiles, HaloMass, testing::ValuesIn(TableProfiles()), RowName());
+
+// What a profile's density parameter and scale mean, as its paper defines them: ρ(r_s)/ρ and
+// the logarithmic slope d ln ρ / d ln r at r_s. A new profile adds its row here.
+struct DensityCase {
+    const char* keyword;
+    double atScale;
+    double slopeAtScale;
+};
+
+void PrintTo(const DensityCase& c, std::ostream* os) { *os << c.keyword; }
+
+class HaloDensityShape : public testing::TestWithParam<DensityCase> {};
+
+TEST_P(HaloDensityShape, DensityAndSlopeAtTheScaleRadius)
+{
+    const DensityCase& c = GetParam();
+    const std::optional<HaloKind> kind = HaloKindFromKeyword(c.keyword);
+    ASSERT_TRUE(kind);
+    const HaloParameters h{*kind, 0.02, 3.0};
+    const double rho = h.density * units::PerCubicParsec;
+    EXPECT_NEAR(HaloDensity(h, h.scale) / rho, c.atScale, 1e-12);
+    const double step = 1e-5;
+    const double slope = (std::log(HaloDensity(h, h.scale * std::exp(step))) -
+                          std::log(HaloDensity(h, h.scale * std::exp(-step)))) / (2 * step);
+    EXPECT_NEAR(slope, c.slopeAtScale, 1e-8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, HaloDensityShape,
+                         testing::Values(DensityCase{"isothermal", 0.5, -1.0},  // ρ is the central density
+                                         DensityCase{"nfw", 0.25, -2.0},        // ρ the characteristic one
+                                         DensityCase{"burkert", 0.25, -1.5},    // ρ the central density
+                                         DensityCase{"einasto", 1.0, -2.0}),    // ρ = ρ(r_s) = ρ₋₂
+                         RowName());
 
 TEST(HaloTable, KeywordsFindTheirProfilesAndNoHaloWeighsNothing)
 {
-    ASSERT_EQ(HaloKinds().size(), 5u);
+    ASSERT_EQ(HaloKinds().size(), static_cast<std::size_t>(HaloKind::None) + 1);
+    const std::string keywords = HaloKeywords("|");
     for (const HaloKindInfo& info : HaloKinds()) {
         EXPECT_EQ(HaloKindFromKeyword(info.keyword), info.kind);
         EXPECT_EQ(&Info(info.kind), &info);
         EXPECT_EQ(info.hasAlpha, info.kind == HaloKind::Einasto);
+        EXPECT_NE(std::string_view(info.name), "");
+        EXPECT_NE(keywords.find(info.keyword), std::string::npos) << info.keyword;
     }
+    EXPECT_EQ(std::count(keywords.begin(), keywords.end(), '|'), std::ssize(HaloKinds()) - 1);
     EXPECT_FALSE(HaloKindFromKeyword("NFW"));
     const HaloParameters none{HaloKind::None, 1.0, 1.0};
     EXPECT_EQ(HaloEnclosedMass(none, 10), 0);

@@ -238,48 +238,6 @@ Without --json, --csv and --png a summary is printed.
         <translation>%1 is read-only</translation>
     </message>
     <message>
-        <source>
-Galaxien aus Massenmodell-Dateien (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 152, 157):
-  --sparc NAME|all            eine der 175 SPARC-Galaxien (&quot;NGC3198&quot; oder &quot;NGC 3198&quot;), oder alle
-  --rotmod DATEI              eine eigene Datei im SPARC-Format (Rad Vobs errV Vgas Vdisk Vbul SBdisk SBbul)
-  --halo isothermal|nfw|burkert|einasto|none   Halo-Profil (Vorgabe: isothermal)
-  --upsilon-disk X            Masse-Leuchtkraft-Verhältnis der Scheibe, 0.1 .. 1.5 (Vorgabe: 0.5)
-  --upsilon-bulge X           dasselbe für den Bulge, 0.1 .. 1.5 (Vorgabe: 0.7)
-  --halo-density X            Dichte des Halos in Sonnenmassen/pc³, 1e-5 .. 10 (Vorgabe: 0.01)
-  --halo-scale X              Skalenradius des Halos in kpc, 0.1 .. 300 (Vorgabe: 5)
-  --einasto-alpha X           Formparameter des Einasto-Profils, 0.05 .. 1 (Vorgabe: 0.17)
-  --interpolation simple|rar  Interpolationsfunktion von MOND (Vorgabe: rar)
-  --a0 X                      Beschleunigungsskala von MOND in m/s², 2e-11 .. 5e-10 (Vorgabe: 1.2e-10)
-  --best-fit                  Dunkle Materie anpassen: Υ und Halo
-  --mond-fit                  MOND anpassen: Υ (die MOND-Kurve zeigt dann diese Anpassung)
-  --json DATEI|-              Messpunkte, Kurven an den Messradien, Parameter und Anpassungen
-  --csv DATEI|-               Kurven an den Messradien; mit --sparc all eine Zeile je Galaxie
-  --png DATEI                 die Rotationskurve als Bild, wie im Fenster &quot;SPARC-Galaxien&quot;
-  --mond                      die MOND-Kurve im Bild zeigen (mit --mond-fit immer)
-  --decimal-separator SEP     Dezimaltrennzeichen der CSV-Datei und der Zusammenfassung
-</source>
-        <translation>
-Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 152, 157):
-  --sparc NAME|all            one of the 175 SPARC galaxies (&quot;NGC3198&quot; or &quot;NGC 3198&quot;), or all
-  --rotmod FILE               a file of your own in SPARC format (Rad Vobs errV Vgas Vdisk Vbul SBdisk SBbul)
-  --halo isothermal|nfw|burkert|einasto|none   halo profile (default: isothermal)
-  --upsilon-disk X            mass-to-light ratio of the disk, 0.1 .. 1.5 (default: 0.5)
-  --upsilon-bulge X           the same for the bulge, 0.1 .. 1.5 (default: 0.7)
-  --halo-density X            density of the halo in solar masses/pc³, 1e-5 .. 10 (default: 0.01)
-  --halo-scale X              scale radius of the halo in kpc, 0.1 .. 300 (default: 5)
-  --einasto-alpha X           shape parameter of the Einasto profile, 0.05 .. 1 (default: 0.17)
-  --interpolation simple|rar  interpolation function of MOND (default: rar)
-  --a0 X                      acceleration scale of MOND in m/s², 2e-11 .. 5e-10 (default: 1.2e-10)
-  --best-fit                  fit dark matter: Υ and halo
-  --mond-fit                  fit MOND: Υ (the MOND curve then shows this fit)
-  --json FILE|-               data points, curves at the observed radii, parameters and fits
-  --csv FILE|-                curves at the observed radii; with --sparc all one row per galaxy
-  --png FILE                  the rotation curve as an image, as in the window &quot;SPARC galaxies&quot;
-  --mond                      show the MOND curve in the image (always with --mond-fit)
-  --decimal-separator SEP     decimal separator of the CSV file and of the summary
-</translation>
-    </message>
-    <message>
         <source>unbekannte Option &quot;%1&quot; für Galaxien aus Dateien (siehe --help)</source>
         <translation>unknown option &quot;%1&quot; for galaxies from files (see --help)</translation>
     </message>
@@ -378,6 +336,48 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
         <source>  c200 = %1, V200 = %2 km/s (H0 = 73 km/s/Mpc); ΛCDM erwartet c200 = %3 ± %4 dex (Dutton &amp; Macciò 2014, mit h = %5 statt Plancks h = %6)</source>
         <translation>  c200 = %1, V200 = %2 km/s (H0 = 73 km/s/Mpc); ΛCDM expects c200 = %3 ± %4 dex (Dutton &amp; Macciò 2014, with h = %5 instead of Planck&apos;s h = %6)</translation>
     </message>
+    <message>
+        <source>
+Galaxien aus Massenmodell-Dateien (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 152, 157):
+  --sparc NAME|all            eine der 175 SPARC-Galaxien (&quot;NGC3198&quot; oder &quot;NGC 3198&quot;), oder alle
+  --rotmod DATEI              eine eigene Datei im SPARC-Format (Rad Vobs errV Vgas Vdisk Vbul SBdisk SBbul)
+  --halo %1   Halo-Profil (Vorgabe: isothermal)
+  --upsilon-disk X            Masse-Leuchtkraft-Verhältnis der Scheibe, 0.1 .. 1.5 (Vorgabe: 0.5)
+  --upsilon-bulge X           dasselbe für den Bulge, 0.1 .. 1.5 (Vorgabe: 0.7)
+  --halo-density X            Dichte des Halos in Sonnenmassen/pc³, 1e-5 .. 10 (Vorgabe: 0.01)
+  --halo-scale X              Skalenradius des Halos in kpc, 0.1 .. 300 (Vorgabe: 5)
+  --einasto-alpha X           Formparameter des Einasto-Profils, 0.05 .. 1 (Vorgabe: 0.17)
+  --interpolation simple|rar  Interpolationsfunktion von MOND (Vorgabe: rar)
+  --a0 X                      Beschleunigungsskala von MOND in m/s², 2e-11 .. 5e-10 (Vorgabe: 1.2e-10)
+  --best-fit                  Dunkle Materie anpassen: Υ und Halo
+  --mond-fit                  MOND anpassen: Υ (die MOND-Kurve zeigt dann diese Anpassung)
+  --json DATEI|-              Messpunkte, Kurven an den Messradien, Parameter und Anpassungen
+  --csv DATEI|-               Kurven an den Messradien; mit --sparc all eine Zeile je Galaxie
+  --png DATEI                 die Rotationskurve als Bild, wie im Fenster &quot;SPARC-Galaxien&quot;
+  --mond                      die MOND-Kurve im Bild zeigen (mit --mond-fit immer)
+  --decimal-separator SEP     Dezimaltrennzeichen der CSV-Datei und der Zusammenfassung
+</source>
+        <translation>
+Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 152, 157):
+  --sparc NAME|all            one of the 175 SPARC galaxies (&quot;NGC3198&quot; or &quot;NGC 3198&quot;), or all
+  --rotmod FILE               a file of your own in SPARC format (Rad Vobs errV Vgas Vdisk Vbul SBdisk SBbul)
+  --halo %1   halo profile (default: isothermal)
+  --upsilon-disk X            mass-to-light ratio of the disk, 0.1 .. 1.5 (default: 0.5)
+  --upsilon-bulge X           the same for the bulge, 0.1 .. 1.5 (default: 0.7)
+  --halo-density X            density of the halo in solar masses/pc³, 1e-5 .. 10 (default: 0.01)
+  --halo-scale X              scale radius of the halo in kpc, 0.1 .. 300 (default: 5)
+  --einasto-alpha X           shape parameter of the Einasto profile, 0.05 .. 1 (default: 0.17)
+  --interpolation simple|rar  interpolation function of MOND (default: rar)
+  --a0 X                      acceleration scale of MOND in m/s², 2e-11 .. 5e-10 (default: 1.2e-10)
+  --best-fit                  fit dark matter: Υ and halo
+  --mond-fit                  fit MOND: Υ (the MOND curve then shows this fit)
+  --json FILE|-               data points, curves at the observed radii, parameters and fits
+  --csv FILE|-                curves at the observed radii; with --sparc all one row per galaxy
+  --png FILE                  the rotation curve as an image, as in the window &quot;SPARC galaxies&quot;
+  --mond                      show the MOND curve in the image (always with --mond-fit)
+  --decimal-separator SEP     decimal separator of the CSV file and of the summary
+</translation>
+    </message>
 </context>
 <context>
     <name>GalaxyCollage</name>
@@ -408,6 +408,29 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
     <message>
         <source>Computergrafik, keine Fotografie</source>
         <translation>Computer graphics, not a photograph</translation>
+    </message>
+</context>
+<context>
+    <name>HaloProfiles</name>
+    <message>
+        <source>Pseudo-isotherme Kugel</source>
+        <translation>Pseudo-isothermal sphere</translation>
+    </message>
+    <message>
+        <source>NFW-Profil</source>
+        <translation>NFW profile</translation>
+    </message>
+    <message>
+        <source>Burkert-Profil</source>
+        <translation>Burkert profile</translation>
+    </message>
+    <message>
+        <source>Einasto-Profil</source>
+        <translation>Einasto profile</translation>
+    </message>
+    <message>
+        <source>kein Halo</source>
+        <translation>no halo</translation>
     </message>
 </context>
 <context>
@@ -797,26 +820,6 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
     <message>
         <source>a0 (10⁻¹⁰ m/s²)</source>
         <translation>a0 (10⁻¹⁰ m/s²)</translation>
-    </message>
-    <message>
-        <source>Pseudo-isotherme Kugel</source>
-        <translation>Pseudo-isothermal sphere</translation>
-    </message>
-    <message>
-        <source>NFW-Profil</source>
-        <translation>NFW profile</translation>
-    </message>
-    <message>
-        <source>Burkert-Profil</source>
-        <translation>Burkert profile</translation>
-    </message>
-    <message>
-        <source>Einasto-Profil</source>
-        <translation>Einasto profile</translation>
-    </message>
-    <message>
-        <source>kein Halo</source>
-        <translation>no halo</translation>
     </message>
     <message>
         <source>RAR-Funktion</source>

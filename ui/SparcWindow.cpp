@@ -79,14 +79,7 @@ ParameterControl::Range RangeOf(const ControlRow& row)
 
 QString HaloName(HaloKind kind)
 {
-    switch (kind) {
-    case HaloKind::PseudoIsothermal: return QCoreApplication::translate("SparcWindow", "Pseudo-isotherme Kugel");
-    case HaloKind::Nfw: return QCoreApplication::translate("SparcWindow", "NFW-Profil");
-    case HaloKind::Burkert: return QCoreApplication::translate("SparcWindow", "Burkert-Profil");
-    case HaloKind::Einasto: return QCoreApplication::translate("SparcWindow", "Einasto-Profil");
-    case HaloKind::None: return QCoreApplication::translate("SparcWindow", "kein Halo");
-    }
-    return {};
+    return QCoreApplication::translate(HaloNameContext, Info(kind).name);
 }
 
 QString InterpolationName(Interpolation function)
