@@ -91,18 +91,7 @@ std::string Localised(double value, const std::string& separator, const char* fo
     return text;
 }
 
-bool Uses(const GalaxyData& g, const MassModel& m, FitParameter p, bool mond)
-{
-    switch (p) {
-    case FitParameter::UpsilonDisk: return true;
-    case FitParameter::UpsilonBulge: return g.HasBulge();
-    case FitParameter::HaloDensity:
-    case FitParameter::HaloScale: return !mond && m.halo.kind != HaloKind::None;
-    case FitParameter::EinastoAlpha: return !mond && Info(m.halo.kind).hasAlpha;
-    case FitParameter::A0: return mond;
-    }
-    return false;
-}
+Prediction PredictionOf(bool mond) { return mond ? Prediction::Mond : Prediction::DarkMatter; }
 
 // {"upsilon_disk": …, …, "einasto_alpha": …}, null where the galaxy or model has no such part.
 std::string JsonParameters(const GalaxyData& g, const MassModel& m, bool mond)
@@ -112,7 +101,7 @@ std::string JsonParameters(const GalaxyData& g, const MassModel& m, bool mond)
         if (p.parameter == FitParameter::A0)
             continue;
         out += (out.size() > 1 ? ", " : "") + JsonString(p.key) + ": " +
-               (Uses(g, m, p.parameter, mond) ? JsonNumber(ValueOf(m, p.parameter)) : "null");
+               (Uses(g, m, PredictionOf(mond), p.parameter) ? JsonNumber(ValueOf(m, p.parameter)) : "null");
     }
     return out + "}";
 }
@@ -361,7 +350,7 @@ std::string SummaryParameters(const GalaxyData& g, const MassModel& m, bool mond
         {FitParameter::A0, "a0 (m/s²)"}};
     std::string out;
     for (const auto& [parameter, label] : labels) {
-        if (!Uses(g, m, parameter, mond))
+        if (!Uses(g, m, PredictionOf(mond), parameter))
             continue;
         out += "  " + QCoreApplication::translate("Export", label).toStdString() + " = " +
                Localised(ValueOf(m, parameter), separator, "%.4g");
@@ -531,7 +520,7 @@ std::string CatalogueCsv(const std::vector<GalaxyExport>& all, const SparcOption
     const auto row = [&](const GalaxyData& g, const FitResult& f, bool mond) {
         std::string out;
         for (const FitParameter p : Columns(mond))
-            out += delimiter + (Uses(g, f.model, p, mond) ? Localised(ValueOf(f.model, p), o.separator) : "");
+            out += delimiter + (Uses(g, f.model, PredictionOf(mond), p) ? Localised(ValueOf(f.model, p), o.separator) : "");
         return out + delimiter + Localised(f.chi2, o.separator) + delimiter + std::to_string(f.dof) + delimiter +
                Localised(f.reducedChi2, o.separator);
     };

@@ -389,13 +389,6 @@ FitResult Fit(const GalaxyData& galaxy, const MassModel& start, Prediction predi
     return result;
 }
 
-std::vector<FitParameter> Upsilons(const GalaxyData& galaxy)
-{
-    if (galaxy.HasBulge())
-        return {FitParameter::UpsilonDisk, FitParameter::UpsilonBulge};
-    return {FitParameter::UpsilonDisk};
-}
-
 }  // namespace
 
 std::span<const FitParameterInfo> FitParameters() { return Table; }
@@ -445,22 +438,41 @@ QuotedError QuoteError(const FitResult& fit, std::size_t k)
     return {QuotedError::Form::PlusMinus, sigma, 2};
 }
 
+bool Uses(const GalaxyData& galaxy, const MassModel& model, Prediction prediction, FitParameter parameter)
+{
+    const bool halo = prediction == Prediction::DarkMatter && model.halo.kind != HaloKind::None;
+    switch (parameter) {
+    case FitParameter::UpsilonDisk: return true;
+    case FitParameter::UpsilonBulge: return galaxy.HasBulge();
+    case FitParameter::HaloDensity:
+    case FitParameter::HaloScale: return halo;
+    case FitParameter::EinastoAlpha: return halo && Info(model.halo.kind).hasAlpha;
+    case FitParameter::A0: return prediction == Prediction::Mond;
+    }
+    return false;
+}
+
+std::vector<FitParameter> FreeParameters(const GalaxyData& galaxy, const MassModel& model, Prediction prediction,
+                                         const FitOptions& options)
+{
+    std::vector<FitParameter> free;
+    for (const FitParameterInfo& p : Table) {
+        const bool chosen = p.parameter == FitParameter::EinastoAlpha ? options.freeAlpha
+                            : p.parameter == FitParameter::A0         ? options.freeA0
+                                                                      : true;
+        if (chosen && Uses(galaxy, model, prediction, p.parameter))
+            free.push_back(p.parameter);
+    }
+    return free;
+}
+
 FitResult FitDarkMatter(const GalaxyData& galaxy, const MassModel& start, const FitOptions& options)
 {
-    std::vector<FitParameter> free = Upsilons(galaxy);
-    if (start.halo.kind != HaloKind::None) {
-        free.push_back(FitParameter::HaloDensity);
-        free.push_back(FitParameter::HaloScale);
-        if (options.freeAlpha && Info(start.halo.kind).hasAlpha)
-            free.push_back(FitParameter::EinastoAlpha);
-    }
-    return Fit(galaxy, start, Prediction::DarkMatter, free, options);
+    return Fit(galaxy, start, Prediction::DarkMatter,
+               FreeParameters(galaxy, start, Prediction::DarkMatter, options), options);
 }
 
 FitResult FitMond(const GalaxyData& galaxy, const MassModel& start, const FitOptions& options)
 {
-    std::vector<FitParameter> free = Upsilons(galaxy);
-    if (options.freeA0)
-        free.push_back(FitParameter::A0);
-    return Fit(galaxy, start, Prediction::Mond, free, options);
+    return Fit(galaxy, start, Prediction::Mond, FreeParameters(galaxy, start, Prediction::Mond, options), options);
 }

@@ -69,10 +69,18 @@ struct QuotedError {
 };
 QuotedError QuoteError(const FitResult& fit, std::size_t k);
 
-// Υ_disk, Υ_bulge (where the galaxy has a bulge), the halo's density and scale (and α when
-// freed) for the start model's halo profile; for no halo only the Υ's.
+// Whether the model of the galaxy predicts with the parameter: Υ_disk always, Υ_bulge where the
+// galaxy has a bulge, the halo's density and scale for dark matter with a halo, α for a profile
+// that has it, a0 for MOND.
+bool Uses(const GalaxyData& galaxy, const MassModel& model, Prediction prediction, FitParameter parameter);
+
+// The parameters a fit frees, in the order of FitParameters(): those used, α and a0 only where
+// the options free them.
+std::vector<FitParameter> FreeParameters(const GalaxyData& galaxy, const MassModel& model, Prediction prediction,
+                                         const FitOptions& options);
+
+// The free parameters of the start model's halo profile (FreeParameters).
 FitResult FitDarkMatter(const GalaxyData& galaxy, const MassModel& start, const FitOptions& options = {});
 
-// Υ_disk, Υ_bulge (where the galaxy has a bulge) and a0 when freed, for the start model's
-// interpolation function.
+// The free parameters of MOND (FreeParameters) for the start model's interpolation function.
 FitResult FitMond(const GalaxyData& galaxy, const MassModel& start, const FitOptions& options = {});

@@ -562,15 +562,15 @@ void SparcWindow::ShowCurrentGalaxy()
 
 void SparcWindow::EnableControls()
 {
-    const auto kind = static_cast<HaloKind>(haloChooser_->currentData().toInt());
-    const bool halo = kind != HaloKind::None;
-    controls_.at(FitParameter::HaloDensity)->setEnabled(halo);
-    controls_.at(FitParameter::HaloScale)->setEnabled(halo);
-    controls_.at(FitParameter::EinastoAlpha)->setEnabled(Info(kind).hasAlpha);
-    controls_.at(FitParameter::UpsilonBulge)->setEnabled(galaxy_ && galaxy_->HasBulge());
+    // Without a galaxy, one without a bulge.
+    static const GalaxyData noGalaxy;
+    const GalaxyData& galaxy = galaxy_ ? *galaxy_ : noGalaxy;
+    const MassModel model = Model();
     const bool mond = mondBox_->isChecked();
+    for (const auto& [parameter, control] : controls_)
+        control->setEnabled(Uses(galaxy, model, Prediction::DarkMatter, parameter) ||
+                            (mond && Uses(galaxy, model, Prediction::Mond, parameter)));
     interpolationChooser_->setEnabled(mond);
-    controls_.at(FitParameter::A0)->setEnabled(mond);
 }
 
 void SparcWindow::Redraw()
