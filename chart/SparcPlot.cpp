@@ -100,20 +100,16 @@ RotationCurvePlot MakeRotationCurvePlot(const GalaxyData& galaxy, const MassMode
     plot.radiusRange = {0, last * RadiusMargin};
     plot.velocityRange = {low * Headroom, high * Headroom};
 
-    CurveSet atPoints = CurvesAtPoints(galaxy, model);
-    if (ownMond)
-        atPoints.mond = CurvesAtPoints(galaxy, *mondModel).mond;
     double largest = MinimumResidual;
     for (CurveKind kind : {CurveKind::Total, CurveKind::Mond}) {
         if (!Shown(kind, galaxy, choice))
             continue;
-        PlotResiduals residuals{kind, plot.radius, {}};
-        const std::vector<double>& v = Values(atPoints, kind);
-        for (std::size_t i = 0; i < galaxy.points.size(); ++i) {
-            const RotationPoint& p = galaxy.points[i];
-            residuals.value.push_back((p.velocity - v[i]) / p.error);
-            largest = std::max(largest, std::abs(residuals.value.back()));
-        }
+        const bool mond = kind == CurveKind::Mond;
+        PlotResiduals residuals{kind, plot.radius,
+                                Residuals(galaxy, mond && ownMond ? *mondModel : model,
+                                          mond ? Prediction::Mond : Prediction::DarkMatter)};
+        for (const double r : residuals.value)
+            largest = std::max(largest, std::abs(r));
         plot.residuals.push_back(std::move(residuals));
     }
     plot.residualRange = {-largest * Headroom, largest * Headroom};

@@ -74,7 +74,7 @@ struct Problem {
     {
         for (std::size_t i = 0; i < halo.size(); ++i) {
             const RotationPoint& p = galaxy->points[i];
-            out[i] = (p.velocity - std::sqrt(PredictedSquared(p, m, prediction, halo[i]))) / p.error;
+            out[i] = ResidualOf(p, PredictedVelocity(p, m, prediction, halo[i]));
         }
     }
 

@@ -94,21 +94,30 @@ CurveSet CurvesAt(const GalaxyData& g, const MassModel& m, std::span<const doubl
     return c;
 }
 
-double PredictedSquared(const RotationPoint& p, const MassModel& m, Prediction prediction, double haloSquared)
+double PredictedVelocity(const RotationPoint& p, const MassModel& m, Prediction prediction, double haloSquared)
 {
     const double baryons = BaryonsSquared(p, m.upsilonDisk, m.upsilonBulge);
-    return prediction == Prediction::Mond ? MondSquared(baryons, p.radius, m.interpolation, m.a0)
-                                          : std::max(0.0, baryons + haloSquared);
+    return std::sqrt(prediction == Prediction::Mond ? MondSquared(baryons, p.radius, m.interpolation, m.a0)
+                                                    : std::max(0.0, baryons + haloSquared));
+}
+
+double ResidualOf(const RotationPoint& p, double velocity) { return (p.velocity - velocity) / p.error; }
+
+std::vector<double> Residuals(const GalaxyData& g, const MassModel& m, Prediction prediction)
+{
+    std::vector<double> out;
+    for (const RotationPoint& p : g.points) {
+        const double halo = prediction == Prediction::Mond ? 0 : HaloVelocitySquared(m.halo, p.radius);
+        out.push_back(ResidualOf(p, PredictedVelocity(p, m, prediction, halo)));
+    }
+    return out;
 }
 
 double Chi2(const GalaxyData& g, const MassModel& m, Prediction prediction)
 {
     double chi2 = 0;
-    for (const RotationPoint& p : g.points) {
-        const double halo = prediction == Prediction::Mond ? 0 : HaloVelocitySquared(m.halo, p.radius);
-        const double residual = (p.velocity - std::sqrt(PredictedSquared(p, m, prediction, halo))) / p.error;
+    for (const double residual : Residuals(g, m, prediction))
         chi2 += residual * residual;
-    }
     return chi2;
 }
 

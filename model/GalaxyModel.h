@@ -75,7 +75,9 @@ struct CurveSet {
     std::vector<double> radius, gas, disk, bulge, baryons, halo, total, mond;
 };
 
-// At the observed radii, exactly from the file's values.
+// At the observed radii, exactly from the file's values. Each component is Υ·(V·|V|) and the
+// total their sum, as the curves are drawn; PredictedVelocity forms (Υ·V)·|V|, as χ² and the
+// fits always have. They part in the last bit, and the exported curves keep theirs.
 CurveSet CurvesAtPoints(const GalaxyData& galaxy, const MassModel& model);
 
 // At any radii ≥ 0 up to the last observed one: the signed squares of gas, disk and bulge
@@ -86,11 +88,18 @@ CurveSet CurvesAt(const GalaxyData& galaxy, const MassModel& model, std::span<co
 
 enum class Prediction { DarkMatter, Mond };
 
-// V² of the prediction at one point, (km/s)², not negative: the total with the halo's V² given
-// (dark matter), or MOND's (the halo's is not used).
-double PredictedSquared(const RotationPoint& p, const MassModel& model, Prediction prediction, double haloSquared);
+// V of the prediction at one observed point, km/s: the total with the halo's V² given (dark
+// matter), or MOND's (the halo's is not used). The one place a model meets the observations:
+// χ², the fits' residuals and the residuals plotted.
+double PredictedVelocity(const RotationPoint& p, const MassModel& model, Prediction prediction, double haloSquared);
 
-// χ² = Σ ((Vobs − V)/errV)² over every point, V the total (dark matter) or the MOND velocity.
+// (Vobs − V)/errV, the residual of the general model.
+double ResidualOf(const RotationPoint& p, double velocity);
+
+// ResidualOf() of PredictedVelocity() at every point.
+std::vector<double> Residuals(const GalaxyData& galaxy, const MassModel& model, Prediction prediction);
+
+// χ² = Σ ResidualOf² over every point, V the total (dark matter) or the MOND velocity.
 double Chi2(const GalaxyData& galaxy, const MassModel& model, Prediction prediction);
 
 // A point of the radial acceleration relation, m/s².
