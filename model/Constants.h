@@ -4,6 +4,8 @@
 // Every constant exactly as the model uses it; extended precision unless said.
 namespace constants {
 
+// The original program's parsec, to which the classroom pictures and every pixel are
+// calibrated: 7 × 10⁻⁸ above the IAU's that the general model uses (units::KiloparsecMetres).
 inline constexpr long double Parsec = 3.0856778e16L;                   // m
 inline constexpr long double Kiloparsec = 3.0856778e19L;               // m
 inline constexpr long double G = 6.674e-11L;                           // m³ kg⁻¹ s⁻²

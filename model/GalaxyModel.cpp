@@ -15,7 +15,7 @@ bool GalaxyData::HasBulge() const
 double Nu(Interpolation function, double y)
 {
     if (function == Interpolation::Simple)
-        return 0.5 + std::sqrt(0.25 + 1 / y);
+        return mond::SimpleNu(1 / y);
     return -1 / std::expm1(-std::sqrt(y));
 }
 

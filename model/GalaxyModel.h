@@ -12,6 +12,7 @@
 // Every function is pure and may run on any thread.
 
 #include "HaloProfiles.h"
+#include "MondConstants.h"
 
 #include <span>
 #include <string>
@@ -43,9 +44,6 @@ enum class Interpolation { Simple, Rar };
 
 double Nu(Interpolation function, double y);
 
-namespace mond_defaults {
-inline constexpr double A0 = 1.2e-10;  // m/s², McGaugh, Lelli & Schombert 2016
-}
 
 // Mass-to-light ratios at 3.6 µm, McGaugh & Schombert 2014 (AJ 148, 77), as SPARC uses them.
 inline constexpr double DefaultUpsilonDisk = 0.5;
@@ -57,7 +55,7 @@ struct MassModel {
     double upsilonBulge = DefaultUpsilonBulge;
     HaloParameters halo;
     Interpolation interpolation = Interpolation::Rar;
-    double a0 = mond_defaults::A0;  // m/s²
+    double a0 = static_cast<double>(mond::A0);  // m/s²
 };
 
 // V_bar² at one point, (km/s)², signed.

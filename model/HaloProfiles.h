@@ -14,7 +14,8 @@
 namespace units {
 // Newton's constant in the units of rotation curves (kpc (km/s)² / M☉), as in the SPARC papers.
 inline constexpr double G = 4.30091e-6;
-// kpc in m (IAU 2015 parsec × 1000), to turn (km/s)²/kpc into m/s².
+// kpc in m (IAU 2015 parsec × 1000), to turn (km/s)²/kpc into m/s². The classroom model keeps
+// the rounder constants::Kiloparsec its pictures are calibrated to; the data here need the exact one.
 inline constexpr double KiloparsecMetres = 3.0856775814913673e19;
 // (km/s)²/kpc in m/s².
 inline constexpr double AccelerationUnit = 1e6 / KiloparsecMetres;

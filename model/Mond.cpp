@@ -11,7 +11,7 @@ long double MondVelocityFromDisk(long double r, long double diskVelocity, long d
     const long double gN = (diskVelocity * diskVelocity + gasSquare) / r;
     if (gN <= 0)
         return 0;
-    const long double nu = 0.5L + std::sqrt(0.25L + mond::A0 / gN);
+    const long double nu = mond::SimpleNu(mond::A0 / gN);
     return std::sqrt(gN * nu * r);
 }
 

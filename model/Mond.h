@@ -2,13 +2,11 @@
 #pragma once
 
 #include "ModelState.h"
+#include "MondConstants.h"
 
 // Modified Newtonian dynamics from the visible matter alone (the disk, and the gas while it is
 // on), for comparison with a dark-matter halo: M. Milgrom 1983, ApJ 270, 365, with the "simple"
-// interpolation function of B. Famaey & J. Binney 2005, MNRAS 363, 603.
-namespace mond {
-inline constexpr long double A0 = 1.2e-10L;  // m/s², the acceleration scale
-}
+// interpolation function (mond::SimpleNu) in 80 bits.
 
 // v(r) = sqrt(g·r) with g = gN·ν(gN/a0), ν(x) = 1/2 + sqrt(1/4 + 1/x),
 // gN = (vDisk(r)² + vGas·|vGas|)/r; m/s, for a disk velocity and the gas's signed square already
