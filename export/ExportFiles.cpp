@@ -100,7 +100,7 @@ std::string JsonFit(const std::optional<FitQuality>& fit)
         return "null";
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, "{\"points\": %d, \"chi2\": %.17g, \"reduced_chi2\": %.17g}",
-                  fit->points, fit->chi2, fit->reducedChi2);
+                  fit->points, fit->chi2, fit->chi2PerPoint);
     return buffer;
 }
 

@@ -109,7 +109,7 @@ std::string JsonParameters(const GalaxyData& g, const MassModel& m, bool mond)
 std::string JsonFit(const GalaxyData& g, const FitResult& f, bool mond)
 {
     std::string out = "{\"chi2\": " + JsonNumber(f.chi2) + ", \"dof\": " + std::to_string(f.dof) +
-                      ", \"reduced_chi2\": " + JsonNumber(f.reducedChi2) + ", \"free\": [";
+                      ", \"reduced_chi2\": " + JsonNumber(f.chi2PerDof) + ", \"free\": [";
     for (std::size_t k = 0; k < f.free.size(); ++k)
         out += (k ? ", " : "") + JsonString(Info(f.free[k]).key);
     // "errors": 1σ of the parameters fitted linearly, "log10_errors": in dex of those searched in
@@ -383,7 +383,7 @@ std::string SummaryFit(const FitResult& f, const std::string& separator)
     if (f.free.empty())
         return out + ", χ²/N = " + Localised(f.chi2 / f.points, separator, "%.2f") + "\n";
     return out + ", N − k = " + std::to_string(f.dof) + " (k = " + std::to_string(f.free.size()) +
-           "), χ²/(N − k) = " + (std::isfinite(f.reducedChi2) ? Localised(f.reducedChi2, separator, "%.2f") : "–") +
+           "), χ²/(N − k) = " + (std::isfinite(f.chi2PerDof) ? Localised(f.chi2PerDof, separator, "%.2f") : "–") +
            "\n";
 }
 
@@ -394,7 +394,7 @@ FitResult Unfitted(const GalaxyData& g, const MassModel& m, Prediction predictio
     r.model = m;
     r.chi2 = Chi2(g, m, prediction);
     r.points = r.dof = static_cast<int>(g.points.size());
-    r.reducedChi2 = r.chi2 / r.points;
+    r.chi2PerDof = r.chi2 / r.points;
     return r;
 }
 
@@ -522,7 +522,7 @@ std::string CatalogueCsv(const std::vector<GalaxyExport>& all, const SparcOption
         for (const FitParameter p : Columns(mond))
             out += delimiter + (Uses(g, f.model, PredictionOf(mond), p) ? Localised(ValueOf(f.model, p), o.separator) : "");
         return out + delimiter + Localised(f.chi2, o.separator) + delimiter + std::to_string(f.dof) + delimiter +
-               Localised(f.reducedChi2, o.separator);
+               Localised(f.chi2PerDof, o.separator);
     };
     // The 1σ of each fit's parameters come last, so that the columns before keep their places: in
     // dex where searched in log10, empty where not fitted, at a bound or not fixed by the data.
@@ -571,9 +571,9 @@ std::string CatalogueSummary(const std::vector<GalaxyExport>& all, const SparcOp
     std::vector<double> dm, mond;
     for (const GalaxyExport& e : all) {
         if (e.fit)
-            dm.push_back(e.fit->reducedChi2);
+            dm.push_back(e.fit->chi2PerDof);
         if (e.mondFit)
-            mond.push_back(e.mondFit->reducedChi2);
+            mond.push_back(e.mondFit->chi2PerDof);
     }
     std::string out =
         Fill(QCoreApplication::translate("Export", "%1 Galaxien, Median von χ²/(N − k):"), {std::to_string(all.size())}) +

@@ -238,7 +238,7 @@ FitQuality Chi2(std::span<const ObservedPoint> points, const VelocityCurve& velo
         quality.chi2 += r.value * r.value;
         ++quality.points;
     }
-    quality.reducedChi2 = quality.points ? quality.chi2 / quality.points : 0;
+    quality.chi2PerPoint = quality.points ? quality.chi2 / quality.points : 0;
     return quality;
 }
 
@@ -259,7 +259,7 @@ std::optional<FitQuality> MondFit(const ModelState& s, const GalaxyProfile& gala
 std::optional<double> ReducedChi2(const FitQuality& fit, int freeParameters)
 {
     if (freeParameters == 0)
-        return fit.reducedChi2;
+        return fit.chi2PerPoint;
     const int dof = fit.points - freeParameters;
     if (dof <= 0)
         return std::nullopt;

@@ -16,7 +16,7 @@
 struct FitQuality {
     int points;          // N, the points used
     double chi2;         // Σ ((v_obs − v_model) / σ)²
-    double reducedChi2;  // χ² / N
+    double chi2PerPoint;  // χ² / N
 };
 
 // A velocity curve: v(r) in m/s for r in m.

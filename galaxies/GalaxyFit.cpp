@@ -376,7 +376,7 @@ FitResult Fit(const GalaxyData& galaxy, const MassModel& start, Prediction predi
     result.cancelled = problem.Cancelled();
     result.model = problem.At(best.data());
     result.chi2 = Chi2(galaxy, result.model, prediction);
-    result.reducedChi2 = result.dof > 0 ? result.chi2 / result.dof : NaN;
+    result.chi2PerDof = result.dof > 0 ? result.chi2 / result.dof : NaN;
     std::vector<bool> held(best.size());
     for (std::size_t k = 0; k < best.size(); ++k) {
         const FitParameterInfo& p = *problem.free[k];

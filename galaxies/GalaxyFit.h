@@ -50,7 +50,7 @@ struct FitResult {
     double chi2 = 0;
     int points = 0;      // N
     int dof = 0;         // N − k
-    double reducedChi2 = 0;  // χ²/(N − k); NaN where N ≤ k
+    double chi2PerDof = 0;   // χ²/(N − k), per degree of freedom; NaN where N ≤ k
     std::vector<FitParameter> free;  // the k fitted parameters
     // 1σ of each: in its own unit where fitted linearly, in dex where Info(p).logarithmic; NaN
     // where it stopped at a bound (held there for the others' errors) or the data do not fix it.

@@ -29,7 +29,7 @@ TEST(Chi2, SumsWeightedResidualsOfPointsWithErrorBars)
     });
     EXPECT_EQ(q.points, 3);
     EXPECT_NEAR(q.chi2, 0.25 + 2.56 + 256.0, 1e-9);
-    EXPECT_NEAR(q.reducedChi2, (0.25 + 2.56 + 256.0) / 3, 1e-9);
+    EXPECT_NEAR(q.chi2PerPoint, (0.25 + 2.56 + 256.0) / 3, 1e-9);
 }
 
 TEST(Chi2, NoFitWhereTheModelCannotComputeTheCurve)

@@ -68,7 +68,7 @@ TEST_P(RecoversTheTruth, FromAnyStart)
     const bool bulge = g.HasBulge();
     EXPECT_EQ(a.free.size(), bulge ? 4u : 3u);
     EXPECT_EQ(a.dof, static_cast<int>(g.points.size()) - (bulge ? 4 : 3));
-    EXPECT_DOUBLE_EQ(a.reducedChi2, a.chi2 / a.dof);
+    EXPECT_DOUBLE_EQ(a.chi2PerDof, a.chi2 / a.dof);
     EXPECT_TRUE(a.atBound.empty());
     ASSERT_EQ(a.errors.size(), a.free.size());
     for (const double e : a.errors)

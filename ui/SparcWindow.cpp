@@ -802,7 +802,7 @@ void SparcWindow::FillFitTable()
                                      .arg(fit.free.size())
                                      .arg(fit.dof)
                                      .arg(names.join(QStringLiteral(", "))));
-    add(QStringLiteral("χ²/(N − k)"), number(fit.reducedChi2));
+    add(QStringLiteral("χ²/(N − k)"), number(fit.chi2PerDof));
     for (std::size_t i = 0; i < fit.free.size(); ++i) {
         const ControlRow& row = Row(fit.free[i]);
         const QuotedError error = QuoteError(fit, i);
