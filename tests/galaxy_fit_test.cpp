@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +87,55 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TruthCase>& info) { return std::string(info.param.name); });
 
 // A fine grid over all three parameters finds nothing better than the fit.
+// Which parameters a model of a galaxy frees for a fit: the window's sliders, the export's
+// columns and both fits ask FreeParameters and Uses.
+struct FreeCase {
+    const char* name;
+    bool bulge;
+    HaloKind halo;
+    Prediction prediction;
+    bool freeAlpha;
+    bool freeA0;
+    std::vector<FitParameter> free;
+};
+
+void PrintTo(const FreeCase& c, std::ostream* os) { *os << c.name; }
+
+class FreesTheParametersItUses : public testing::TestWithParam<FreeCase> {};
+
+TEST_P(FreesTheParametersItUses, ForTheGalaxyAndModel)
+{
+    const FreeCase& c = GetParam();
+    GalaxyData g;
+    g.points = {{1.0, 50.0, 5.0, 10.0, 40.0, c.bulge ? 30.0 : 0.0, 0, 0}};
+    MassModel m;
+    m.halo.kind = c.halo;
+    EXPECT_EQ(FreeParameters(g, m, c.prediction, {c.freeAlpha, c.freeA0, nullptr}), c.free);
+    // A fit frees at most what the model uses, and with α and a0 freed all of it.
+    const std::vector<FitParameter> all = FreeParameters(g, m, c.prediction, {true, true, nullptr});
+    for (const FitParameterInfo& p : FitParameters())
+        EXPECT_EQ(Uses(g, m, c.prediction, p.parameter), std::count(all.begin(), all.end(), p.parameter) == 1) << p.key;
+}
+
+using P = FitParameter;
+INSTANTIATE_TEST_SUITE_P(
+    Models, FreesTheParametersItUses,
+    testing::Values(
+        FreeCase{"nfw", false, HaloKind::Nfw, Prediction::DarkMatter, false, false,
+                 {P::UpsilonDisk, P::HaloDensity, P::HaloScale}},
+        FreeCase{"einasto_alpha_freed_with_bulge", true, HaloKind::Einasto, Prediction::DarkMatter, true, false,
+                 {P::UpsilonDisk, P::UpsilonBulge, P::HaloDensity, P::HaloScale, P::EinastoAlpha}},
+        FreeCase{"einasto_alpha_held", false, HaloKind::Einasto, Prediction::DarkMatter, false, true,
+                 {P::UpsilonDisk, P::HaloDensity, P::HaloScale}},
+        FreeCase{"burkert_has_no_alpha", false, HaloKind::Burkert, Prediction::DarkMatter, true, false,
+                 {P::UpsilonDisk, P::HaloDensity, P::HaloScale}},
+        FreeCase{"no_halo", true, HaloKind::None, Prediction::DarkMatter, true, true,
+                 {P::UpsilonDisk, P::UpsilonBulge}},
+        FreeCase{"mond_a0_held_halo_unused", false, HaloKind::Nfw, Prediction::Mond, true, false, {P::UpsilonDisk}},
+        FreeCase{"mond_a0_freed_with_bulge", true, HaloKind::None, Prediction::Mond, false, true,
+                 {P::UpsilonDisk, P::UpsilonBulge, P::A0}}),
+    [](const testing::TestParamInfo<FreeCase>& info) { return std::string(info.param.name); });
+
 TEST(DarkMatterFit, IsTheGlobalMinimumWithinTheBounds)
 {
     const GalaxyData& g = Sparc("NGC2403");
