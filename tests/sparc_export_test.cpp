@@ -75,7 +75,7 @@ TEST(SparcExport, JsonOfAGalaxyWithBothFits)
     // Υ fitted linearly has its 1σ in its unit; density and scale, searched in log10, in dex.
     EXPECT_EQ(Keys(fit["errors"].toObject()), (QStringList{"upsilon_disk"}));
     EXPECT_EQ(Keys(fit["log10_errors"].toObject()), (QStringList{"halo_density", "halo_scale"}));
-    for (const QJsonValue sigma : {fit["errors"]["upsilon_disk"], fit["log10_errors"]["halo_density"],
+    for (const QJsonValue& sigma : {fit["errors"]["upsilon_disk"], fit["log10_errors"]["halo_density"],
                                    fit["log10_errors"]["halo_scale"]})
         EXPECT_GT(sigma.toDouble(), 0);
     EXPECT_EQ(fit["parameters"].toObject(), json["parameters"].toObject());  // the curves show the fit
@@ -155,8 +155,9 @@ TEST(SparcExport, AllGalaxiesAsOneTable)
         EXPECT_EQ(cells[13].toInt(), n - (bulge ? 2 : 1)) << lines[k].toStdString();
         EXPECT_TRUE(cells[6].isEmpty());
         EXPECT_TRUE(cells[19].isEmpty());  // α was held
-        if (!bulge)
+        if (!bulge) {
             EXPECT_TRUE(cells[16].isEmpty() && cells[21].isEmpty()) << lines[k].toStdString();
+        }
     }
     EXPECT_TRUE(lines[1].startsWith("CamB,9,"));
 }
