@@ -25,9 +25,8 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 // The grid scanned for starts: at most MaxGridSteps steps a variable, about GridPlaces places.
 constexpr int MaxGridSteps = 24;
 constexpr double GridPlaces = 8000;
-// Local runs start from the lowest cells of the grid's basins (cells below all their neighbours,
-// diagonals included) and from the lowest cell of each half of every variable's range. The four
-// lowest cells alone tend to lie side by side in one valley and miss a deeper one elsewhere.
+// Local runs start from the bottoms of at most this many of the grid's basins, lowest first (see
+// Starts). The lowest places alone tend to lie side by side in one valley and miss a deeper one.
 constexpr std::size_t MaxBasinStarts = 8;
 // Every start is explored with a loose stop; the runs that end near the best are polished.
 constexpr double ExploreStep = 1e-5;
@@ -223,9 +222,9 @@ bool IsBasinBottom(const Grid& grid, std::size_t index)
 // The places the local runs start from: the lowest basins of the grid, lowest first, then the
 // lowest place on each bound and in each half of every variable's range that is not among them
 // (an optimum on a bound, such as Υ at its least, often lies in a narrow valley of the other
-// variables that the grid's basins miss). A place on a
-// bound also starts a run half a step inside: where χ² has a kink near the bound (MOND, as a
-// point's V_bar² changes sign) a run from the bound stays there and misses a minimum just inside.
+// variables that the grid's basins miss). A place on a bound also starts a run half a step
+// inside: where χ² has a kink near the bound (MOND, as a point's V_bar² changes sign) a run from
+// the bound stays there and misses a minimum just inside.
 std::vector<std::vector<double>> Starts(const Problem& problem, const Grid& grid)
 {
     std::vector<std::size_t> order;
