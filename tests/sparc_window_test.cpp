@@ -725,15 +725,18 @@ void SparcWindowTest::everyResultRowShown()
     ClickLikeUser(window.DarkMatterFitButton());
     QTRY_VERIFY_WITH_TIMEOUT(!window.Fitting(), 30000);
     QCOMPARE(window.FitTable()->rowCount(), 11);
-    // The column's scroll bar comes and the table's columns follow some rounds of events later.
+    // The column scrolls to the table's last row where the window is too short for it. Its
+    // scroll bar comes and the table's rows and columns follow some rounds of events later, on a
+    // slow machine later still: scrolled again until the layout has settled.
+    auto* column = window.findChild<QScrollArea*>();
+    const auto tableInView = [&] {
+        column->ensureWidgetVisible(window.FitTable());
+        const QRect table(window.FitTable()->mapTo(column->viewport(), QPoint()), window.FitTable()->size());
+        return column->viewport()->rect().contains(table);
+    };
+    QTRY_VERIFY(tableInView());
     QStringList clipped;
     QTRY_VERIFY2((clipped = ClippedTexts(window)).isEmpty(), qPrintable(clipped.join(u'\n')));
-    // The column scrolls to the table's last row where the window is too short for it.
-    auto* column = window.findChild<QScrollArea*>();
-    column->ensureWidgetVisible(window.FitTable());
-    QCoreApplication::processEvents();
-    const QRect table(window.FitTable()->mapTo(column->viewport(), QPoint()), window.FitTable()->size());
-    QVERIFY(column->viewport()->rect().contains(table));
 }
 
 // Run by itself with a missing and with a corrupt folder of SPARC files.
