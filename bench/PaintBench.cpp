@@ -5,6 +5,7 @@
 // repaint alone.
 #include "ChartPicture.h"
 #include "ChartView.h"
+#include "ClassroomSession.h"
 #include "Examples.h"
 #include "ModelUpdate.h"
 #include "Plotter.h"
@@ -44,12 +45,16 @@ void PaintedRecompute(benchmark::State& state, const Example& example, const Mod
     const GalaxyProfile& galaxy = *example.galaxy;
     const QImage beneath = PictureBeneath(galaxy, mode.curves);
     QImage surface(ChartGeometry::PlotWidth, ChartGeometry::PlotHeight, QImage::Format_RGB32);
-    ModelState s = example.State();
+    ClassroomSetting setting;
+    setting.galaxy = &galaxy;
+    setting.positions = example.Positions();
+    setting.profile = example.Profile();
+    setting.mode = mode.curves;
+    setting.components = mode.components;
     RecordingSurface curves;
-    RecordingBudget budget;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(UpdateModel(s, example.Positions(), example.Profile(), galaxy, ","));
-        DrawCurves(s, galaxy, mode.curves, mode.components, ",", curves, budget);
+        const ClassroomSnapshot shot = Snapshot(setting);
+        DrawCurves(shot.curves, curves);
         QPainter painter(&surface);
         painter.drawImage(0, 0, beneath);
         PaintCurves(painter, curves);
@@ -64,10 +69,8 @@ void Repaint(benchmark::State& state, const Example& example, const Mode& mode)
     const GalaxyProfile& galaxy = *example.galaxy;
     const QImage beneath = PictureBeneath(galaxy, mode.curves);
     QImage surface(ChartGeometry::PlotWidth, ChartGeometry::PlotHeight, QImage::Format_RGB32);
-    ModelState s = example.State();
     RecordingSurface curves;
-    RecordingBudget budget;
-    DrawCurves(s, galaxy, mode.curves, mode.components, ",", curves, budget);
+    DrawCurves(ComputeCurves(example.State(), galaxy, mode.curves, mode.components), curves);
     for (auto _ : state) {
         QPainter painter(&surface);
         painter.drawImage(0, 0, beneath);

@@ -31,17 +31,3 @@ private:
     std::vector<PlotOp> ops_;
     int wipes_ = 0;
 };
-
-// Keeps the mass texts and bar widths the plotter shows.
-class RecordingBudget : public BudgetDisplay {
-public:
-    void SetMassTexts(const MassTextPair& texts) override { texts_ = texts; }
-    void SetBarWidths(const BarWidthPair& widths) override { widths_ = widths; }
-
-    const MassTextPair& texts() const { return texts_; }
-    const BarWidthPair& widths() const { return widths_; }
-
-private:
-    MassTextPair texts_;
-    BarWidthPair widths_{0, 0};
-};

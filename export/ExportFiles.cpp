@@ -3,8 +3,6 @@
 
 #include "ChartPicture.h"
 #include "ChartView.h"
-#include "ClassroomGas.h"
-#include "Domain.h"
 #include "Fill.h"
 #include "OutputSet.h"
 #include "SparcCatalogue.h"
@@ -38,36 +36,33 @@ std::string MissingGasText(const GalaxyProfile& galaxy)
 // also switches the MOND curve on.
 std::optional<ExportData> ComputeExport(const ExportOptions& o, std::string& error)
 {
-    ExportData d{};
-    d.galaxy = o.galaxy;
-    const GasComponent* gas = o.gas ? ClassroomGas(*o.galaxy) : nullptr;
-    if (o.gas && !gas) {
+    ClassroomSetting setting;
+    setting.galaxy = o.galaxy;
+    setting.gas = o.gas;
+    if (o.gas && !GasOf(setting)) {
         error = MissingGasText(*o.galaxy);
         return std::nullopt;
     }
-    d.gas = o.gas;
-    d.halo = o.halo.value_or(PresetProfile(o.preset));
-    d.positions = o.bestFit ? BestFit(*o.galaxy, d.halo, gas).positions
-                            : o.positions.value_or(Preset(*o.galaxy, o.preset));
-    if (o.mondFit) {
-        d.mondBestFit = MondBestFit(*o.galaxy, d.positions, gas);
-        d.positions = d.mondBestFit->positions;
+    setting.profile = o.halo.value_or(PresetProfile(o.preset));
+    setting.positions = o.positions.value_or(Preset(*o.galaxy, o.preset));
+    if (o.bestFit) {
+        setting.bestFit = BestFitRecord(setting);
+        setting.positions = setting.bestFit->positions;
     }
-    d.mode = o.mode;
-    d.components = o.components;
-    d.mond = o.mond || o.mondFit;
-    ModelState s;
-    s.Gas = gas;
-    d.texts = UpdateModel(s, d.positions, d.halo, *o.galaxy, o.separator);
-    RecordingBudget budget;
-    DrawCurves(s, *o.galaxy, o.mode, o.components, o.separator, d.drawing, budget, d.mond);
-    d.bars = budget.widths();
-    d.samples = SampleCurves(s, o.mode, o.components, d.mond);
-    d.curves = ComputeCurves(s, *o.galaxy, o.mode, o.components, d.mond);
-    for (const Notice notice : Notices(s))
+    if (o.mondFit) {
+        setting.mondFit = MondFitRecord(setting);
+        setting.positions = setting.mondFit->positions;
+    }
+    setting.mode = o.mode;
+    setting.components = o.components;
+    setting.mond = o.mond || o.mondFit;
+    setting.separator = o.separator;
+
+    ExportData d{Snapshot(setting), {}, {}, {}};
+    DrawCurves(d.shot.curves, d.drawing);
+    d.samples = Samples(d.shot);
+    for (const Notice notice : d.shot.notices)
         d.notices.push_back(NoticeText(notice));
-    d.fit = TotalVelocityFit(s, *o.galaxy);
-    d.mondFit = MondFit(s, *o.galaxy);
     return d;
 }
 
@@ -104,12 +99,13 @@ std::string JsonFit(const std::optional<FitQuality>& fit)
     return buffer;
 }
 
-// The sliders a fit left at the end of their range, by name: "ScrollBar1".
-std::vector<std::string> SlidersAtBound(const BestFitResult& fitted)
+// The sliders a fit left at the end of their range, by the names the JSON and the summary have
+// always given them: "ScrollBar1".
+std::vector<std::string> SlidersAtBound(const std::array<bool, 4>& atBound)
 {
     std::vector<std::string> names;
-    for (std::size_t k = 0; k < fitted.atBound.size(); ++k) {
-        if (fitted.atBound[k])
+    for (std::size_t k = 0; k < atBound.size(); ++k) {
+        if (atBound[k])
             names.push_back("ScrollBar" + std::to_string(k + 1));
     }
     return names;
@@ -125,7 +121,7 @@ std::string Exact(double value)
 
 // "MOND anpassen": the MOND curve's χ² at the positions found with N − 2 degrees of freedom,
 // and the sliders it left at the end of their range.
-std::string JsonMondBestFit(const BestFitResult& fitted, const FitQuality& quality)
+std::string JsonMondBestFit(const FitRecord& fitted, const FitQuality& quality)
 {
     const std::optional<double> reduced = ReducedChi2(quality, MondFitParameters);
     const SliderPositions& p = fitted.positions;
@@ -134,7 +130,7 @@ std::string JsonMondBestFit(const BestFitResult& fitted, const FitQuality& quali
                       ", \"reduced_chi2\": " + (reduced ? Exact(*reduced) : "null") + ", \"positions\": [" +
                       std::to_string(p.p1) + ", " + std::to_string(p.p2) + ", " + std::to_string(p.p3) + ", " +
                       std::to_string(p.p4) + "], \"at_bound\": [";
-    const std::vector<std::string> atBound = SlidersAtBound(fitted);
+    const std::vector<std::string> atBound = SlidersAtBound(fitted.atBound);
     for (std::size_t k = 0; k < atBound.size(); ++k)
         out += (k ? ", " : "") + JsonString(atBound[k]);
     return out + "]}";
@@ -208,21 +204,23 @@ namespace {
 
 std::string PngBytes(const ExportData& d)
 {
-    return PngOf([&d] { return ChartWithCurves(DrawChart(*d.galaxy, d.mode), d.drawing); });
+    const ClassroomSetting& set = d.shot.setting;
+    return PngOf([&] { return ChartWithCurves(DrawChart(*set.galaxy, set.mode), d.drawing); });
 }
 
 }  // namespace
 
 std::string JsonText(const ExportData& d)
 {
+    const ClassroomSetting& set = d.shot.setting;
     std::ostringstream out;
-    out << "{\n  \"galaxy\": " << JsonString(d.galaxy->name) << ",\n";
-    out << "  \"positions\": [" << d.positions.p1 << ", " << d.positions.p2 << ", "
-        << d.positions.p3 << ", " << d.positions.p4 << "],\n";
-    out << "  \"halo\": \"" << Entry(d.halo).keyword << "\",\n";
-    out << "  \"mode\": \"" << (d.mode == CurveMode::Velocity ? "velocity" : "mass") << "\",\n";
-    out << "  \"components\": " << (d.components ? "true" : "false") << ",\n";
-    const DisplayTexts& t = d.texts;
+    out << "{\n  \"galaxy\": " << JsonString(set.galaxy->name) << ",\n";
+    out << "  \"positions\": [" << set.positions.p1 << ", " << set.positions.p2 << ", "
+        << set.positions.p3 << ", " << set.positions.p4 << "],\n";
+    out << "  \"halo\": \"" << Entry(set.profile).keyword << "\",\n";
+    out << "  \"mode\": \"" << (set.mode == CurveMode::Velocity ? "velocity" : "mass") << "\",\n";
+    out << "  \"components\": " << (set.components ? "true" : "false") << ",\n";
+    const DisplayTexts& t = d.shot.texts;
     out << "  \"texts\": {";
     const std::pair<const char*, const std::string*> boxes[] = {
         {"Edit1", &t.parameters[0]}, {"Edit2", &t.parameters[1]}, {"Edit3", &t.parameters[2]},
@@ -231,14 +229,14 @@ std::string JsonText(const ExportData& d)
     for (std::size_t k = 0; k < std::size(boxes); ++k)
         out << (k ? ", " : "") << '"' << boxes[k].first << "\": " << JsonString(*boxes[k].second);
     out << "},\n";
-    out << "  \"bars\": {\"Shape1\": " << d.bars.halo << ", \"Shape2\": " << d.bars.disk << "},\n";
-    if (d.gas) {
+    out << "  \"bars\": {\"Shape1\": " << d.shot.bars.halo << ", \"Shape2\": " << d.shot.bars.disk << "},\n";
+    if (set.gas) {
         out << "  \"gas\": {\"mass\": " << JsonString(t.masses.gas) << ", \"share\": " << JsonString(t.shares.gas)
-            << ", \"bar\": " << d.bars.gas << "},\n";
+            << ", \"bar\": " << d.shot.bars.gas << "},\n";
     }
     out << "  \"curves\": [";
-    for (std::size_t k = 0; k < d.curves.size(); ++k) {
-        const Curve& c = d.curves[k];
+    for (std::size_t k = 0; k < d.shot.curves.size(); ++k) {
+        const Curve& c = d.shot.curves[k];
         out << (k ? "," : "") << "\n    {\"name\": " << JsonString(c.name) << ", \"pen\": {\"width\": "
             << c.pen.width << ", \"color\": \"" << Colour(c.pen.rgb) << "\"}, \"first\": " << c.first
             << ", \"rows\": [";
@@ -246,12 +244,13 @@ std::string JsonText(const ExportData& d)
             out << (i ? ", " : "") << c.rows[i];
         out << "]}";
     }
-    out << (d.curves.empty() ? "" : "\n  ") << "],\n";
-    out << "  \"fit\": " << JsonFit(d.fit) << ",\n";
-    if (d.mondBestFit && d.mondFit)
-        out << "  \"mond_fit\": " << JsonMondBestFit(*d.mondBestFit, *d.mondFit) << ",\n";
-    else if (d.mond)
-        out << "  \"mond_fit\": " << JsonFit(d.mondFit) << ",\n";
+    out << (d.shot.curves.empty() ? "" : "\n  ") << "],\n";
+    out << "  \"fit\": " << JsonFit(d.shot.total.quality) << ",\n";
+    if (const std::optional<FitLine>& mond = d.shot.mond) {
+        out << "  \"mond_fit\": "
+            << (set.mondFit && mond->quality ? JsonMondBestFit(*set.mondFit, *mond->quality) : JsonFit(mond->quality))
+            << ",\n";
+    }
     out << "  \"notices\": [";
     for (std::size_t k = 0; k < d.notices.size(); ++k)
         out << (k ? ", " : "") << JsonString(d.notices[k]);
@@ -261,15 +260,16 @@ std::string JsonText(const ExportData& d)
 
 std::string CsvText(const ExportData& d, const std::string& separator)
 {
+    const ClassroomSetting& set = d.shot.setting;
     // A comma as decimal separator needs another field delimiter, as spreadsheets expect.
     const char delimiter = separator == "," ? ';' : ',';
     std::ostringstream out;
     out << "radius_kpc";
     for (const CurveSamples& c : d.samples)
-        out << delimiter << c.name << (d.mode == CurveMode::Velocity ? "_km_s" : "_1e9_msun");
+        out << delimiter << c.name << (set.mode == CurveMode::Velocity ? "_km_s" : "_1e9_msun");
     out << '\n';
     // Values in the chart's unit: km/s, or billions of solar masses.
-    const long double unit = ChartFor(*d.galaxy, d.mode).scale.unit;
+    const long double unit = ChartFor(*set.galaxy, set.mode).scale.unit;
     for (int i = 1; i <= ChartGeometry::LastSample; ++i) {
         out << Number(ChartGeometry::ColumnKpc(i), separator);
         for (const CurveSamples& c : d.samples) {
@@ -312,11 +312,12 @@ std::string WithBar(const std::string& share, int bar)
 
 std::string SummaryText(const ExportData& d, const std::string& separator)
 {
-    const DisplayTexts& t = d.texts;
-    const SliderPositions& p = d.positions;
+    const ClassroomSetting& set = d.shot.setting;
+    const DisplayTexts& t = d.shot.texts;
+    const SliderPositions& p = set.positions;
     std::string out = Fill(QCoreApplication::translate("Export", "%1, Reglerstellungen %2, %3, %4, %5, Halo: %6"),
-                           {d.galaxy->name, std::to_string(p.p1), std::to_string(p.p2), std::to_string(p.p3),
-                            std::to_string(p.p4), HaloProfileName(d.halo)}) +
+                           {set.galaxy->name, std::to_string(p.p1), std::to_string(p.p2), std::to_string(p.p3),
+                            std::to_string(p.p4), HaloProfileName(set.profile)}) +
                       "\n";
     out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Anfangsflächendichte")), t.parameters[0] + " kg/m²");
     out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Skalenlänge der Scheibe")), t.parameters[1] + " kpc");
@@ -324,20 +325,21 @@ std::string SummaryText(const ExportData& d, const std::string& separator)
     out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Skalenlänge des Halos")), t.parameters[3] + " kpc");
     out += SummaryLabel(QT_TRANSLATE_NOOP("Export", "Massenverteilung in Milliarden Sonnenmassen")) + "\n";
     out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Scheibe"), 2), t.masses.disk);
-    out += SummaryRow("  " + DarkMatterLabel(*d.galaxy), t.masses.halo);
-    if (d.gas)
+    out += SummaryRow("  " + DarkMatterLabel(*set.galaxy), t.masses.halo);
+    if (set.gas)
         out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Gas (HI)"), 2), t.masses.gas);
     out += SummaryLabel(QT_TRANSLATE_NOOP("Export", "Anteile an der Gesamtmasse")) + "\n";
-    out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Scheibe"), 2), WithBar(t.shares.disk, d.bars.disk));
+    out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Scheibe"), 2), WithBar(t.shares.disk, d.shot.bars.disk));
     out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Dunkle Materie"), 2),
-                      WithBar(t.shares.halo, d.bars.halo));
-    if (d.gas)
-        out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Gas (HI)"), 2), WithBar(t.shares.gas, d.bars.gas));
-    out += SummaryLabel(QT_TRANSLATE_NOOP("Export", "Anpassungsgüte")) + " " + FitText(d.fit, separator) + "\n";
-    if (d.mondBestFit) {
+                      WithBar(t.shares.halo, d.shot.bars.halo));
+    if (set.gas)
+        out += SummaryRow(SummaryLabel(QT_TRANSLATE_NOOP("Export", "Gas (HI)"), 2), WithBar(t.shares.gas, d.shot.bars.gas));
+    out += SummaryLabel(QT_TRANSLATE_NOOP("Export", "Anpassungsgüte")) + " " + FitText(d.shot.total.quality, separator) + "\n";
+    if (set.mondFit && d.shot.mond) {
+        const FitLine& mond = *d.shot.mond;
         out += SummaryLabel(QT_TRANSLATE_NOOP("Export", "MOND angepasst")) + " " +
-               FitText(d.mondFit, separator, MondFitParameters);
-        const std::vector<std::string> atBound = SlidersAtBound(*d.mondBestFit);
+               FitText(mond.quality, separator, mond.parameters);
+        const std::vector<std::string> atBound = SlidersAtBound(mond.atBound);
         for (std::size_t k = 0; k < atBound.size(); ++k)
             out += (k ? std::string(", ")
                       : QCoreApplication::translate("Export", ", am Rand des Reglers: ").toStdString()) +

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "ExportOptions.h"
-#include "Fit.h"
-#include "ModelUpdate.h"
+#include "ClassroomSession.h"
 #include "RecordingSurface.h"
 
 #include <QCoreApplication>
@@ -18,24 +17,13 @@
 #include <string_view>
 #include <vector>
 
-// Everything one recompute of the chosen setting shows.
+// What the export tool writes of one setting: the snapshot the window shows, its curves drawn as
+// the window draws them, the model values of its curves and the notices worded.
 struct ExportData {
-    const GalaxyProfile* galaxy;
-    SliderPositions positions;
-    HaloProfile halo;
-    CurveMode mode;
-    bool components;
-    bool mond;
-    bool gas;
-    DisplayTexts texts;
-    BarWidthPair bars;
+    ClassroomSnapshot shot;
     RecordingSurface drawing;
     std::vector<CurveSamples> samples;
-    std::vector<Curve> curves;
     std::vector<std::string> notices;
-    std::optional<FitQuality> fit;      // the total velocity curve against the observed points
-    std::optional<FitQuality> mondFit;  // the MOND curve likewise
-    std::optional<BestFitResult> mondBestFit;  // "MOND anpassen", when asked
 };
 
 // The setting the options choose, computed as the window does; none, with `error` saying why,

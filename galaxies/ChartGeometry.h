@@ -92,14 +92,14 @@ struct ChartGeometry {
 inline constexpr long double BarScale = 6e-40L;  // pixels per kg
 
 struct BarWidthPair {
-    std::int32_t halo;  // Shape1
-    std::int32_t disk;  // Shape2
+    std::int32_t halo;  // the halo bar
+    std::int32_t disk;  // the disk bar
     std::int32_t gas = 0;  // the gas bar, with the gas on
     friend bool operator==(const BarWidthPair&, const BarWidthPair&) = default;
 };
 // Round(mass × 6e-40) + 1 pixels each; the gas bar 0 with the gas off.
 BarWidthPair BarWidths(const ModelState& s);
 
-// The cumulative mass chart (Image6), the same for every galaxy: 0 .. 200 billion solar masses;
+// The cumulative mass chart, the same for every galaxy: 0 .. 200 billion solar masses;
 // the plotter's 1.194e-39 pixels per kg are 2.3749 rows per billion, the axis' 2.375.
 inline constexpr ChartScale MassChartScale{200, constants::BillionSolarMasses, 1.194e-39L, 687};

@@ -65,7 +65,7 @@ struct BestFitResult {
 // the sliders, alone or together, lowers it.
 BestFitResult BestFit(const GalaxyProfile& galaxy, HaloProfile profile, const GasComponent* gas = nullptr);
 
-// The same for MOND with a0 fixed: Σ0 and aD (ScrollBar1, ScrollBar2) are fitted, the halo
+// The same for MOND with a0 fixed: Σ0 and aD (p1, p2) are fitted, the halo
 // sliders keep the positions of `current`, since MOND has no halo.
 BestFitResult MondBestFit(const GalaxyProfile& galaxy, const SliderPositions& current,
                           const GasComponent* gas = nullptr);

@@ -12,9 +12,9 @@
 
 // The eight texts of the parameter and mass-budget boxes.
 struct DisplayTexts {
-    std::array<std::string, 4> parameters;  // Edit1 .. Edit4
-    MassTextPair masses;                    // Edit5, Edit8
-    ShareTextPair shares;                   // Edit6, Edit7
+    std::array<std::string, 4> parameters;  // Σ0, aD, ρ0, aH
+    MassTextPair masses;                    // disk, halo (and gas)
+    ShareTextPair shares;                   // halo, disk (and gas)
     friend bool operator==(const DisplayTexts&, const DisplayTexts&) = default;
 };
 

@@ -13,8 +13,8 @@ inline constexpr long double FourPiG = 8.386795748023312e-10L;         // m³ kg
 inline constexpr long double TwoPi = 6.283185307179586L;
 inline constexpr long double FourPi = 12.566370614359172L;
 inline constexpr long double BillionSolarMasses = 1.989e39L;           // kg
-inline constexpr long double HaloDensityUnit = 1.01e-21L;              // kg/m³ at ScrollBar3 = 0
-inline constexpr long double DiskScaleUnitPc = 2200;                   // pc at ScrollBar2 = 0
-inline constexpr long double HaloScaleUnitPc = 5300;                   // pc at ScrollBar4 = 0
+inline constexpr long double HaloDensityUnit = 1.01e-21L;              // kg/m³ at halo density position 0
+inline constexpr long double DiskScaleUnitPc = 2200;                   // pc at disk scale position 0
+inline constexpr long double HaloScaleUnitPc = 5300;                   // pc at halo scale position 0
 
 }  // namespace constants

@@ -12,7 +12,7 @@
 // The shapes of the model curves in double precision, several columns side by side, built
 // once for each instruction set and chosen at run time. Each shape is the curve without its
 // density factor (Σ0 or ρ0), so that it depends only on one scale length. They are estimates:
-// the plotter rounds them to rows only where the rounding is certain (see Plotter.cpp) and
+// the plotter rounds them to rows only where the rounding is certain (see galaxies/Curves.cpp) and
 // takes the extended-precision model elsewhere.
 namespace kernel {
 

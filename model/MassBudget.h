@@ -13,16 +13,16 @@
 void ComputeMassBudget(ModelState& s, long double galaxyRadius);
 
 struct MassTextPair {
-    std::string disk;  // Edit5: DiskMass in 1e9 solar masses, fixed (3, 1)
-    std::string halo;  // Edit8: HaloMass likewise
+    std::string disk;  // DiskMass in 1e9 solar masses, fixed (3, 1)
+    std::string halo;  // HaloMass likewise
     std::string gas;   // GasMass likewise, with the gas on
     friend bool operator==(const MassTextPair&, const MassTextPair&) = default;
 };
 MassTextPair MassTexts(const ModelState& s, std::string_view separator);
 
 struct ShareTextPair {
-    std::string halo;  // Edit6: "HaloPercent %"
-    std::string disk;  // Edit7: "DiskPercent %"
+    std::string halo;  // "HaloPercent %"
+    std::string disk;  // "DiskPercent %"
     std::string gas;   // "GasPercent %", with the gas on
     friend bool operator==(const ShareTextPair&, const ShareTextPair&) = default;
 };

@@ -15,7 +15,7 @@ struct SliderRange {
     int startPosition;
 };
 
-// ScrollBar1 .. ScrollBar4: Σ0, aD, ρ0, aH.
+// The four sliders, in order: Σ0, aD, ρ0, aH.
 inline constexpr std::array<SliderRange, 4> SliderRanges{{
     {1, 450, 10, 120},
     {-240, 600, 10, 34},
@@ -23,7 +23,7 @@ inline constexpr std::array<SliderRange, 4> SliderRanges{{
     {-600, 2500, 10, -245},
 }};
 
-// Positions of ScrollBar1 .. ScrollBar4.
+// Positions of the four sliders: Σ0, aD, ρ0, aH.
 struct SliderPositions {
     int p1;
     int p2;
@@ -48,5 +48,5 @@ Parameters ParametersFromPositionValues(const std::array<long double, 4>& positi
 // Writes the parameters into the state's parameter fields.
 void ApplyParameters(ModelState& s, const Parameters& p);
 
-// The texts of Edit1 .. Edit4.
+// The texts of Σ0, aD, ρ0 and aH as their boxes show them.
 std::array<std::string, 4> ParameterTexts(const ModelState& s, std::string_view separator);

@@ -152,8 +152,7 @@ TEST(DirectWriter, SetsThePaintersPixelsForEveryPreset)
                     s.Gas = gas;
                     UpdateModel(s, Preset(galaxy, kind), PresetProfile(kind), galaxy, ",");
                     RecordingSurface surface;
-                    RecordingBudget budget;
-                    DrawCurves(s, galaxy, mode, true, ",", surface, budget, mode == CurveMode::Velocity);
+                    DrawCurves(ComputeCurves(s, galaxy, mode, true, mode == CurveMode::Velocity), surface);
                     const QImage picture = DrawChart(galaxy, mode).convertToFormat(QImage::Format_RGB32);
                     const Pair pair = PaintBothWays(picture, {ChartGeometry::PlotLeft, ChartGeometry::PlotTop}, surface);
                     const std::string name = std::string(galaxy.name) + (kind ? " example " : " start ") +

@@ -6,6 +6,7 @@
 #include "Domain.h"
 #include "Fit.h"
 #include "ModelUpdate.h"
+#include "ClassroomSession.h"
 #include "Plotter.h"
 #include "RecordingSurface.h"
 #include "TestNames.h"
@@ -33,14 +34,21 @@ Result Recompute(ModelState& s, RecordingSurface& surface, const SliderPositions
                  HaloProfile halo, CurveMode mode)
 {
     const GalaxyProfile& galaxy = Galaxies()[0];
-    RecordingBudget budget;
+    ClassroomSetting setting;
+    setting.galaxy = &galaxy;
+    setting.positions = p;
+    setting.profile = halo;
+    setting.mode = mode;
+    setting.components = true;
+    const ClassroomSnapshot shot = Snapshot(setting);
+    s = shot.state;
     Result r;
-    r.texts = UpdateModel(s, p, halo, galaxy, ",");
-    DrawCurves(s, galaxy, mode, true, ",", surface, budget);
-    r.bars = budget.widths();
+    r.texts = shot.texts;
+    DrawCurves(shot.curves, surface);
+    r.bars = shot.bars;
     r.ops = surface.ops();
-    r.notices = Notices(s);
-    if (const std::optional<FitQuality> fit = TotalVelocityFit(s, galaxy))
+    r.notices = shot.notices;
+    if (const std::optional<FitQuality>& fit = shot.total.quality)
         r.chi2 = fit->chi2;
     if (const std::optional<FitQuality> fit = MondFit(s, galaxy))
         r.mondChi2 = fit->chi2;

@@ -19,3 +19,6 @@ target_link_libraries(domain_test PRIVATE chart texts)
 
 rk_gtest(fit_test fit_test.cpp)
 target_link_libraries(fit_test PRIVATE galaxies texts)
+
+rk_gtest(classroom_session_test classroom_session_test.cpp)
+target_link_libraries(classroom_session_test PRIVATE galaxies)

@@ -109,12 +109,11 @@ Fresh Compute(const SliderPositions& positions, HaloProfile profile, const Galax
               CurveMode mode, bool components, bool mond, std::string_view separator)
 {
     Fresh fresh;
-    RecordingBudget budget;
     std::feclearexcept(FE_ALL_EXCEPT);
     fresh.texts = UpdateModel(fresh.state, positions, profile, galaxy, separator);
     for (const Notice notice : Notices(fresh.state))
         fresh.notices.push_back(NoticeText(notice));
-    DrawCurves(fresh.state, galaxy, mode, components, separator, fresh.curves, budget, mond);
+    DrawCurves(ComputeCurves(fresh.state, galaxy, mode, components, mond), fresh.curves);
     fresh.bars = BarWidths(fresh.state);
     // The fit panel and the read-out of the same state.
     const std::span<const ObservedPoint> points = ObservedPoints(galaxy);

@@ -2,6 +2,7 @@
 // The rows the plotter draws, and what it draws in which order.
 #include "Catalogue.h"
 #include "ClassroomGas.h"
+#include "ClassroomSession.h"
 #include "CurveKernel.h"
 #include "Gas.h"
 #include "ModelUpdate.h"
@@ -101,19 +102,21 @@ class DrawOrder : public testing::TestWithParam<DrawCase> {};
 TEST_P(DrawOrder, WipesThenDrawsEachCurveFromTheZeroRow)
 {
     const DrawCase& c = GetParam();
-    const GalaxyProfile& galaxy = Galaxies()[0];
-    ModelState s;
-    UpdateModel(s, Preset(galaxy, HaloProfile::Isothermal), HaloProfile::Isothermal, galaxy, ",");
+    ClassroomSetting setting;
+    setting.positions = Preset(*setting.galaxy, HaloProfile::Isothermal);
+    setting.profile = HaloProfile::Isothermal;
+    setting.mode = c.mode;
+    setting.components = c.components;
+    const ClassroomSnapshot shot = Snapshot(setting);
     RecordingSurface surface;
     surface.MoveTo(5, 5);  // an earlier curve the wipe must remove
-    RecordingBudget budget;
-    DrawCurves(s, galaxy, c.mode, c.components, ",", surface, budget);
+    DrawCurves(shot.curves, surface);
 
     EXPECT_EQ(surface.wipes(), 1);
-    EXPECT_EQ(budget.texts().disk, "28,7");
-    EXPECT_EQ(budget.texts().halo, "126,0");
-    EXPECT_EQ(budget.widths().halo, 151);
-    EXPECT_EQ(budget.widths().disk, 35);
+    EXPECT_EQ(shot.texts.masses.disk, "28,7");
+    EXPECT_EQ(shot.texts.masses.halo, "126,0");
+    EXPECT_EQ(shot.bars.halo, 151);
+    EXPECT_EQ(shot.bars.disk, 35);
 
     const std::vector<PlotOp>& ops = surface.ops();
     std::size_t at = 0;

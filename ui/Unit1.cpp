@@ -189,36 +189,33 @@ void TForm1::ApplyFonts()
 void TForm1::ConnectActions()
 {
     for (QScrollBar* bar : {ui->ScrollBar1, ui->ScrollBar2, ui->ScrollBar3, ui->ScrollBar4})
-        connect(bar, &QScrollBar::valueChanged, this, &TForm1::ScrollBarChange);
+        connect(bar, &QScrollBar::valueChanged, this, &TForm1::SliderMoved);
     for (const HaloProfileEntry& entry : HaloProfiles()) {
         const HaloProfile profile = entry.profile;
-        OnChecked(HaloButton(profile), this, [this] { HaloModelClick(); });
+        OnChecked(HaloButton(profile), this, [this] { ProfileChosen(); });
         connect(findChild<QPushButton*>(ExampleButtonName(profile)), &QPushButton::clicked, this,
                 [this, profile] { ApplyFit(profile, Preset(CurrentGalaxy(), profile)); });
     }
-    OnChecked(ui->RadioButton1, this, [this] { RadioButton1Click(); });
-    OnChecked(ui->RadioButton3, this, [this] { RadioButton3Click(); });
+    OnChecked(ui->RadioButton1, this, [this] { ShowVelocities(); });
+    OnChecked(ui->RadioButton3, this, [this] { ShowMasses(); });
     connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm1::Recompute);
     connect(ui->GasCheckBox, &QCheckBox::toggled, this, &TForm1::Recompute);
     for (const GalaxyProfile& galaxy : Galaxies())
-        OnChecked(GalaxyButton(galaxy), this, [this, &galaxy] { GalaxyClick(galaxy); });
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+        OnChecked(GalaxyButton(galaxy), this, [this, &galaxy] { GalaxyChosen(galaxy); });
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Start);
+    connect(ui->Button4, &QPushButton::clicked, this, &TForm1::ClearChart);
     connect(ui->Button2, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(ui->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-    connect(ui->Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    connect(ui->Button5, &QPushButton::clicked, this, &TForm1::OpenInfo);
+    connect(ui->Button7, &QPushButton::clicked, this, &TForm1::OpenPictures);
+    connect(ui->Button10, &QPushButton::clicked, this, &TForm1::OpenData);
     connect(ui->InfoPageButton, &QPushButton::clicked, this, [this] { ShowInfoPage(!infoMondPage_); });
-    connect(ui->Button9, &QPushButton::clicked, this, [this] {
-        ui->Panel8->hide();
-        CoverFitPanel();
-    });
-    connect(ui->Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-    connect(ui->Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+    connect(ui->Button9, &QPushButton::clicked, this, &TForm1::CloseScreen);
+    connect(ui->Button8, &QPushButton::clicked, this, &TForm1::ClosePictures);
+    connect(ui->Button11, &QPushButton::clicked, this, &TForm1::CloseScreen);
 
-    connect(ui->BestFitButton, &QPushButton::clicked, this, &TForm1::BestFitButtonClick);
-    connect(ui->MondFitButton, &QPushButton::clicked, this, &TForm1::MondFitButtonClick);
-    connect(ui->SparcButton, &QPushButton::clicked, this, &TForm1::SparcButtonClick);
+    connect(ui->BestFitButton, &QPushButton::clicked, this, &TForm1::FitDarkMatter);
+    connect(ui->MondFitButton, &QPushButton::clicked, this, &TForm1::FitMond);
+    connect(ui->SparcButton, &QPushButton::clicked, this, &TForm1::OpenSparcWindow);
     connect(ui->MondCheckBox, &QCheckBox::toggled, this, [this] {
         if (!presetActive_)
             Recompute();
@@ -249,51 +246,64 @@ void TForm1::ConnectActions()
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TForm1::CopyChart);
 }
 
+ClassroomSetting TForm1::Setting() const
+{
+    ClassroomSetting setting;
+    setting.galaxy = &CurrentGalaxy();
+    setting.positions = Sliders();
+    setting.profile = CheckedProfile();
+    setting.gas = ui->GasCheckBox->isChecked();
+    setting.mode = ui->RadioButton3->isChecked() ? CurveMode::Mass : CurveMode::Velocity;
+    setting.components = ui->CheckBox1->isChecked();
+    setting.mond = setting.mode == CurveMode::Velocity && ui->MondCheckBox->isChecked();
+    setting.bestFit = bestFit_;
+    setting.mondFit = mondFit_;
+    setting.separator = separator_;
+    return setting;
+}
+
+void TForm1::Recompute()
+{
+    shot_ = Snapshot(Setting());
+    UpdateParameters();
+    DrawCurves();
+    ShowFit();
+}
+
 void TForm1::UpdateParameters()
 {
-    state_.Gas = CheckedGas();
-    const DisplayTexts texts =
-        UpdateModel(state_, Sliders(), CheckedProfile(), CurrentGalaxy(), separator_);
+    const DisplayTexts& texts = shot_.texts;
     ui->Edit1->setText(QString::fromStdString(texts.parameters[0]));
     ui->Edit2->setText(QString::fromStdString(texts.parameters[1]));
     ui->Edit3->setText(QString::fromStdString(texts.parameters[2]));
     ui->Edit4->setText(QString::fromStdString(texts.parameters[3]));
-    SetMassTexts(texts.masses);
+    ui->Edit5->setText(QString::fromStdString(texts.masses.disk));
+    ui->Edit8->setText(QString::fromStdString(texts.masses.halo));
     ui->Edit6->setText(QString::fromStdString(texts.shares.halo));
     ui->Edit7->setText(QString::fromStdString(texts.shares.disk));
-    ShowGasRow(texts.masses, texts.shares);
+    ShowGasRow();
     ShowNotices();
 }
 
 void TForm1::DrawCurves()
 {
-    const CurveMode mode = ui->RadioButton3->isChecked() ? CurveMode::Mass : CurveMode::Velocity;
-    const bool showComponents = ui->CheckBox1->isChecked();
-    const bool mond = mode == CurveMode::Velocity && ui->MondCheckBox->isChecked();
-    ::DrawCurves(state_, CurrentGalaxy(), mode, showComponents, separator_, curves_, *this, mond);
-    drawn_ = DrawnModel{state_, mode, showComponents, mond};
+    ShowBars(shot_.bars);
+    ::DrawCurves(shot_.curves, curves_);
+    drawn_ = true;
     samples_.reset();
     ui->PaintBox1->update();
     if (ui->ReadOutLabel->isVisible())
         ShowReadOut(hover_);
 }
 
-void TForm1::Recompute()
-{
-    UpdateParameters();
-    DrawCurves();
-    ShowFit();
-}
-
-void TForm1::ScrollBarChange()
+void TForm1::SliderMoved()
 {
     if (!presetActive_)
         Recompute();
 }
 
-void TForm1::HaloModelClick()
+void TForm1::ProfileChosen()
 {
-    state_.Halo = CheckedProfile();
     if (!presetActive_)
         Recompute();
 }
@@ -313,7 +323,7 @@ const QImage& TForm1::MassChart()
     return massChart_;
 }
 
-void TForm1::RadioButton1Click()
+void TForm1::ShowVelocities()
 {
     ui->CheckBox1->setEnabled(true);
     ui->MondCheckBox->setEnabled(true);
@@ -322,7 +332,7 @@ void TForm1::RadioButton1Click()
     Recompute();
 }
 
-void TForm1::RadioButton3Click()
+void TForm1::ShowMasses()
 {
     ShowChart(MassChart());
     ui->CheckBox1->setEnabled(false);
@@ -331,17 +341,17 @@ void TForm1::RadioButton3Click()
     Recompute();
 }
 
-void TForm1::GalaxyClick(const GalaxyProfile& galaxy)
+void TForm1::GalaxyChosen(const GalaxyProfile& galaxy)
 {
     ShowChart(VelocityChart(galaxy));
     ui->Label9->setText(QString::fromStdString(DarkMatterLabel(galaxy)));
     ui->RadioButton1->setChecked(true);
     HaloButton(PresetProfile(StartPreset))->setChecked(true);
-    Button1Click();
+    Start();
 }
 
 // Start: every slider that moves recomputes on its own, then once more at the end.
-void TForm1::Button1Click()
+void TForm1::Start()
 {
     HaloButton(PresetProfile(StartPreset))->setChecked(true);
     SetSliders(Preset(CurrentGalaxy(), StartPreset));
@@ -357,29 +367,25 @@ void TForm1::ApplyFit(HaloProfile profile, const SliderPositions& positions)
     presetActive_ = false;
 }
 
-void TForm1::BestFitButtonClick()
+void TForm1::FitDarkMatter()
 {
-    const HaloProfile profile = CheckedProfile();
-    const BestFitResult fit = BestFit(CurrentGalaxy(), profile, CheckedGas());
-    bestFit_ = FitRecord{&CurrentGalaxy(), fit.positions, profile, CheckedGas() != nullptr, fit.atBound};
-    ApplyFit(profile, fit.positions);
+    bestFit_ = BestFitRecord(Setting());
+    ApplyFit(bestFit_->profile, bestFit_->positions);
 }
 
 // Like a fit example, with the MOND curve switched on to show what was fitted.
-void TForm1::MondFitButtonClick()
+void TForm1::FitMond()
 {
-    const BestFitResult fit = MondBestFit(CurrentGalaxy(), Sliders(), CheckedGas());
-    mondFit_ = FitRecord{&CurrentGalaxy(), fit.positions, CheckedProfile(), CheckedGas() != nullptr,
-                         fit.atBound};
+    mondFit_ = MondFitRecord(Setting());
     presetActive_ = true;
     ui->MondCheckBox->setChecked(true);
-    SetSliders(fit.positions);
+    SetSliders(mondFit_->positions);
     Recompute();
     presetActive_ = false;
 }
 
 // One window for the session: closing it only hides it, so it opens again as it was left.
-void TForm1::SparcButtonClick()
+void TForm1::OpenSparcWindow()
 {
     if (!sparcWindow_)
         sparcWindow_ = new SparcWindow(this);
@@ -389,27 +395,24 @@ void TForm1::SparcButtonClick()
 }
 
 // Like the curves and bars, the residuals and the χ² texts go; the other texts stay.
-void TForm1::Button4Click()
+void TForm1::ClearChart()
 {
     curves_.Wipe();
-    drawn_.reset();
+    drawn_ = false;
     samples_.reset();
     ui->PaintBox1->update();
-    SetBarWidths({ClearedBarWidth, ClearedBarWidth, ClearedBarWidth});
+    ShowBars({ClearedBarWidth, ClearedBarWidth, ClearedBarWidth});
     ClearFit();
     if (ui->ReadOutLabel->isVisible())
         ShowReadOut(hover_);
 }
 
 // INFO opens on its first page, the model.
-void TForm1::Button5Click()
+void TForm1::OpenInfo()
 {
     if (infoMondPage_)
         ShowInfoPage(false);
-    ui->Panel8->show();
-    ui->Panel9->hide();
-    ui->Panel7->hide();
-    CoverFitPanel();
+    ShowScreen(Screen::Info);
     ui->Button9->setFocus();
 }
 
@@ -420,52 +423,53 @@ void TForm1::ShowInfoPage(bool mond)
     ui->InfoPageButton->setText(mond ? tr("← Modell") : tr("MOND →"));
 }
 
-void TForm1::Button7Click()
+void TForm1::OpenPictures()
 {
-    ui->Panel8->hide();
-    ui->Panel9->hide();
     // The collage takes a moment to draw, so only those who open the screen wait for it.
     if (!collageDrawn_) {
         ui->Image7->setPixmap(QPixmap::fromImage(DrawGalaxyCollage()));
         collageDrawn_ = true;
     }
-    ui->Panel7->show();
-    CoverFitPanel();
+    ShowScreen(Screen::Pictures);
     ui->Button8->setFocus();
 }
 
-void TForm1::Button10Click()
+void TForm1::OpenData()
 {
-    ui->Panel8->hide();
-    ui->Panel7->hide();
-    ui->Panel9->show();
-    CoverFitPanel();
+    ShowScreen(Screen::Data);
     ui->Button11->setFocus();
 }
 
-void TForm1::Button8Click()
+void TForm1::ClosePictures()
 {
-    ui->Panel7->hide();
-    CoverFitPanel();
+    ShowScreen(Screen::Chart);
     ui->Button1->setFocus();
     QCoreApplication::processEvents();
     Recompute();
 }
 
-void TForm1::Button11Click()
+void TForm1::CloseScreen()
 {
-    ui->Panel9->hide();
-    ui->Panel8->hide();
-    ui->Panel7->hide();
-    CoverFitPanel();
+    ShowScreen(Screen::Chart);
 }
 
-void TForm1::CoverFitPanel()
+// One screen at a time; INFO and Bilder lie over the fit panel too, Daten leaves it free.
+void TForm1::ShowScreen(Screen screen)
 {
-    ui->FitPanel->setHidden(!ui->Panel8->isHidden() || !ui->Panel7->isHidden());
+    const std::array<std::pair<Screen, QWidget*>, 3> screens{
+        {{Screen::Info, ui->Panel8}, {Screen::Pictures, ui->Panel7}, {Screen::Data, ui->Panel9}}};
+    for (const auto& [which, panel] : screens) {
+        if (which != screen)
+            panel->hide();
+    }
+    for (const auto& [which, panel] : screens) {
+        if (which == screen)
+            panel->show();
+    }
+    ui->FitPanel->setHidden(screen == Screen::Info || screen == Screen::Pictures);
 }
 
-void TForm1::FormActivate()
+void TForm1::FirstActivation()
 {
     activated_ = true;
     ShowChart(VelocityChart(Galaxies().front()));
@@ -478,20 +482,15 @@ SliderPositions TForm1::Sliders() const
             ui->ScrollBar4->value()};
 }
 
-const GasComponent* TForm1::CheckedGas() const
-{
-    return ui->GasCheckBox->isChecked() ? ClassroomGas(CurrentGalaxy()) : nullptr;
-}
-
 // The budget's third row, there only while the gas is on.
-void TForm1::ShowGasRow(const MassTextPair& masses, const ShareTextPair& shares)
+void TForm1::ShowGasRow()
 {
-    const bool gas = state_.Gas != nullptr;
+    const bool gas = shot_.state.Gas != nullptr;
     for (QWidget* widget : {static_cast<QWidget*>(ui->GasLabel), static_cast<QWidget*>(ui->GasBar),
                             static_cast<QWidget*>(ui->GasMassLabel), static_cast<QWidget*>(ui->GasShareEdit)})
         widget->setVisible(gas);
-    ui->GasMassLabel->setText(gas ? tr("%1 Mrd.").arg(QString::fromStdString(masses.gas)) : QString());
-    ui->GasShareEdit->setText(QString::fromStdString(shares.gas));
+    ui->GasMassLabel->setText(gas ? tr("%1 Mrd.").arg(QString::fromStdString(shot_.texts.masses.gas)) : QString());
+    ui->GasShareEdit->setText(QString::fromStdString(shot_.texts.shares.gas));
 }
 
 void TForm1::SetSliders(const SliderPositions& positions)
@@ -504,38 +503,20 @@ void TForm1::SetSliders(const SliderPositions& positions)
 
 void TForm1::ShowFit()
 {
-    const GalaxyProfile& galaxy = CurrentGalaxy();
-    const SliderPositions sliders = Sliders();
-    const bool gas = state_.Gas != nullptr;
-    const std::span<const ObservedPoint> points = ObservedPoints(galaxy);
-
-    const bool bestFitShown = bestFit_ && bestFit_->galaxy == &galaxy && bestFit_->gas == gas &&
-                              bestFit_->positions == sliders && bestFit_->profile == CheckedProfile();
-    const std::optional<FitQuality> fit = TotalVelocityFit(state_, galaxy);
-    ui->FitQualityLabel->setText(
-        ToQString(FitText(fit, separator_, bestFitShown ? BestFitParameters : 0)));
-    ui->FitBoundLabel->setText(bestFitShown ? BoundText(bestFit_->atBound) : QString());
-    std::vector<Residual> total;
-    if (fit)
-        total = Residuals(points, [this](long double r) { return TotalVelocity(state_, r); });
-
-    std::vector<Residual> mond;
+    const FitLine& total = shot_.total;
+    ui->FitQualityLabel->setText(ToQString(FitText(total.quality, separator_, total.parameters)));
+    ui->FitBoundLabel->setText(BoundText(total.atBound));
     QString mondText;
     QString mondBound;
-    if (drawn_ && drawn_->mond) {
-        const bool mondFitShown = mondFit_ && mondFit_->galaxy == &galaxy && mondFit_->gas == gas &&
-                                  mondFit_->positions.p1 == sliders.p1 &&
-                                  mondFit_->positions.p2 == sliders.p2;
-        const std::optional<FitQuality> mondFit = MondFit(state_, galaxy);
-        mondText = ToQString(FitText(mondFit, separator_, mondFitShown ? MondFitParameters : 0));
-        if (mondFitShown)
-            mondBound = BoundText(mondFit_->atBound);
-        if (mondFit)
-            mond = Residuals(points, [this](long double r) { return MondVelocity(state_, r); });
+    std::vector<Residual> mond;
+    if (shot_.mond) {
+        mondText = ToQString(FitText(shot_.mond->quality, separator_, shot_.mond->parameters));
+        mondBound = BoundText(shot_.mond->atBound);
+        mond = shot_.mond->residuals;
     }
     ui->MondFitLabel->setText(mondText);
     ui->MondBoundLabel->setText(mondBound);
-    ui->ResidualStrip1->SetResiduals(std::move(total), std::move(mond));
+    ui->ResidualStrip1->SetResiduals(total.residuals, std::move(mond));
 }
 
 void TForm1::ClearFit()
@@ -551,7 +532,7 @@ const std::vector<CurveSamples>& TForm1::DrawnSamples()
     if (!drawn_)
         return none;
     if (!samples_)
-        samples_ = SampleCurves(drawn_->state, drawn_->mode, drawn_->showComponents, drawn_->mond);
+        samples_ = Samples(shot_);
     return *samples_;
 }
 
@@ -595,7 +576,7 @@ void TForm1::ShowChart(const QImage& chart)
 void TForm1::ShowNotices()
 {
     QStringList lines;
-    for (const Notice notice : Notices(state_))
+    for (const Notice notice : shot_.notices)
         lines << QString::fromStdString(NoticeText(notice));
     if (lines.isEmpty()) {
         ui->NoticeLabel->hide();
@@ -647,13 +628,7 @@ const GalaxyProfile& TForm1::CurrentGalaxy() const
     return Galaxies().front();
 }
 
-void TForm1::SetMassTexts(const MassTextPair& texts)
-{
-    ui->Edit5->setText(QString::fromStdString(texts.disk));
-    ui->Edit8->setText(QString::fromStdString(texts.halo));
-}
-
-void TForm1::SetBarWidths(const BarWidthPair& widths)
+void TForm1::ShowBars(const BarWidthPair& widths)
 {
     ui->Shape1->resize(widths.halo, ui->Shape1->height());
     ui->Shape2->resize(widths.disk, ui->Shape2->height());
@@ -663,7 +638,7 @@ void TForm1::SetBarWidths(const BarWidthPair& widths)
 bool TForm1::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && !activated_)
-        FormActivate();
+        FirstActivation();
     return QWidget::event(event);
 }
 

@@ -3,8 +3,8 @@
 
 #include "Catalogue.h"
 #include "ChartPicture.h"
+#include "ClassroomSession.h"
 #include "ModelState.h"
-#include "Plotter.h"
 #include "RecordingSurface.h"
 
 #include <QImage>
@@ -69,20 +69,29 @@ QString ExampleButtonName(HaloProfile profile);
 //   Panel7                 Bilder screen: Image7 collage, Button8 "Zurück"
 //   Panel9                 Daten screen: Image9 text, Button11 "Zurück"
 //
+// The actions are named for what they do; each control's click or change runs one of them:
+// Button1 Start, Button4 ClearChart, Button2 close, Button5 OpenInfo, Button9 CloseScreen,
+// InfoPageButton ShowInfoPage, Button7 OpenPictures, Button8 ClosePictures, Button10 OpenData,
+// Button11 CloseScreen, Button3 / Button6 ApplyFit of the example, BestFitButton FitDarkMatter,
+// MondFitButton FitMond, SparcButton OpenSparcWindow, ScrollBar1 .. 4 SliderMoved,
+// RadioButton4 / 5 ProfileChosen, RadioButton6 .. 9 GalaxyChosen, RadioButton1 ShowVelocities,
+// RadioButton3 ShowMasses; CheckBox1, GasCheckBox and MondCheckBox recompute.
+//
 // The chart's context menu and Ctrl+C copy the chart with its curves to the clipboard; that
 // menu and the window's switch the language of every text at once.
 //
 // The five chart pictures Image2 .. Image6 (NGC 3198, 6503, 2403, 2903, mass chart) are never
 // shown themselves; the window holds them as images, velocityCharts_ in the catalogue's order
 // and massChart_, each drawn when first shown: start-up draws only the first.
-class TForm1 : public QWidget, private BudgetDisplay {
+class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const ModelState& State() const { return state_; }
+    // The model of the last recompute.
+    const ModelState& State() const { return shot_.state; }
     // The part of the client area that holds the controls, from its top-left corner: the
     // panels and the chart, with the margin they keep from the left and top edges repeated
     // on the right and at the bottom.
@@ -94,10 +103,9 @@ public:
     // The curves drawn by the last DrawCurves, empty after "Löschen".
     const RecordingSurface& Curves() const { return curves_; }
 
-    // Reads the sliders and radio buttons into the state and shows parameters and budget.
-    void UpdateParameters();
-    // Wipes the plot, shows masses and bars, and draws the curves of the chosen kind.
-    void DrawCurves();
+    // What the controls set, with the fits done.
+    ClassroomSetting Setting() const;
+    // Computes the snapshot of the setting and shows it: UpdateParameters, DrawCurves, ShowFit.
     void Recompute();
 
 protected:
@@ -105,36 +113,43 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The window shows the chart or one information screen over it.
+    enum class Screen { Chart, Info, Pictures, Data };
+
     void ConnectActions();
     void ApplyFonts();
 
-    void ScrollBarChange();
-    void HaloModelClick();
-    void RadioButton1Click();
-    void RadioButton3Click();
-    void GalaxyClick(const GalaxyProfile& galaxy);
-    void Button1Click();
+    void SliderMoved();
+    void ProfileChosen();
+    void ShowVelocities();
+    void ShowMasses();
+    void GalaxyChosen(const GalaxyProfile& galaxy);
+    void Start();
     // Sets the sliders like a fit example: one recompute at the end.
     void ApplyFit(HaloProfile profile, const SliderPositions& positions);
-    void BestFitButtonClick();
-    void MondFitButtonClick();
-    void SparcButtonClick();
-    void Button4Click();
-    void Button5Click();
+    void FitDarkMatter();
+    void FitMond();
+    void OpenSparcWindow();
+    void ClearChart();
+    void OpenInfo();
     void ShowInfoPage(bool mond);
-    void Button7Click();
-    void Button10Click();
-    void Button8Click();
-    void Button11Click();
-    void FormActivate();
-    // While INFO or Bilder covers the window, the fit panel is hidden with it.
-    void CoverFitPanel();
+    void OpenPictures();
+    void OpenData();
+    void ClosePictures();
+    void CloseScreen();
+    void ShowScreen(Screen screen);
+    void FirstActivation();
+
+    // The texts of the parameter and budget boxes and the notices of the last snapshot.
+    void UpdateParameters();
+    // Its bars and curves.
+    void DrawCurves();
+    // Its fit qualities and residuals.
+    void ShowFit();
 
     void SetSliders(const SliderPositions& positions);
     SliderPositions Sliders() const;
-    const GasComponent* CheckedGas() const;
-    void ShowGasRow(const MassTextPair& masses, const ShareTextPair& shares);
-    void ShowFit();
+    void ShowGasRow();
     void ClearFit();
     void ShowReadOut(QPoint plotPixel);
     void CopyChart();
@@ -153,33 +168,15 @@ private:
     QRadioButton* HaloButton(HaloProfile profile) const;
     const GalaxyProfile& CurrentGalaxy() const;
     HaloProfile CheckedProfile() const;
-
-    void SetMassTexts(const MassTextPair& texts) override;
-    void SetBarWidths(const BarWidthPair& widths) override;
+    void ShowBars(const BarWidthPair& widths);
 
     std::unique_ptr<Ui::TForm1> ui;
-    ModelState state_;
     bool presetActive_ = false;
+    ClassroomSnapshot shot_;  // of the last recompute
+    bool drawn_ = false;      // its curves are drawn: not after "Löschen"
     RecordingSurface curves_;
-    // What the last DrawCurves drew from, for the read-out; none after "Löschen". Its samples
-    // are computed on the first read-out.
-    struct DrawnModel {
-        ModelState state;
-        CurveMode mode;
-        bool showComponents;
-        bool mond;
-    };
-    std::optional<DrawnModel> drawn_;
+    // The model values of the drawn curves, computed on the first read-out.
     std::optional<std::vector<CurveSamples>> samples_;
-    // The last fit of each kind: its statistics count the fitted parameters for as long as the
-    // sliders it set stand where it put them.
-    struct FitRecord {
-        const GalaxyProfile* galaxy;
-        SliderPositions positions;
-        HaloProfile profile;
-        bool gas;
-        std::array<bool, 4> atBound;
-    };
     std::optional<FitRecord> bestFit_;
     std::optional<FitRecord> mondFit_;
     QPoint hover_;

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ClassroomSession.h"
+
+#include "ClassroomGas.h"
+#include "MassModel.h"
+#include "Mond.h"
+
+namespace {
+
+bool Holds(const std::optional<FitRecord>& fit, const ClassroomSetting& setting)
+{
+    return fit && fit->galaxy == setting.galaxy && fit->gas == setting.gas;
+}
+
+FitLine LineOf(const ClassroomSetting& setting, const std::optional<FitQuality>& quality,
+               const VelocityCurve& velocity, const FitRecord* standing, int parameters)
+{
+    FitLine line;
+    line.quality = quality;
+    if (standing) {
+        line.parameters = parameters;
+        line.atBound = standing->atBound;
+    }
+    if (quality)
+        line.residuals = Residuals(ObservedPoints(*setting.galaxy), velocity);
+    return line;
+}
+
+FitRecord RecordOf(const ClassroomSetting& setting, HaloProfile profile, const BestFitResult& fit)
+{
+    return {setting.galaxy, fit.positions, profile, setting.gas, fit.atBound};
+}
+
+}  // namespace
+
+const GasComponent* GasOf(const ClassroomSetting& setting)
+{
+    return setting.gas ? ClassroomGas(*setting.galaxy) : nullptr;
+}
+
+ClassroomSnapshot Snapshot(const ClassroomSetting& setting)
+{
+    ClassroomSnapshot shot{setting, {}, {}, {}, {}, {}, {}, {}};
+    const GalaxyProfile& galaxy = *setting.galaxy;
+    ModelState& s = shot.state;
+    s.Gas = GasOf(setting);
+    shot.texts = UpdateModel(s, setting.positions, setting.profile, galaxy, setting.separator);
+    shot.bars = BarWidths(s);
+    shot.notices = Notices(s);
+    shot.curves = ComputeCurves(s, galaxy, setting.mode, setting.components, setting.mond);
+
+    const SliderPositions& p = setting.positions;
+    const bool bestFitStands = Holds(setting.bestFit, setting) && setting.bestFit->positions == p &&
+                               setting.bestFit->profile == setting.profile;
+    shot.total = LineOf(setting, TotalVelocityFit(s, galaxy),
+                        [&s](long double r) { return TotalVelocity(s, r); },
+                        bestFitStands ? &*setting.bestFit : nullptr, BestFitParameters);
+    if (setting.mond) {
+        // MOND has no halo: its fit stands while the disk sliders do.
+        const bool mondFitStands = Holds(setting.mondFit, setting) && setting.mondFit->positions.p1 == p.p1 &&
+                                   setting.mondFit->positions.p2 == p.p2;
+        shot.mond = LineOf(setting, MondFit(s, galaxy), [&s](long double r) { return MondVelocity(s, r); },
+                           mondFitStands ? &*setting.mondFit : nullptr, MondFitParameters);
+    }
+    return shot;
+}
+
+std::vector<CurveSamples> Samples(const ClassroomSnapshot& snapshot)
+{
+    const ClassroomSetting& setting = snapshot.setting;
+    return SampleCurves(snapshot.state, setting.mode, setting.components, setting.mond);
+}
+
+FitRecord BestFitRecord(const ClassroomSetting& setting)
+{
+    return RecordOf(setting, setting.profile, BestFit(*setting.galaxy, setting.profile, GasOf(setting)));
+}
+
+FitRecord MondFitRecord(const ClassroomSetting& setting)
+{
+    return RecordOf(setting, setting.profile, MondBestFit(*setting.galaxy, setting.positions, GasOf(setting)));
+}

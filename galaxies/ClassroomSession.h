@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The classroom lesson's state: what a user has set (a ClassroomSetting), and everything the
+// window and the export tool show of it, computed once (a ClassroomSnapshot). Both only
+// display snapshots, so that they cannot differ.
+
+#include "Catalogue.h"
+#include "Curves.h"
+#include "Domain.h"
+#include "Fit.h"
+#include "ModelUpdate.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A fit that set the sliders: its statistics count the fitted parameters for as long as the
+// sliders it set stand where it put them.
+struct FitRecord {
+    const GalaxyProfile* galaxy;
+    SliderPositions positions;
+    HaloProfile profile;
+    bool gas;
+    std::array<bool, 4> atBound;  // as BestFitResult::atBound
+    friend bool operator==(const FitRecord&, const FitRecord&) = default;
+};
+
+struct ClassroomSetting {
+    const GalaxyProfile* galaxy = &Galaxies().front();
+    SliderPositions positions = Preset(Galaxies().front(), StartPreset);
+    HaloProfile profile = PresetProfile(StartPreset);
+    bool gas = false;  // the galaxy's gas in the model, the budget and the fits
+    CurveMode mode = CurveMode::Velocity;
+    bool components = false;  // the disk, halo (and gas) curves beside the total
+    bool mond = false;        // the MOND curve of the disk, and its fit
+    std::optional<FitRecord> bestFit;  // the last "Beste Anpassung"
+    std::optional<FitRecord> mondFit;  // the last "MOND anpassen"
+    std::string separator = ",";       // decimal separator of every text
+};
+
+// How one curve meets the observed points.
+struct FitLine {
+    std::optional<FitQuality> quality;  // none where the model cannot compute the curve
+    int parameters = 0;                 // k of χ²/(N − k): the fit's while its sliders stand, else 0
+    std::array<bool, 4> atBound{};      // the sliders that fit left at a bound, while they stand
+    std::vector<Residual> residuals;
+};
+
+struct ClassroomSnapshot {
+    ClassroomSetting setting;
+    ModelState state;  // the parameters and the mass budget within the galaxy's radius
+    DisplayTexts texts;
+    BarWidthPair bars;
+    std::vector<Notice> notices;
+    std::vector<Curve> curves;
+    FitLine total;              // the total velocity curve
+    std::optional<FitLine> mond;  // the MOND curve, while it is shown
+};
+
+// The galaxy's gas when the setting has it on; none when it is off or cannot be read.
+const GasComponent* GasOf(const ClassroomSetting& setting);
+
+ClassroomSnapshot Snapshot(const ClassroomSetting& setting);
+
+// The model values of the snapshot's curves, for the read-out and the export's table; not part
+// of every snapshot, since only those ask for them.
+std::vector<CurveSamples> Samples(const ClassroomSnapshot& snapshot);
+
+// "Beste Anpassung" for the setting's galaxy, halo profile and gas.
+FitRecord BestFitRecord(const ClassroomSetting& setting);
+// "MOND anpassen": the disk sliders fitted under MOND, the halo sliders where they stand.
+FitRecord MondFitRecord(const ClassroomSetting& setting);
