@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <string_view>
@@ -103,11 +102,6 @@ std::string ProfileKeywords()
     return list;
 }
 
-}  // namespace
-
-// One character (a whole UTF-8 sequence) that cannot be read as part of a number, end a CSV
-// field or a JSON string, or break a line. The CSV field separator adapts to it (";" after a
-// comma, "," otherwise), so it never equals it.
 std::string UnsuitableSeparatorText(std::string_view text)
 {
     return Fill(QCoreApplication::translate("Export", "ungeeignetes Dezimaltrennzeichen \"%1\": ein Zeichen, keine "
@@ -116,39 +110,9 @@ std::string UnsuitableSeparatorText(std::string_view text)
                 {text});
 }
 
-std::string TakesNoValueText(std::string_view option)
-{
-    return Fill(QCoreApplication::translate("Export", "%1 nimmt keinen Wert"), {option});
-}
-
-std::string NeedsValueText(std::string_view option)
-{
-    return Fill(QCoreApplication::translate("Export", "%1 braucht einen Wert"), {option});
-}
-
-std::string OptionAsValueText(std::string_view option, std::string_view value)
-{
-    return Fill(QCoreApplication::translate("Export", "%1 braucht einen Wert, nicht die Option \"%2\"; ein Wert, der "
-                                                      "mit -- beginnt, wird als %1=%2 geschrieben"),
-                {option, value});
-}
-
-std::string NeedsFileNameText(std::string_view option)
-{
-    return Fill(QCoreApplication::translate("Export", "%1 braucht einen Dateinamen"), {option});
-}
-
-std::string PngToStandardOutputText()
-{
-    return QCoreApplication::translate("Export", "--png schreibt nur in eine Datei, nicht auf die Standardausgabe")
-        .toStdString();
-}
-
-std::string UnknownHaloText(std::string_view value, std::string_view keywords)
-{
-    return Fill(QCoreApplication::translate("Export", "unbekanntes Halo-Profil \"%1\"; möglich: %2"), {value, keywords});
-}
-
+// One character (a whole UTF-8 sequence) that cannot be read as part of a number, end a CSV
+// field or a JSON string, or break a line. The CSV field separator adapts to it (";" after a
+// comma, "," otherwise), so it never equals it.
 bool SuitableSeparator(std::string_view text)
 {
     if (text.empty())
@@ -172,6 +136,40 @@ bool SuitableSeparator(std::string_view text)
     return std::u32string_view(U"0123456789+-Ee\"'").find(code) == std::u32string_view::npos;
 }
 
+std::string UnknownOptionText(std::string_view option)
+{
+    return Fill(QCoreApplication::translate("Export", "unbekannte Option \"%1\" (siehe --help)"), {option});
+}
+
+}  // namespace
+
+Option DecimalSeparator(std::string& target)
+{
+    return {.name = "--decimal-separator", .take = [&target](std::string_view value) {
+                if (!SuitableSeparator(value))
+                    return UnsuitableSeparatorText(value);
+                target = value;
+                return std::string();
+            }};
+}
+
+std::string LocaleSeparator()
+{
+    const char* point = std::localeconv()->decimal_point;
+    return point && *point ? point : ".";
+}
+
+std::string PngToStandardOutputText()
+{
+    return QCoreApplication::translate("Export", "--png schreibt nur in eine Datei, nicht auf die Standardausgabe")
+        .toStdString();
+}
+
+std::string UnknownHaloText(std::string_view value, std::string_view keywords)
+{
+    return Fill(QCoreApplication::translate("Export", "unbekanntes Halo-Profil \"%1\"; möglich: %2"), {value, keywords});
+}
+
 ParseResult ParseOptions(int argc, char** argv)
 {
     static const std::pair<std::string_view, CurveMode> modes[] = {
@@ -179,85 +177,59 @@ ParseResult ParseOptions(int argc, char** argv)
 
     ParseResult result;
     ExportOptions& o = result.options;
-    const auto fail = [&](std::string message) {
-        result.error = std::move(message);
-        return result;
-    };
-    for (int k = 1; k < argc; ++k) {
-        std::string_view option = argv[k];
-        std::optional<std::string_view> attached;  // --option=value
-        if (const std::size_t equals = option.find('='); option.starts_with("--") && equals != option.npos) {
-            attached = option.substr(equals + 1);
-            option = option.substr(0, equals);
-        }
-        static const std::string_view flags[] = {"--help", "-h",    "--components", "--mond",
-                                                 "--best-fit", "--gas", "--mond-fit"};
-        if (std::find(std::begin(flags), std::end(flags), option) != std::end(flags)) {
-            if (attached)
-                return fail(TakesNoValueText(option));
-            (option == "--components" ? o.components
-             : option == "--mond"     ? o.mond
-             : option == "--best-fit" ? o.bestFit
-             : option == "--gas"      ? o.gas
-             : option == "--mond-fit" ? o.mondFit
-                                      : o.help) = true;
-            continue;
-        }
-        static const std::string_view withValue[] = {"--galaxy", "--preset", "--positions", "--halo",
-                                                     "--mode", "--decimal-separator", "--json",
-                                                     "--csv", "--png"};
-        if (std::find(std::begin(withValue), std::end(withValue), option) == std::end(withValue))
-            return fail(
-                Fill(QCoreApplication::translate("Export", "unbekannte Option \"%1\" (siehe --help)"), {option}));
-        if (!attached && k + 1 >= argc)
-            return fail(NeedsValueText(option));
-        const std::string_view value = attached ? *attached : std::string_view(argv[++k]);
-        // Most likely a forgotten value: "--csv --components" is no request for a file of that name.
-        if (!attached && value.starts_with("--"))
-            return fail(OptionAsValueText(option, value));
-        if (option == "--galaxy") {
-            o.galaxy = FindGalaxy(value);
-            if (!o.galaxy)
-                return fail(Fill(QCoreApplication::translate(
-                                     "Export", "unbekannte Galaxie \"%1\"; möglich: NGC 3198, NGC 6503, NGC 2403, NGC 2903"),
-                                 {value}));
-        } else if (option == "--preset") {
-            const std::optional<HaloProfile> example = HaloProfileByKeyword(value);
-            if (!example && value != "start")
-                return fail(Fill(QCoreApplication::translate("Export", "unbekannte Vorgabe \"%1\"; möglich: start, %2"),
-                                 {value, ProfileKeywords()}));
-            o.preset = example;
-        } else if (option == "--positions") {
-            SliderPositions positions{};
-            if (std::string error = ParsePositions(value, positions); !error.empty())
-                return fail(error);
-            o.positions = positions;
-        } else if (option == "--halo") {
-            const std::optional<HaloProfile> halo = HaloProfileByKeyword(value);
-            if (!halo)
-                return fail(UnknownHaloText(value, ProfileKeywords()));
-            o.halo = halo;
-        } else if (option == "--mode") {
-            const auto mode = Choose(value, modes);
-            if (!mode)
-                return fail(Fill(QCoreApplication::translate("Export", "unbekannte Kurvenart \"%1\"; möglich: velocity, mass"),
-                                 {value}));
-            o.mode = *mode;
-        } else if (option == "--decimal-separator") {
-            if (!SuitableSeparator(value))
-                return fail(UnsuitableSeparatorText(value));
-            o.separator = value;
-        } else {
-            if (value.empty())
-                return fail(NeedsFileNameText(option));
-            (option == "--json" ? o.json : option == "--csv" ? o.csv : o.png) = value;
-        }
-    }
-    if (o.png == "-")
-        return fail(PngToStandardOutputText());
-    if (o.separator.empty()) {
-        const char* point = std::localeconv()->decimal_point;
-        o.separator = point && *point ? point : ".";
-    }
+    const Option options[] = {
+        Flag("--help", o.help),
+        Flag("-h", o.help),
+        Flag("--components", o.components),
+        Flag("--mond", o.mond),
+        Flag("--best-fit", o.bestFit),
+        Flag("--gas", o.gas),
+        Flag("--mond-fit", o.mondFit),
+        {.name = "--galaxy", .take = [&o](std::string_view value) -> std::string {
+             o.galaxy = FindGalaxy(value);
+             if (!o.galaxy)
+                 return Fill(QCoreApplication::translate(
+                                 "Export", "unbekannte Galaxie \"%1\"; möglich: NGC 3198, NGC 6503, NGC 2403, NGC 2903"),
+                             {value});
+             return {};
+         }},
+        {.name = "--preset", .take = [&o](std::string_view value) -> std::string {
+             const std::optional<HaloProfile> example = HaloProfileByKeyword(value);
+             if (!example && value != "start")
+                 return Fill(QCoreApplication::translate("Export", "unbekannte Vorgabe \"%1\"; möglich: start, %2"),
+                             {value, ProfileKeywords()});
+             o.preset = example;
+             return {};
+         }},
+        {.name = "--positions", .take = [&o](std::string_view value) {
+             SliderPositions positions{};
+             std::string error = ParsePositions(value, positions);
+             if (error.empty())
+                 o.positions = positions;
+             return error;
+         }},
+        {.name = "--halo", .take = [&o](std::string_view value) -> std::string {
+             o.halo = HaloProfileByKeyword(value);
+             if (!o.halo)
+                 return UnknownHaloText(value, ProfileKeywords());
+             return {};
+         }},
+        {.name = "--mode", .take = [&o](std::string_view value) -> std::string {
+             const auto mode = Choose(value, modes);
+             if (!mode)
+                 return Fill(QCoreApplication::translate("Export", "unbekannte Kurvenart \"%1\"; möglich: velocity, mass"),
+                             {value});
+             o.mode = *mode;
+             return {};
+         }},
+        DecimalSeparator(o.separator),
+        FileName("--json", o.json),
+        FileName("--csv", o.csv),
+        FileName("--png", o.png)};
+    result.error = ReadOptions(argc, argv, options, UnknownOptionText);
+    if (result.error.empty() && o.png == "-")
+        result.error = PngToStandardOutputText();
+    if (o.separator.empty())
+        o.separator = LocaleSeparator();
     return result;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Catalogue.h"
+#include "OptionParser.h"
 #include "Plotter.h"
 
 #include <optional>
@@ -33,18 +34,12 @@ struct ParseResult {
 
 ParseResult ParseOptions(int argc, char** argv);
 
-// A decimal separator every output can carry: one character (a whole UTF-8 sequence) that is
-// not a digit, sign, "E", quote or control character; the CSV field separator adapts to it.
-bool SuitableSeparator(std::string_view text);
-// The message that refuses one.
-std::string UnsuitableSeparatorText(std::string_view text);
+// --decimal-separator: one character (a whole UTF-8 sequence) that every output can carry, not a
+// digit, sign, "E", quote or control character; the CSV field separator adapts to it.
+Option DecimalSeparator(std::string& target);
+// The separator of the locale, for when none was given.
+std::string LocaleSeparator();
 
-// The messages both option parsers give, worded in the installed language.
-std::string TakesNoValueText(std::string_view option);
-std::string NeedsValueText(std::string_view option);
-// "--csv --components": most likely a forgotten value.
-std::string OptionAsValueText(std::string_view option, std::string_view value);
-std::string NeedsFileNameText(std::string_view option);
 std::string PngToStandardOutputText();
 std::string UnknownHaloText(std::string_view value, std::string_view keywords);
 

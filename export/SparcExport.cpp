@@ -158,83 +158,56 @@ SparcParse ParseSparcOptions(int argc, char** argv)
         result.error = std::move(message);
         return result;
     };
-    struct Number {
-        std::string_view option;
-        FitParameter parameter;
+    const auto number = [&o](std::string_view name, FitParameter parameter) {
+        return Option{.name = name, .take = [&o, name, parameter](std::string_view value) -> std::string {
+                          const FitParameterInfo& p = Info(parameter);
+                          const std::optional<double> x = ParseDouble(value);
+                          if (!x || *x < p.minimum || *x > p.maximum)
+                              return Fill(QCoreApplication::translate("Export", "%1 \"%2\" liegt nicht in %3 .. %4"),
+                                          {name, value, Plain(p.minimum), Plain(p.maximum)});
+                          SetValue(o.model, parameter, *x);
+                          return {};
+                      }};
     };
-    static const Number numbers[] = {
-        {"--upsilon-disk", FitParameter::UpsilonDisk},   {"--upsilon-bulge", FitParameter::UpsilonBulge},
-        {"--halo-density", FitParameter::HaloDensity},   {"--halo-scale", FitParameter::HaloScale},
-        {"--einasto-alpha", FitParameter::EinastoAlpha}, {"--a0", FitParameter::A0}};
-    static const std::string_view texts[] = {"--sparc", "--rotmod", "--halo", "--interpolation",
-                                             "--json", "--csv", "--png", "--decimal-separator"};
-    for (int k = 1; k < argc; ++k) {
-        std::string_view option = argv[k];
-        std::optional<std::string_view> value;  // --option=value
-        if (const std::size_t equals = option.find('='); option.starts_with("--") && equals != std::string_view::npos) {
-            value = option.substr(equals + 1);
-            option = option.substr(0, equals);
-        }
-        if (option == "--help" || option == "-h" || option == "--best-fit" || option == "--mond-fit" ||
-            option == "--mond") {
-            if (value)
-                return fail(TakesNoValueText(option));
-            (option == "--best-fit"   ? o.bestFit
-             : option == "--mond-fit" ? o.mondFit
-             : option == "--mond"     ? o.mond
-                                      : o.help) = true;
-            continue;
-        }
-        const Number* number = nullptr;
-        for (const Number& n : numbers) {
-            if (n.option == option)
-                number = &n;
-        }
-        if (!number && std::find(std::begin(texts), std::end(texts), option) == std::end(texts))
-            return fail(Fill(QCoreApplication::translate(
-                                 "Export", "unbekannte Option \"%1\" für Galaxien aus Dateien (siehe --help)"),
-                             {option}));
-        if (!value) {
-            if (k + 1 >= argc)
-                return fail(NeedsValueText(option));
-            value = argv[++k];
-            // Most likely a forgotten value, as with the classroom options.
-            if (value->starts_with("--"))
-                return fail(OptionAsValueText(option, *value));
-        }
-        if (number) {
-            const FitParameterInfo& p = Info(number->parameter);
-            const std::optional<double> x = ParseDouble(*value);
-            if (!x || *x < p.minimum || *x > p.maximum)
-                return fail(Fill(QCoreApplication::translate("Export", "%1 \"%2\" liegt nicht in %3 .. %4"),
-                                 {option, *value, Plain(p.minimum), Plain(p.maximum)}));
-            SetValue(o.model, number->parameter, *x);
-        } else if (option == "--sparc") {
-            o.sparc = *value;
-        } else if (option == "--rotmod") {
-            o.rotmod = *value;
-        } else if (option == "--halo") {
-            const std::optional<HaloKind> kind = HaloKindFromKeyword(*value);
-            if (!kind)
-                return fail(UnknownHaloText(*value, HaloKeywords(", ")));
-            o.model.halo.kind = *kind;
-        } else if (option == "--interpolation") {
-            if (*value != "simple" && *value != "rar")
-                return fail(Fill(QCoreApplication::translate(
-                                     "Export", "unbekannte Interpolationsfunktion \"%1\"; möglich: simple, rar"),
-                                 {*value}));
-            o.model.interpolation = *value == "simple" ? Interpolation::Simple : Interpolation::Rar;
-        } else if (option == "--decimal-separator") {
-            if (!SuitableSeparator(*value))
-                return fail(UnsuitableSeparatorText(*value));
-            o.separator = *value;
-        } else {
-            if (value->empty())
-                return fail(NeedsFileNameText(option));
-            (option == "--json" ? o.json : option == "--csv" ? o.csv : o.png) = *value;
-        }
-    }
-    if (o.help)
+    const Option options[] = {
+        Flag("--help", o.help),
+        Flag("-h", o.help),
+        Flag("--best-fit", o.bestFit),
+        Flag("--mond-fit", o.mondFit),
+        Flag("--mond", o.mond),
+        number("--upsilon-disk", FitParameter::UpsilonDisk),
+        number("--upsilon-bulge", FitParameter::UpsilonBulge),
+        number("--halo-density", FitParameter::HaloDensity),
+        number("--halo-scale", FitParameter::HaloScale),
+        number("--einasto-alpha", FitParameter::EinastoAlpha),
+        number("--a0", FitParameter::A0),
+        Text("--sparc", o.sparc),
+        Text("--rotmod", o.rotmod),
+        {.name = "--halo", .take = [&o](std::string_view value) -> std::string {
+             const std::optional<HaloKind> kind = HaloKindFromKeyword(value);
+             if (!kind)
+                 return UnknownHaloText(value, HaloKeywords(", "));
+             o.model.halo.kind = *kind;
+             return {};
+         }},
+        {.name = "--interpolation", .take = [&o](std::string_view value) -> std::string {
+             if (value != "simple" && value != "rar")
+                 return Fill(QCoreApplication::translate(
+                                 "Export", "unbekannte Interpolationsfunktion \"%1\"; möglich: simple, rar"),
+                             {value});
+             o.model.interpolation = value == "simple" ? Interpolation::Simple : Interpolation::Rar;
+             return {};
+         }},
+        DecimalSeparator(o.separator),
+        FileName("--json", o.json),
+        FileName("--csv", o.csv),
+        FileName("--png", o.png)};
+    result.error = ReadOptions(argc, argv, options, [](std::string_view option) {
+        return Fill(
+            QCoreApplication::translate("Export", "unbekannte Option \"%1\" für Galaxien aus Dateien (siehe --help)"),
+            {option});
+    });
+    if (!result.error.empty() || o.help)
         return result;
     if (!o.sparc.empty() == !o.rotmod.empty())
         return fail(
@@ -252,10 +225,8 @@ SparcParse ParseSparcOptions(int argc, char** argv)
     }
     if (o.png == "-")
         return fail(PngToStandardOutputText());
-    if (o.separator.empty()) {
-        const char* point = std::localeconv()->decimal_point;
-        o.separator = point && *point ? point : ".";
-    }
+    if (o.separator.empty())
+        o.separator = LocaleSeparator();
     return result;
 }
 
