@@ -3,8 +3,8 @@
 # Runs the export tool of two builds over every galaxy, preset and curve mode (with components,
 # MOND, both halo profiles, the best fit, positions the model cannot compute and both decimal
 # separators), over SPARC galaxies and mass-model files (every halo profile, both MOND
-# interpolations, both fits, the whole catalogue, broken files) and over wrong options, and
-# compares the JSON, CSV, PNG, summary and error output byte for byte; in English too when
+# interpolations, both fits, the whole catalogue, broken files), over wrong options and --help,
+# and compares the JSON, CSV, PNG, summary and error output byte for byte; in English too when
 # both builds have --lang.
 #
 #   scripts/compare-export.sh BEFORE AFTER
@@ -77,6 +77,12 @@ cases() {
     echo "error-range --positions 1,2,3,9999"
     echo "error-galaxy --galaxy M33"
     echo "error-separator --decimal-separator 0"
+    echo "error-option --colour red"
+    echo "error-flag-value --mond=yes"
+    echo "error-option-as-value --csv --components"
+    echo "error-file-name --csv="
+    echo "error-negative-position --positions -601,1,1,1"
+    echo "help --help"
     if $english; then
         echo "en-3198-bestfit --lang en --galaxy 3198 --best-fit --components --mond"
         echo "en-2903-nfw-mass --lang en --galaxy 2903 --preset nfw --mode mass --components"
@@ -109,6 +115,11 @@ sparc_cases() {
     echo "sparc-unknown --sparc NGC9999"
     echo "sparc-both --sparc NGC3198 --rotmod $work/rotmod/good.dat"
     echo "sparc-upsilon --sparc NGC3198 --upsilon-disk 9"
+    echo "sparc-option --sparc NGC3198 --components"
+    echo "sparc-flag-value --sparc NGC3198 --mond=1"
+    echo "sparc-needs-value --sparc NGC3198 --halo"
+    echo "sparc-file-name --sparc NGC3198 --csv="
+    echo "sparc-help --sparc NGC3198 --help"
     if $english; then
         echo "en-NGC3198-bestfit --lang en --sparc=NGC3198 --halo nfw --best-fit --mond-fit"
         echo "en-UGC02953-einasto --lang en --sparc=UGC02953 --halo einasto --best-fit --decimal-separator ,"
