@@ -12,9 +12,9 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QtConcurrent>
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -23,7 +23,6 @@
 #include <mutex>
 #include <sstream>
 #include <string_view>
-#include <thread>
 #include <unistd.h>
 
 std::string SparcUsageText()
@@ -414,14 +413,16 @@ class Progress {
 public:
     explicit Progress(std::size_t total) : total_(total), shown_(::isatty(STDERR_FILENO) == 1) {}
 
+    // Called from the threads of the fits; counted under the lock, so that the counts are shown
+    // in order and the last one is the whole.
     void Step()
     {
+        std::lock_guard lock(mutex_);
         const std::size_t done = ++done_;
         if (!shown_)
             return;
         constexpr std::size_t Width = 40;
         const std::size_t filled = done * Width / total_;
-        std::lock_guard lock(mutex_);
         std::cerr << "\r[" << std::string(filled, '#') << std::string(Width - filled, '.') << "] " << done
                   << "/" << total_ << (done == total_ ? "\n" : "") << std::flush;
     }
@@ -429,7 +430,7 @@ public:
 private:
     std::size_t total_;
     bool shown_;
-    std::atomic<std::size_t> done_{0};
+    std::size_t done_ = 0;
     std::mutex mutex_;
 };
 
@@ -447,23 +448,12 @@ double Median(std::vector<double> values)
 
 std::vector<GalaxyExport> FitAll(const std::vector<GalaxyData>& galaxies, const SparcOptions& options)
 {
-    std::vector<GalaxyExport> all(galaxies.size());
-    std::atomic<std::size_t> next{0};
     Progress progress(galaxies.size());
-    const auto work = [&] {
-        for (std::size_t k; (k = next++) < galaxies.size();) {
-            all[k] = ComputeGalaxy(galaxies[k], options);
-            progress.Step();
-        }
-    };
-    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    std::vector<std::thread> threads;
-    for (unsigned k = 1; k < cores; ++k)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads)
-        t.join();
-    return all;
+    return QtConcurrent::blockingMapped<std::vector<GalaxyExport>>(galaxies, [&](const GalaxyData& galaxy) {
+        GalaxyExport e = ComputeGalaxy(galaxy, options);
+        progress.Step();
+        return e;
+    });
 }
 
 namespace {

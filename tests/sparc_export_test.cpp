@@ -13,7 +13,12 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <fcntl.h>
 #include <map>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -160,6 +165,44 @@ TEST(SparcExport, AllGalaxiesAsOneTable)
         }
     }
     EXPECT_TRUE(lines[1].startsWith("CamB,9,"));
+}
+
+// On a terminal the fits of the catalogue count up in one line redrawn in place, every count
+// once and in order however the threads finish, and the line ends at the whole.
+TEST(SparcExport, ProgressOnATerminal)
+{
+    termios raw{};
+    cfmakeraw(&raw);  // no "\r\n" for "\n"
+    int terminal = -1, side = -1;
+    ASSERT_EQ(::openpty(&terminal, &side, nullptr, &raw, nullptr), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(side, STDERR_FILENO);
+        ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        ::execl(EXPORT_TOOL, EXPORT_TOOL, "--sparc", "all", "--mond-fit", "--csv", "-", nullptr);
+        ::_exit(127);
+    }
+    ::close(side);
+    QByteArray shown;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, n);
+    ::close(terminal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    constexpr int Galaxies = 175, Width = 40;
+    ASSERT_TRUE(shown.startsWith('\r') && shown.endsWith('\n')) << shown.toStdString();
+    const QList<QByteArray> lines = shown.chopped(1).mid(1).split('\r');
+    ASSERT_EQ(lines.size(), Galaxies);
+    for (int done = 1; done <= Galaxies; ++done) {
+        const int filled = done * Width / Galaxies;
+        EXPECT_EQ(lines[done - 1], "[" + QByteArray(filled, '#') + QByteArray(Width - filled, '.') + "] " +
+                                       QByteArray::number(done) + "/" + QByteArray::number(Galaxies));
+    }
 }
 
 // The picture of the window's rotation curve: which curves it shows, told by their colours.
