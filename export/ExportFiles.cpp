@@ -32,8 +32,8 @@ std::string MissingGasText(const GalaxyProfile& galaxy)
 
 }  // namespace
 
-// In the order of the window: the best fit, then "MOND anpassen" from the sliders it left, which
-// also switches the MOND curve on.
+// In the order of the window: the best fit, then "MOND anpassen", which gives MOND its own disk
+// and switches the MOND curve on.
 std::optional<ExportData> ComputeExport(const ExportOptions& o, std::string& error)
 {
     ClassroomSetting setting;
@@ -49,10 +49,8 @@ std::optional<ExportData> ComputeExport(const ExportOptions& o, std::string& err
         setting.bestFit = BestFitRecord(setting);
         setting.positions = setting.bestFit->positions;
     }
-    if (o.mondFit) {
+    if (o.mondFit)
         setting.mondFit = MondFitRecord(setting);
-        setting.positions = setting.mondFit->positions;
-    }
     setting.mode = o.mode;
     setting.components = o.components;
     setting.mond = o.mond || o.mondFit;
@@ -345,6 +343,10 @@ std::string SummaryText(const ExportData& d, const std::string& separator)
                       : QCoreApplication::translate("Export", ", am Rand des Reglers: ").toStdString()) +
                    atBound[k];
         out += "\n";
+        if (d.shot.mondDisk)
+            out += Fill(QCoreApplication::translate("Export", "  eigene Scheibe: Σ0 %1 kg/m², aD %2 kpc"),
+                        {(*d.shot.mondDisk)[0], (*d.shot.mondDisk)[1]}) +
+                   "\n";
     }
     for (const std::string& notice : d.notices)
         out += Fill(QCoreApplication::translate("Export", "Hinweis: %1"), {notice}) + "\n";

@@ -40,14 +40,13 @@ const GasComponent* GasOf(const ClassroomSetting& setting)
 
 ClassroomSnapshot Snapshot(const ClassroomSetting& setting)
 {
-    ClassroomSnapshot shot{setting, {}, {}, {}, {}, {}, {}, {}};
+    ClassroomSnapshot shot{setting, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     const GalaxyProfile& galaxy = *setting.galaxy;
     ModelState& s = shot.state;
     s.Gas = GasOf(setting);
     shot.texts = UpdateModel(s, setting.positions, setting.profile, galaxy, setting.separator);
     shot.bars = BarWidths(s);
     shot.notices = Notices(s);
-    shot.curves = ComputeCurves(s, galaxy, setting.mode, setting.components, setting.mond);
 
     const SliderPositions& p = setting.positions;
     const bool bestFitStands = Holds(setting.bestFit, setting) && setting.bestFit->positions == p &&
@@ -55,20 +54,30 @@ ClassroomSnapshot Snapshot(const ClassroomSetting& setting)
     shot.total = LineOf(setting, TotalVelocityFit(s, galaxy),
                         [&s](long double r) { return TotalVelocity(s, r); },
                         bestFitStands ? &*setting.bestFit : nullptr, BestFitParameters);
+    const bool ownDisk = setting.mond && Holds(setting.mondFit, setting);
     if (setting.mond) {
-        // MOND has no halo: its fit stands while the disk sliders do.
-        const bool mondFitStands = Holds(setting.mondFit, setting) && setting.mondFit->positions.p1 == p.p1 &&
-                                   setting.mondFit->positions.p2 == p.p2;
-        shot.mond = LineOf(setting, MondFit(s, galaxy), [&s](long double r) { return MondVelocity(s, r); },
-                           mondFitStands ? &*setting.mondFit : nullptr, MondFitParameters);
+        ModelState& m = shot.mondState;
+        if (ownDisk) {
+            const SliderPositions& fitted = setting.mondFit->positions;
+            m = StateAt(galaxy, {fitted.p1, fitted.p2, p.p3, p.p4}, setting.profile, s.Gas);
+            const std::array<std::string, 4> texts = ParameterTexts(m, setting.separator);
+            shot.mondDisk = std::array{texts[0], texts[1]};
+        } else {
+            m = s;
+        }
+        shot.mond = LineOf(setting, MondFit(m, galaxy), [&m](long double r) { return MondVelocity(m, r); },
+                           ownDisk ? &*setting.mondFit : nullptr, MondFitParameters);
     }
+    shot.curves = ComputeCurves(s, galaxy, setting.mode, setting.components, setting.mond,
+                                ownDisk ? &shot.mondState : nullptr);
     return shot;
 }
 
 std::vector<CurveSamples> Samples(const ClassroomSnapshot& snapshot)
 {
     const ClassroomSetting& setting = snapshot.setting;
-    return SampleCurves(snapshot.state, setting.mode, setting.components, setting.mond);
+    return SampleCurves(snapshot.state, setting.mode, setting.components, setting.mond,
+                        snapshot.mondDisk ? &snapshot.mondState : nullptr);
 }
 
 FitRecord BestFitRecord(const ClassroomSetting& setting)

@@ -16,8 +16,10 @@
 #include <string>
 #include <vector>
 
-// A fit that set the sliders: its statistics count the fitted parameters for as long as the
-// sliders it set stand where it put them.
+// A fit of the galaxy's observed points. "Beste Anpassung" sets the sliders, and its statistics
+// count the fitted parameters for as long as they stand where it put them. "MOND anpassen"
+// gives MOND a disk of its own, which it keeps for the galaxy and gas it was fitted with while
+// the sliders go on setting the model with dark matter.
 struct FitRecord {
     const GalaxyProfile* galaxy;
     SliderPositions positions;
@@ -36,7 +38,7 @@ struct ClassroomSetting {
     bool components = false;  // the disk, halo (and gas) curves beside the total
     bool mond = false;        // the MOND curve of the disk, and its fit
     std::optional<FitRecord> bestFit;  // the last "Beste Anpassung"
-    std::optional<FitRecord> mondFit;  // the last "MOND anpassen"
+    std::optional<FitRecord> mondFit;  // the last "MOND anpassen": MOND's own disk
     std::string separator = ",";       // decimal separator of every text
 };
 
@@ -57,6 +59,11 @@ struct ClassroomSnapshot {
     std::vector<Curve> curves;
     FitLine total;              // the total velocity curve
     std::optional<FitLine> mond;  // the MOND curve, while it is shown
+    // MOND's model while its curve is shown: its own fitted disk where it has one, else the
+    // sliders' disk; the halo plays no part in it.
+    ModelState mondState;
+    // Σ0 and aD of MOND's own disk as the boxes show numbers, while it has one.
+    std::optional<std::array<std::string, 2>> mondDisk;
 };
 
 // The galaxy's gas when the setting has it on; none when it is off or cannot be read.
@@ -70,5 +77,5 @@ std::vector<CurveSamples> Samples(const ClassroomSnapshot& snapshot);
 
 // "Beste Anpassung" for the setting's galaxy, halo profile and gas.
 FitRecord BestFitRecord(const ClassroomSetting& setting);
-// "MOND anpassen": the disk sliders fitted under MOND, the halo sliders where they stand.
+// "MOND anpassen": the disk fitted under MOND.
 FitRecord MondFitRecord(const ClassroomSetting& setting);

@@ -23,7 +23,8 @@ CurveSamples MakeCurve(std::string_view name, Pen pen, int first)
     return curve;
 }
 
-std::vector<CurveSamples> VelocityCurves(const ModelState& s, bool showComponents, bool mond)
+std::vector<CurveSamples> VelocityCurves(const ModelState& s, bool showComponents, bool mond,
+                                        const ModelState* mondModel)
 {
     const bool disk = DiskDefined(s);
     const bool halo = HaloDefined(s);
@@ -40,6 +41,12 @@ std::vector<CurveSamples> VelocityCurves(const ModelState& s, bool showComponent
     if (disk)
         DiskVelocities(s, radii, diskVelocities);
     const bool haloMass = halo && (showComponents || disk);
+    // MOND's own disk, where it has one, else the same disk.
+    const ModelState& m = mondModel ? *mondModel : s;
+    const bool mondDisk = mond && DiskDefined(m);
+    std::array<long double, ChartGeometry::LastSample> mondDiskVelocities{};
+    if (mondDisk && mondModel)
+        DiskVelocities(m, radii, mondDiskVelocities);
     for (int i = 1; i <= ChartGeometry::LastSample; ++i) {
         const long double r = radii[i - 1];
         const long double vd = diskVelocities[i - 1];
@@ -53,8 +60,8 @@ std::vector<CurveSamples> VelocityCurves(const ModelState& s, bool showComponent
             gasCurve.values.push_back(s.Gas->Velocity(r));
         if (disk && halo)
             totalCurve.values.push_back(TotalVelocityFromMasses(r, vd, mh, gasSquare * r / constants::G));
-        if (disk && mond)
-            mondCurve.values.push_back(MondVelocityFromDisk(r, vd, gasSquare));
+        if (mondDisk)
+            mondCurve.values.push_back(MondVelocityFromDisk(r, mondModel ? mondDiskVelocities[i - 1] : vd, gasSquare));
     }
     std::vector<CurveSamples> curves;
     for (CurveSamples* curve : {&diskCurve, &haloCurve, &gasCurve, &totalCurve, &mondCurve}) {
@@ -95,9 +102,9 @@ ChartGeometry ChartFor(const GalaxyProfile& galaxy, CurveMode mode)
 }
 
 std::vector<CurveSamples> SampleCurves(const ModelState& s, CurveMode mode, bool showComponents,
-                                       bool mond)
+                                       bool mond, const ModelState* mondModel)
 {
-    return mode == CurveMode::Velocity ? VelocityCurves(s, showComponents, mond) : MassCurves(s);
+    return mode == CurveMode::Velocity ? VelocityCurves(s, showComponents, mond, mondModel) : MassCurves(s);
 }
 
 namespace {
@@ -254,7 +261,8 @@ std::vector<Curve> Present(std::initializer_list<Curve*> candidates)
     return curves;
 }
 
-std::vector<Curve> VelocityRows(const ModelState& s, const ChartGeometry& chart, bool showComponents, bool mond)
+std::vector<Curve> VelocityRows(const ModelState& s, const ChartGeometry& chart, bool showComponents, bool mond,
+                                const ModelState& m)
 {
     const bool disk = DiskDefined(s);
     const bool halo = HaloDefined(s);
@@ -328,13 +336,13 @@ std::vector<Curve> VelocityRows(const ModelState& s, const ChartGeometry& chart,
     if (halo && showComponents)
         cache.haloRows.Keep(haloKey, haloCurve);
     std::vector<Curve> curves = Present({&diskCurve, &haloCurve, &gasCurve, &totalCurve});
-    if (disk && mond) {
+    if (mond && DiskDefined(m)) {
         // The comparison stays on the extended-precision model throughout.
         std::array<long double, Columns> radii;
         std::array<long double, Columns> diskVelocities;
         for (int i = 1; i <= Columns; ++i)
             radii[i - 1] = ChartGeometry::SampleRadius(i);
-        DiskVelocities(s, radii, diskVelocities);
+        DiskVelocities(m, radii, diskVelocities);
         Curve curve = MakeRows("mond", {2, Green}, 1);
         for (int k = 0; k < Columns; ++k) {
             const long double gasSquare = s.Gas ? s.Gas->SignedSquare(radii[k]) : 0;
@@ -405,11 +413,11 @@ double EstimateBound(double p, double y, double condition)
 }
 
 std::vector<Curve> ExtendedPrecisionCurves(const ModelState& s, const GalaxyProfile& galaxy, CurveMode mode,
-                                           bool showComponents, bool mond)
+                                           bool showComponents, bool mond, const ModelState* mondModel)
 {
     const ChartGeometry chart = ChartFor(galaxy, mode);
     std::vector<Curve> curves;
-    for (const CurveSamples& samples : SampleCurves(s, mode, showComponents, mond)) {
+    for (const CurveSamples& samples : SampleCurves(s, mode, showComponents, mond, mondModel)) {
         Curve curve{samples.name, samples.pen, samples.first, {}};
         curve.rows.reserve(samples.values.size());
         for (const long double value : samples.values)
@@ -420,8 +428,9 @@ std::vector<Curve> ExtendedPrecisionCurves(const ModelState& s, const GalaxyProf
 }
 
 std::vector<Curve> ComputeCurves(const ModelState& s, const GalaxyProfile& galaxy, CurveMode mode,
-                                 bool showComponents, bool mond)
+                                 bool showComponents, bool mond, const ModelState* mondModel)
 {
     const ChartGeometry chart = ChartFor(galaxy, mode);
-    return mode == CurveMode::Velocity ? VelocityRows(s, chart, showComponents, mond) : MassRows(s, chart);
+    return mode == CurveMode::Velocity ? VelocityRows(s, chart, showComponents, mond, mondModel ? *mondModel : s)
+                                       : MassRows(s, chart);
 }

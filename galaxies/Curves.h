@@ -44,23 +44,26 @@ struct CurveSamples {
 };
 
 // The model values of the mode's curves in drawing order, leaving out those the model cannot
-// compute. With `mond`, velocity mode adds the MOND curve of the disk alone ("mond", green).
+// compute. With `mond`, velocity mode adds the MOND curve of the disk alone ("mond", green):
+// of `mondModel`'s disk where one is given (MOND's own fitted disk; the gas is `s`'s), else of
+// `s`'s.
 // With the gas on, its curve ("gas", teal, signed) follows the halo's where the components are
 // drawn, and the total and MOND curves include it.
 std::vector<CurveSamples> SampleCurves(const ModelState& s, CurveMode mode, bool showComponents,
-                                       bool mond = false);
+                                       bool mond = false, const ModelState* mondModel = nullptr);
 
 // The rows of SampleCurves on the galaxy's chart of that mode (ChartGeometry::PlotRow), each
 // exactly that of the extended-precision value. Estimated in double precision from shapes kept
 // per scale length, and computed in extended precision where the estimate cannot decide the
 // rounding; the gas and MOND curves always are.
 std::vector<Curve> ComputeCurves(const ModelState& s, const GalaxyProfile& galaxy, CurveMode mode,
-                                 bool showComponents, bool mond = false);
+                                 bool showComponents, bool mond = false, const ModelState* mondModel = nullptr);
 
 // The rows of SampleCurves computed in extended precision throughout, which ComputeCurves
 // equals row for row; for the checks of the estimates.
 std::vector<Curve> ExtendedPrecisionCurves(const ModelState& s, const GalaxyProfile& galaxy, CurveMode mode,
-                                           bool showComponents, bool mond = false);
+                                           bool showComponents, bool mond = false,
+                                           const ModelState* mondModel = nullptr);
 
 // How far an estimate p (pixels) of a value may lie from its extended-precision value, for a
 // disk Bessel argument y (0 where the curve has none) and a sum whose parts add up to

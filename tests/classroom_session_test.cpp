@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The classroom session: a fit's statistics count its parameters only while the setting is the
-// one it fitted, and a snapshot holds what its setting asks for.
+// The classroom session: the dark-matter fit's statistics count its parameters only while the
+// sliders stand where it put them, MOND keeps the disk it was fitted, and a snapshot holds what
+// its setting asks for.
 #include "ClassroomGas.h"
 #include "ClassroomSession.h"
+#include "Mond.h"
+#include "Parameters.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -23,9 +27,7 @@ void PrintTo(const StandCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr std::array<bool, 4> NoBound{};
 
-// NGC 2903's isothermal best fit leaves ρ0 at its bound; MOND is fitted from there. MOND moves
-// the disk sliders, so the dark-matter record is put where they now stand, to test both records
-// at once.
+// NGC 2903's isothermal best fit leaves ρ0 at its bound; MOND is fitted beside it.
 ClassroomSetting FittedBoth()
 {
     ClassroomSetting setting;
@@ -34,8 +36,6 @@ ClassroomSetting FittedBoth()
     setting.bestFit = BestFitRecord(setting);
     setting.positions = setting.bestFit->positions;
     setting.mondFit = MondFitRecord(setting);
-    setting.positions = setting.mondFit->positions;
-    setting.bestFit->positions = setting.positions;
     setting.mond = true;
     return setting;
 }
@@ -60,7 +60,7 @@ TEST_P(FitStands, WhileItsSettingDoes)
 
 INSTANTIATE_TEST_SUITE_P(Changes, FitStands, testing::Values(
     StandCase{"unchanged", [](ClassroomSetting&) {}, BestFitParameters, MondFitParameters},
-    StandCase{"disk slider", [](ClassroomSetting& s) { ++s.positions.p2; }, 0, 0},
+    StandCase{"disk slider", [](ClassroomSetting& s) { ++s.positions.p2; }, 0, MondFitParameters},
     StandCase{"halo slider", [](ClassroomSetting& s) { --s.positions.p4; }, 0, MondFitParameters},
     StandCase{"profile", [](ClassroomSetting& s) { s.profile = HaloProfile::Nfw; }, 0, MondFitParameters},
     StandCase{"galaxy", [](ClassroomSetting& s) { s.galaxy = FindGalaxy("NGC 3198"); }, 0, 0},
@@ -71,6 +71,45 @@ INSTANTIATE_TEST_SUITE_P(Changes, FitStands, testing::Values(
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+// After both fits the chart shows both models, each with its own disk: the sliders move the
+// dark-matter curve, MOND's stays the curve of its fitted disk, as the MOND fit's statistics do.
+TEST(BothFits, EachModelKeepsItsDisk)
+{
+    ClassroomSetting setting = FittedBoth();
+    const auto curve = [](const ClassroomSnapshot& shot, std::string_view name) {
+        const auto it = std::find_if(shot.curves.begin(), shot.curves.end(),
+                                     [name](const Curve& c) { return c.name == name; });
+        return it == shot.curves.end() ? std::vector<std::int32_t>{} : it->rows;
+    };
+    const ClassroomSnapshot fitted = Snapshot(setting);
+    const SliderPositions mondDisk = setting.mondFit->positions;
+    ASSERT_FALSE(mondDisk.p1 == setting.positions.p1 && mondDisk.p2 == setting.positions.p2)
+        << "the two fits must find different disks for this test";
+
+    // MOND's curve, line and texts are those of a model at its fitted disk.
+    const ModelState own = StateAt(*setting.galaxy, {mondDisk.p1, mondDisk.p2, 0, 0}, setting.profile);
+    EXPECT_EQ(fitted.mond->quality->chi2, MondFit(own, *setting.galaxy)->chi2);
+    const std::vector<Curve> ownCurves = ComputeCurves(own, *setting.galaxy, CurveMode::Velocity, false, true);
+    EXPECT_EQ(curve(fitted, "mond"), ownCurves.back().rows);
+    ASSERT_TRUE(fitted.mondDisk);
+    EXPECT_EQ(*fitted.mondDisk, (std::array{ParameterTexts(own, ",")[0], ParameterTexts(own, ",")[1]}));
+    // The dark-matter curve is the sliders' model.
+    EXPECT_EQ(fitted.total.quality->chi2, TotalVelocityFit(fitted.state, *setting.galaxy)->chi2);
+
+    setting.positions.p1 -= 20;
+    const ClassroomSnapshot moved = Snapshot(setting);
+    EXPECT_EQ(curve(moved, "mond"), curve(fitted, "mond"));
+    EXPECT_NE(curve(moved, "total"), curve(fitted, "total"));
+    EXPECT_EQ(moved.mond->quality->chi2, fitted.mond->quality->chi2);
+
+    // Without a MOND fit, MOND follows the sliders' disk.
+    setting.mondFit.reset();
+    const ClassroomSnapshot follows = Snapshot(setting);
+    EXPECT_FALSE(follows.mondDisk);
+    EXPECT_EQ(follows.mond->quality->chi2, MondFit(follows.state, *setting.galaxy)->chi2);
+    EXPECT_NE(curve(follows, "mond"), curve(fitted, "mond"));
+}
 
 // With the gas on, the snapshot's model, budget and fits include it, and the fit records the
 // gas it was made with.

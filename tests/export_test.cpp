@@ -209,9 +209,9 @@ TEST_P(GasAndMondFit, FitsTheDiskWithTheGasAndReportsTheDegreesOfFreedom)
     EXPECT_EQ(fit["dof"].toInt(), n - 2);
     EXPECT_DOUBLE_EQ(fit["reduced_chi2"].toDouble(), fit["chi2"].toDouble() / (n - 2));
     EXPECT_TRUE(fit["at_bound"].toArray().isEmpty());
-    // Only the disk sliders move; the setting exported is the one fitted.
+    // MOND's own disk; the sliders stay where they were, and MOND's fit keeps their halo.
     const QJsonArray p = fit["positions"].toArray();
-    EXPECT_EQ(json["positions"].toArray(), p);
+    EXPECT_EQ(json["positions"].toArray(), start["positions"].toArray());
     EXPECT_EQ(p[2], start["positions"].toArray()[2]);
     EXPECT_EQ(p[3], start["positions"].toArray()[3]);
 
@@ -223,7 +223,7 @@ TEST_P(GasAndMondFit, FitsTheDiskWithTheGasAndReportsTheDegreesOfFreedom)
     const QJsonObject withoutGas = JsonOf({"--galaxy", galaxy, "--mond-fit"});
     EXPECT_FALSE(withoutGas.contains("gas"));
     QStringList positions;
-    for (const QJsonValue& position : withoutGas["positions"].toArray())
+    for (const QJsonValue& position : withoutGas["mond_fit"].toObject()["positions"].toArray())
         positions << QString::number(position.toInt());
     const QJsonObject gasAdded = JsonOf({"--galaxy", galaxy, "--gas", "--mond", "--positions", positions.join(',')});
     EXPECT_LT(chi2, gasAdded["mond_fit"].toObject()["chi2"].toDouble());

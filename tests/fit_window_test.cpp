@@ -187,7 +187,6 @@ private slots:
             << "NGC 6503" << "BestFitButton" << BestFitParameters << "am Rand des Reglers: ρ0";
         QTest::addRow("2903 best fit a position short of ρ0's end, its continuous optimum on it")
             << "NGC 2903" << "BestFitButton" << BestFitParameters << "am Rand des Reglers: ρ0";
-        QTest::addRow("2403 MOND fit") << "NGC 2403" << "MondFitButton" << MondFitParameters << "";
     }
 
     void statisticsFollowTheLastFit()
@@ -200,12 +199,9 @@ private slots:
         if (!control<QRadioButton>(GalaxyButtonName(g))->isChecked())
             click(GalaxyButtonName(g));
         click("Button3");
-        const bool mond = fit == "MondFitButton";
-        const char* fitLabel = mond ? "MondFitLabel" : "FitQualityLabel";
-        const char* boundLabel = mond ? "MondBoundLabel" : "FitBoundLabel";
-        const auto quality = [&] {
-            return mond ? MondFit(form->State(), g) : TotalVelocityFit(form->State(), g);
-        };
+        const char* fitLabel = "FitQualityLabel";
+        const char* boundLabel = "FitBoundLabel";
+        const auto quality = [&] { return TotalVelocityFit(form->State(), g); };
         click(fit);
         QCOMPARE(label(fitLabel), Shown(FitText(quality(), ",", parameters)));
         QVERIFY(label(fitLabel).startsWith(QString("χ²/(N−%1) = ").arg(parameters)));
@@ -224,11 +220,13 @@ private slots:
         QVERIFY(label(boundLabel).isEmpty());
     }
 
-    // Like a fit example: the disk sliders set in one recompute, the halo sliders and profile
-    // kept, and the MOND curve shown with its statistics.
+    // MOND gets its own disk in one recompute: every slider and the profile stay, the MOND curve
+    // is shown with its fit's statistics and disk, and the sliders go on moving the dark-matter
+    // curve alone. Switched off, MOND forgets that disk and follows the sliders again.
     void mondFit()
     {
-        const GalaxyProfile& g = Galaxy("NGC 3198");
+        const GalaxyProfile& g = Galaxy("NGC 2403");
+        click(GalaxyButtonName(g));
         click("Button6");
         const SliderPositions before = sliders();
         const int wipesBefore = wipes();
@@ -237,20 +235,65 @@ private slots:
         QVERIFY(!form->PresetActive());
         QVERIFY(control<QCheckBox>("MondCheckBox")->isChecked());
         QVERIFY(control<QRadioButton>("RadioButton5")->isChecked());
+        QVERIFY(sliders() == before);
         const BestFitResult best = MondBestFit(g, before);
-        QVERIFY(sliders() == best.positions);
-        QCOMPARE(sliders().p3, before.p3);
-        QCOMPARE(sliders().p4, before.p4);
         QVERIFY(HasPen(form->Curves(), MondPen));
         QCOMPARE(static_cast<int>(strip()->Mond().size()), best.quality.points);
-        QCOMPARE(label("MondFitLabel"), Shown(FitText(best.quality, ",", MondFitParameters)));
-        // The dark-matter curve's disk was not fitted with it.
+        const QString fitted = Shown(FitText(best.quality, ",", MondFitParameters));
+        QCOMPARE(label("MondFitLabel"), fitted);
+        const ModelState own = StateAt(g, best.positions, HaloProfile::Nfw);
+        const std::array<std::string, 4> texts = ParameterTexts(own, ",");
+        QCOMPARE(QTextDocumentFragment::fromHtml(label("MondBoundLabel")).toPlainText(),
+                 QString("eigene Scheibe: Σ0 %1 kg/m², aD %2 kpc").arg(Shown(texts[0]), Shown(texts[1])));
         QVERIFY(label("FitQualityLabel").startsWith("χ²/N = "));
+
+        auto* disk = control<QScrollBar>("ScrollBar2");
+        const RecordingSurface drawn = form->Curves();
+        disk->setValue(disk->value() + 20);
+        QCOMPARE(label("MondFitLabel"), fitted);
+        QCOMPARE(label("FitQualityLabel"), Shown(FitText(TotalVelocityFit(form->State(), g), ",")));
+        QVERIFY(form->Curves().ops() != drawn.ops());
+
+        click("MondCheckBox");
+        click("MondCheckBox");
+        QCOMPARE(label("MondFitLabel"), Shown(FitText(MondFit(form->State(), g), ",")));
+        QVERIFY(label("MondBoundLabel").isEmpty());
 
         click("RadioButton3");
         QVERIFY(!control("MondFitButton")->isEnabled());
         click("RadioButton1");
         QVERIFY(control("MondFitButton")->isEnabled());
+    }
+
+    // After both fits, in either order, the panel shows the dark-matter fit with its four free
+    // parameters and MOND's with its two and its own disk, for the same galaxy and gas.
+    void bothFitsSideBySide_data()
+    {
+        QTest::addColumn<QStringList>("fits");
+        QTest::addColumn<bool>("gas");
+        QTest::addRow("dark matter, then MOND") << QStringList{"BestFitButton", "MondFitButton"} << false;
+        QTest::addRow("MOND, then dark matter") << QStringList{"MondFitButton", "BestFitButton"} << false;
+        QTest::addRow("both with the gas") << QStringList{"MondFitButton", "BestFitButton"} << true;
+    }
+
+    void bothFitsSideBySide()
+    {
+        QFETCH(QStringList, fits);
+        QFETCH(bool, gas);
+        const GalaxyProfile& g = Galaxy("NGC 3198");
+        click("Button6");
+        if (gas)
+            click("GasCheckBox");
+        const GasComponent* gasComponent = gas ? ClassroomGas(g) : nullptr;
+        clickAll(fits);
+        const BestFitResult darkMatter = BestFit(g, HaloProfile::Nfw, gasComponent);
+        const BestFitResult mond = MondBestFit(g, sliders(), gasComponent);
+        QVERIFY(sliders() == darkMatter.positions);
+        QCOMPARE(label("FitQualityLabel"), Shown(FitText(darkMatter.quality, ",", BestFitParameters)));
+        QCOMPARE(label("MondFitLabel"), Shown(FitText(mond.quality, ",", MondFitParameters)));
+        QVERIFY(label("MondBoundLabel").contains("eigene Scheibe"));
+        QVERIFY(HasPen(form->Curves(), MondPen));
+        QVERIFY(HasPen(form->Curves(), {2, Black}));
     }
 
     // "Gas (HI)" adds the gas: its curve, the budget's third row, the χ²; the best fit takes it

@@ -105,24 +105,29 @@ struct Fresh {
 // the flags, shows whether our own code divides by zero, overflows or computes an invalid
 // value. The intermediate recomputes of Start and of drags pass positions that are drawn as
 // targets of other actions, so they are covered too.
+// `mondDisk`: the disk positions MOND was fitted to, which it keeps.
 Fresh Compute(const SliderPositions& positions, HaloProfile profile, const GalaxyProfile& galaxy,
-              CurveMode mode, bool components, bool mond, std::string_view separator)
+              CurveMode mode, bool components, bool mond, std::string_view separator,
+              const std::optional<SliderPositions>& mondDisk)
 {
     Fresh fresh;
     std::feclearexcept(FE_ALL_EXCEPT);
     fresh.texts = UpdateModel(fresh.state, positions, profile, galaxy, separator);
     for (const Notice notice : Notices(fresh.state))
         fresh.notices.push_back(NoticeText(notice));
-    DrawCurves(ComputeCurves(fresh.state, galaxy, mode, components, mond), fresh.curves);
+    const ModelState& s = fresh.state;
+    const ModelState mondModel =
+        mondDisk ? StateAt(galaxy, {mondDisk->p1, mondDisk->p2, positions.p3, positions.p4}, profile) : s;
+    const ModelState* own = mondDisk ? &mondModel : nullptr;
+    DrawCurves(ComputeCurves(s, galaxy, mode, components, mond, own), fresh.curves);
     fresh.bars = BarWidths(fresh.state);
     // The fit panel and the read-out of the same state.
     const std::span<const ObservedPoint> points = ObservedPoints(galaxy);
-    const ModelState& s = fresh.state;
     if (TotalVelocityFit(s, galaxy))
         Residuals(points, [&s](long double r) { return TotalVelocity(s, r); });
-    if (mond && MondFit(s, galaxy))
-        Residuals(points, [&s](long double r) { return MondVelocity(s, r); });
-    const std::vector<CurveSamples> samples = SampleCurves(s, mode, components, mond);
+    if (mond && MondFit(mondModel, galaxy))
+        Residuals(points, [&mondModel](long double r) { return MondVelocity(mondModel, r); });
+    const std::vector<CurveSamples> samples = SampleCurves(s, mode, components, mond, own);
     for (const ObservedPoint& point : points)
         ReadOutHtml(ChartGeometry::PlotColumn(point.column), samples, mode, &point, separator);
     fresh.raised = std::fetestexcept(FloatingPointErrors);
@@ -207,6 +212,7 @@ public:
         separator_ = QLocale().decimalPoint().toStdString();
         recomputed_ = false;
         cleared_ = false;
+        mondDisk_.reset();
         overlay_.clear();
 
         QStringList problems;
@@ -240,6 +246,9 @@ public:
         }
         // The repaint between two actions of a user.
         QCoreApplication::processEvents();
+        // Switched off, by a click or a key, MOND forgets its own disk.
+        if (!Checked("MondCheckBox"))
+            mondDisk_.reset();
 
         if (outcome.recomputes > 0) {
             recomputed_ = true;
@@ -587,8 +596,8 @@ private:
         return outcome;
     }
 
-    // The disk fitted under MOND, the halo sliders and model kept, the MOND curve on; one
-    // recompute, none in mass mode, where the button is disabled.
+    // The disk fitted under MOND as MOND's own, every slider and the halo model kept, the MOND
+    // curve on; one recompute, none in mass mode, where the button is disabled.
     Outcome ClickMondFit(const GalaxyProfile& galaxy)
     {
         Outcome outcome;
@@ -596,7 +605,9 @@ private:
         const bool enabled = button->isEnabled();
         const bool isothermal = Checked("RadioButton4");
         std::feclearexcept(FE_ALL_EXCEPT);
-        const SliderPositions expected = enabled ? MondBestFit(galaxy, Positions()).positions : Positions();
+        const SliderPositions expected = Positions();
+        if (enabled)
+            mondDisk_ = {&galaxy, MondBestFit(galaxy, Positions()).positions};
         if (const int raised = std::fetestexcept(FloatingPointErrors))
             outcome.problems << "the MOND fit raised floating-point flags: " + FlagNames(raised);
         outcome.recomputes = enabled ? 1 : 0;
@@ -690,9 +701,12 @@ private:
             problems << "PresetActive is still raised";
 
         const bool mond = mode == CurveMode::Velocity && Checked("MondCheckBox");
+        std::optional<SliderPositions> mondDisk;
+        if (mondDisk_ && mondDisk_->first == galaxy)
+            mondDisk = mondDisk_->second;
         const Fresh fresh = Compute(Positions(), Checked("RadioButton4") ? HaloProfile::Isothermal : HaloProfile::Nfw, *galaxy, mode,
                                     Control<QCheckBox>("CheckBox1")->isChecked(), mond,
-                                    recomputedWith_);
+                                    recomputedWith_, mondDisk);
         if (fresh.raised)
             problems << "the model code raised floating-point flags: " + FlagNames(fresh.raised);
 
@@ -748,6 +762,8 @@ private:
     QImage massChart_;
     std::string separator_;       // the window's decimal separator now
     std::string recomputedWith_;  // the one its texts were made with
+    // The galaxy and positions of the last MOND fit, whose disk MOND keeps.
+    std::optional<std::pair<const GalaxyProfile*, SliderPositions>> mondDisk_;
     bool recomputed_ = false;     // since the window opened
     bool cleared_ = false;        // "Löschen" since the last recompute
     QString overlay_;             // the information screen shown, or empty

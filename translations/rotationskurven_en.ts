@@ -378,6 +378,10 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
   --decimal-separator SEP     decimal separator of the CSV file and of the summary
 </translation>
     </message>
+    <message>
+        <source>  eigene Scheibe: Σ0 %1 kg/m², aD %2 kpc</source>
+        <translation>  own disk: Σ0 %1 kg/m², aD %2 kpc</translation>
+    </message>
 </context>
 <context>
     <name>GalaxyCollage</name>
@@ -1335,6 +1339,10 @@ check box under the plot applies it.&lt;/p&gt;</translation>
     <message>
         <source>Keine Gasdaten: %1</source>
         <translation>No gas data: %1</translation>
+    </message>
+    <message>
+        <source>eigene Scheibe: Σ0 %1 kg/m², aD %2 kpc</source>
+        <translation>own disk: Σ0 %1 kg/m², aD %2 kpc</translation>
     </message>
 </context>
 <context>

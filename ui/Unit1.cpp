@@ -67,6 +67,21 @@ QString BoundText(const std::array<bool, 4>& atBound)
     return QCoreApplication::translate("TForm1", "am Rand des Reglers: %1").arg(sliders.join(QStringLiteral(", ")));
 }
 
+// The MOND line's second row: its own disk while it has one, as rich text, with the sliders
+// the fit left at a bound in the label's colour for bounds.
+QString OwnDiskText(const std::optional<std::array<std::string, 2>>& disk, const QString& bound)
+{
+    if (!disk)
+        return bound;
+    QString text = QStringLiteral("<span style=\"color:#000000\">%1</span>")
+                       .arg(QCoreApplication::translate("TForm1", "eigene Scheibe: Σ0 %1 kg/m², aD %2 kpc")
+                                .arg(ToQString((*disk)[0]), ToQString((*disk)[1]))
+                                .toHtmlEscaped());
+    if (!bound.isEmpty())
+        text += QStringLiteral(" · ") + bound.toHtmlEscaped();
+    return text;
+}
+
 // Indexed like Galaxies().
 constexpr std::array<const char*, GalaxyCount> GalaxyButtons{
     "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9"};
@@ -216,7 +231,10 @@ void TForm1::ConnectActions()
     connect(ui->BestFitButton, &QPushButton::clicked, this, &TForm1::FitDarkMatter);
     connect(ui->MondFitButton, &QPushButton::clicked, this, &TForm1::FitMond);
     connect(ui->SparcButton, &QPushButton::clicked, this, &TForm1::OpenSparcWindow);
-    connect(ui->MondCheckBox, &QCheckBox::toggled, this, [this] {
+    connect(ui->MondCheckBox, &QCheckBox::toggled, this, [this](bool shown) {
+        // Switched off, MOND forgets the disk it was fitted: shown again, it follows the sliders.
+        if (!shown)
+            mondFit_.reset();
         if (!presetActive_)
             Recompute();
     });
@@ -373,15 +391,15 @@ void TForm1::FitDarkMatter()
     ApplyFit(bestFit_->profile, bestFit_->positions);
 }
 
-// Like a fit example, with the MOND curve switched on to show what was fitted.
+// MOND gets a disk of its own, drawn beside the sliders' model with dark matter; the MOND curve
+// is switched on to show it.
 void TForm1::FitMond()
 {
     mondFit_ = MondFitRecord(Setting());
     presetActive_ = true;
     ui->MondCheckBox->setChecked(true);
-    SetSliders(mondFit_->positions);
-    Recompute();
     presetActive_ = false;
+    Recompute();
 }
 
 // One window for the session: closing it only hides it, so it opens again as it was left.
@@ -511,7 +529,7 @@ void TForm1::ShowFit()
     std::vector<Residual> mond;
     if (shot_.mond) {
         mondText = ToQString(FitText(shot_.mond->quality, separator_, shot_.mond->parameters));
-        mondBound = BoundText(shot_.mond->atBound);
+        mondBound = OwnDiskText(shot_.mondDisk, BoundText(shot_.mond->atBound));
         mond = shot_.mond->residuals;
     }
     ui->MondFitLabel->setText(mondText);

@@ -58,11 +58,11 @@ QString ExampleButtonName(HaloProfile profile);
 //     FitQualityLabel      χ²/N of the total curve, χ²/(N−4) while the sliders stand at the best fit
 //     FitBoundLabel        the sliders that best fit left at the end of their range
 //     MondCheckBox         adds the MOND curve of the disk alone (velocity mode only)
-//     MondFitLabel         its χ²/N while it is drawn, χ²/(N−2) while the disk is MOND's own fit
-//     MondBoundLabel       the disk sliders that MOND fit left at the end of their range
+//     MondFitLabel         its χ²/N while it is drawn, χ²/(N−2) while it has the disk MOND fit
+//     MondBoundLabel       that disk, and the sliders the fit left at the end of their range
 //     GasCheckBox          "Gas (HI)": adds the galaxy's gas to every curve, the budget and the fits
 //     BestFitButton        "Beste Anpassung": the best fit for the checked halo model
-//     MondFitButton        "MOND anpassen": the disk fitted under MOND (velocity mode only)
+//     MondFitButton        "MOND anpassen": MOND's own disk fitted (velocity mode only)
 //     SparcButton          "SPARC-Galaxien …": opens the window of the 175 SPARC galaxies
 //   Panel8                 INFO screen: Image8 text, Label18 credit line, Button9 "Zurück",
 //                          InfoPageButton turning between the model page and the MOND page
