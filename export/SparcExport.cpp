@@ -90,41 +90,51 @@ std::string Localised(double value, const std::string& separator, const char* fo
     return text;
 }
 
-Prediction PredictionOf(bool mond) { return mond ? Prediction::Mond : Prediction::DarkMatter; }
-
 // {"upsilon_disk": …, …, "einasto_alpha": …}, null where the galaxy or model has no such part.
-std::string JsonParameters(const GalaxyData& g, const MassModel& m, bool mond)
+std::string JsonParameters(const FitRows& rows)
 {
     std::string out = "{";
-    for (const FitParameterInfo& p : FitParameters()) {
-        if (p.parameter == FitParameter::A0)
+    for (const ParameterRow& row : rows.parameters) {
+        if (row.parameter == FitParameter::A0)
             continue;
-        out += (out.size() > 1 ? ", " : "") + JsonString(p.key) + ": " +
-               (Uses(g, m, PredictionOf(mond), p.parameter) ? JsonNumber(ValueOf(m, p.parameter)) : "null");
+        out += (out.size() > 1 ? ", " : "") + JsonString(Info(row.parameter).key) + ": " +
+               (row.used ? JsonNumber(row.value) : "null");
     }
     return out + "}";
 }
 
-std::string JsonFit(const GalaxyData& g, const FitResult& f, bool mond)
+// A list of the keys of the rows that `take` takes.
+template <typename Take>
+std::string JsonKeys(const FitRows& rows, Take take)
+{
+    std::string out;
+    for (const ParameterRow& row : rows.parameters) {
+        if (take(row))
+            out += (out.empty() ? "" : ", ") + JsonString(Info(row.parameter).key);
+    }
+    return out;
+}
+
+std::string JsonFit(const FitRows& f)
 {
     std::string out = "{\"chi2\": " + JsonNumber(f.chi2) + ", \"dof\": " + std::to_string(f.dof) +
-                      ", \"reduced_chi2\": " + JsonNumber(f.chi2PerDof) + ", \"free\": [";
-    for (std::size_t k = 0; k < f.free.size(); ++k)
-        out += (k ? ", " : "") + JsonString(Info(f.free[k]).key);
+                      ", \"reduced_chi2\": " + JsonNumber(f.chi2PerDof) + ", \"free\": [" +
+                      JsonKeys(f, [](const ParameterRow& row) { return row.fitted; });
     // "errors": 1σ of the parameters fitted linearly, "log10_errors": in dex of those searched in
     // log10; null where a parameter stopped at a bound or the data do not fix it.
     std::string linear, logarithmic;
-    for (std::size_t k = 0; k < f.free.size(); ++k) {
-        const FitParameterInfo& p = Info(f.free[k]);
-        const QuotedError error = QuoteError(f, k);
-        const bool quoted = error.form == QuotedError::Form::PlusMinus || error.form == QuotedError::Form::Factor;
+    for (const ParameterRow& row : f.parameters) {
+        if (!row.fitted)
+            continue;
+        const FitParameterInfo& p = Info(row.parameter);
         std::string& group = p.logarithmic ? logarithmic : linear;
-        group += (group.empty() ? "" : ", ") + JsonString(p.key) + ": " + (quoted ? JsonNumber(f.errors[k]) : "null");
+        group += (group.empty() ? "" : ", ") + JsonString(p.key) + ": " + JsonNumber(row.sigma);
     }
-    out += "], \"errors\": {" + linear + "}, \"log10_errors\": {" + logarithmic + "}, \"at_bound\": [";
-    for (std::size_t k = 0; k < f.atBound.size(); ++k)
-        out += (k ? ", " : "") + JsonString(Info(f.atBound[k]).key);
-    return out + "], \"parameters\": " + JsonParameters(g, f.model, mond) + "}";
+    out += "], \"errors\": {" + linear + "}, \"log10_errors\": {" + logarithmic + "}, \"at_bound\": [" +
+           JsonKeys(f, [](const ParameterRow& row) {
+               return row.fitted && row.error.form == QuotedError::Form::AtBound;
+           });
+    return out + "], \"parameters\": " + JsonParameters(f) + "}";
 }
 
 std::string JsonArray(const std::vector<double>& values)
@@ -229,32 +239,31 @@ SparcParse ParseSparcOptions(int argc, char** argv)
     return result;
 }
 
+// Both fits start from the options' model; the curves take the dark-matter fit's.
 GalaxyExport ComputeGalaxy(const GalaxyData& galaxy, const SparcOptions& o)
 {
-    GalaxyExport e{galaxy, o.model, std::nullopt, std::nullopt, {}};
-    if (o.bestFit) {
-        e.fit = FitDarkMatter(galaxy, o.model);
-        e.model = e.fit->model;
-    }
+    SparcSetting setting{&galaxy, o.model, o.mond || o.mondFit, {}, std::nullopt, std::nullopt};
+    if (o.bestFit)
+        setting.darkMatterFit = RunFit(setting, Prediction::DarkMatter);
     if (o.mondFit)
-        e.mondFit = FitMond(galaxy, o.model);
-    e.curves = CurvesAtPoints(galaxy, e.model);
-    if (e.mondFit)
-        e.curves.mond = CurvesAtPoints(galaxy, e.mondFit->model).mond;
-    return e;
+        setting.mondFit = RunFit(setting, Prediction::Mond);
+    if (setting.darkMatterFit)
+        setting.model = setting.darkMatterFit->result.model;
+    return Snapshot(setting);
 }
 
 std::string GalaxyJson(const GalaxyExport& e)
 {
-    const GalaxyData& g = e.galaxy;
+    const GalaxyData& g = *e.setting.galaxy;
+    const HaloKind kind = e.setting.model.halo.kind;
     const bool bulge = g.HasBulge();
-    const bool halo = e.model.halo.kind != HaloKind::None;
+    const bool halo = kind != HaloKind::None;
     std::ostringstream out;
     out << "{\n  \"galaxy\": " << JsonString(g.name) << ",\n";
     out << "  \"distance_mpc\": " << JsonNumber(g.distance) << ",\n";
-    out << "  \"halo\": " << JsonString(Info(e.model.halo.kind).keyword) << ",\n";
+    out << "  \"halo\": " << JsonString(Info(kind).keyword) << ",\n";
     out << "  \"points\": " << g.points.size() << ",\n";
-    out << "  \"parameters\": " << JsonParameters(g, e.model, false) << ",\n";
+    out << "  \"parameters\": " << JsonParameters(e.darkMatter) << ",\n";
     out << "  \"observed\": [";
     for (std::size_t k = 0; k < g.points.size(); ++k) {
         const RotationPoint& p = g.points[k];
@@ -267,23 +276,24 @@ std::string GalaxyJson(const GalaxyExport& e)
         << JsonArray(c.gas) << ",\n    \"disk\": " << JsonArray(c.disk) << ",\n    \"bulge\": "
         << (bulge ? JsonArray(c.bulge) : "null") << ",\n    \"halo\": " << (halo ? JsonArray(c.halo) : "null")
         << ",\n    \"total\": " << JsonArray(c.total) << ",\n    \"mond\": " << JsonArray(c.mond) << "\n  }";
-    if (e.fit)
-        out << ",\n  \"fit\": " << JsonFit(g, *e.fit, false);
-    if (e.mondFit)
-        out << ",\n  \"mond_fit\": " << JsonFit(g, *e.mondFit, true);
+    if (e.darkMatter.fitted)
+        out << ",\n  \"fit\": " << JsonFit(e.darkMatter);
+    if (e.mond.fitted)
+        out << ",\n  \"mond_fit\": " << JsonFit(e.mond);
     out << "\n}\n";
     return out.str();
 }
 
-std::string GalaxyPng(const GalaxyExport& e, bool mond)
+std::string GalaxyPng(const GalaxyExport& e)
 {
-    const CurveChoice choice{e.model.halo.kind != HaloKind::None, mond};
-    const RotationCurvePlot plot =
-        MakeRotationCurvePlot(e.galaxy, e.model, choice, e.mondFit ? &e.mondFit->model : nullptr);
+    const GalaxyData& g = *e.setting.galaxy;
+    const MassModel& model = e.setting.model;
+    const CurveChoice choice{model.halo.kind != HaloKind::None, e.setting.mond};
+    const RotationCurvePlot plot = MakeRotationCurvePlot(g, model, choice, e.mond.fitted ? &e.mond.model : nullptr);
     return PngOf([&] {
         RotationCurveView view;
         // The title's number keeps the decimal comma the tool's pictures have always had.
-        view.Show(CurveTitle(e.galaxy, QLocale(QLocale::German)), plot);
+        view.Show(CurveTitle(g, QLocale(QLocale::German)), plot);
         return PlotImage(view);
     });
 }
@@ -297,7 +307,7 @@ std::string GalaxyCsv(const GalaxyExport& e, const std::string& separator)
         << delimiter << "total_km_s" << delimiter << "mond_km_s\n";
     const CurveSet& c = e.curves;
     for (std::size_t k = 0; k < c.radius.size(); ++k) {
-        const RotationPoint& p = e.galaxy.points[k];
+        const RotationPoint& p = e.setting.galaxy->points[k];
         for (const double v : {c.radius[k], p.velocity, p.error, c.gas[k], c.disk[k], c.bulge[k], c.halo[k],
                                c.total[k]})
             out << Localised(v, separator) << delimiter;
@@ -308,8 +318,7 @@ std::string GalaxyCsv(const GalaxyExport& e, const std::string& separator)
 
 namespace {
 
-std::string SummaryParameters(const GalaxyData& g, const MassModel& m, bool mond,
-                              const FitResult* fit, const std::string& separator)
+std::string SummaryParameters(const FitRows& rows, const std::string& separator)
 {
     static const std::pair<FitParameter, const char*> labels[] = {
         {FitParameter::UpsilonDisk, QT_TRANSLATE_NOOP("Export", "Υ Scheibe")},
@@ -320,26 +329,24 @@ std::string SummaryParameters(const GalaxyData& g, const MassModel& m, bool mond
         {FitParameter::A0, "a0 (m/s²)"}};
     std::string out;
     for (const auto& [parameter, label] : labels) {
-        if (!Uses(g, m, PredictionOf(mond), parameter))
+        const ParameterRow& row = RowOf(rows, parameter);
+        if (!row.used)
             continue;
         out += "  " + QCoreApplication::translate("Export", label).toStdString() + " = " +
-               Localised(ValueOf(m, parameter), separator, "%.4g");
-        if (fit) {
-            const auto it = std::find(fit->free.begin(), fit->free.end(), parameter);
-            if (it != fit->free.end()) {
-                const QuotedError error = QuoteError(*fit, static_cast<std::size_t>(it - fit->free.begin()));
-                switch (error.form) {
-                case QuotedError::Form::AtBound:
-                    out += QCoreApplication::translate("Export", "  (am Rand des Bereichs)").toStdString();
-                    break;
-                case QuotedError::Form::Undetermined:
-                    out += QCoreApplication::translate("Export", "  (Fehler nicht bestimmbar)").toStdString();
-                    break;
-                case QuotedError::Form::PlusMinus: out += " ± " + Localised(error.value, separator, "%.2g"); break;
-                case QuotedError::Form::Factor:
-                    out += " ×/÷ " + Localised(error.value, separator, error.digits == 3 ? "%.3g" : "%.2g");
-                    break;
-                }
+               Localised(row.value, separator, "%.4g");
+        if (row.fitted) {
+            const QuotedError& error = row.error;
+            switch (error.form) {
+            case QuotedError::Form::AtBound:
+                out += QCoreApplication::translate("Export", "  (am Rand des Bereichs)").toStdString();
+                break;
+            case QuotedError::Form::Undetermined:
+                out += QCoreApplication::translate("Export", "  (Fehler nicht bestimmbar)").toStdString();
+                break;
+            case QuotedError::Form::PlusMinus: out += " ± " + Localised(error.value, separator, "%.2g"); break;
+            case QuotedError::Form::Factor:
+                out += " ×/÷ " + Localised(error.value, separator, error.digits == 3 ? "%.3g" : "%.2g");
+                break;
             }
         }
         out += "\n";
@@ -347,44 +354,34 @@ std::string SummaryParameters(const GalaxyData& g, const MassModel& m, bool mond
     return out;
 }
 
-std::string SummaryFit(const FitResult& f, const std::string& separator)
+std::string SummaryFit(const FitRows& f, const std::string& separator)
 {
     std::string out = "  χ² = " + Localised(f.chi2, separator, "%.2f");
-    if (f.free.empty())
-        return out + ", χ²/N = " + Localised(f.chi2 / f.points, separator, "%.2f") + "\n";
-    return out + ", N − k = " + std::to_string(f.dof) + " (k = " + std::to_string(f.free.size()) +
+    if (!f.fitted)
+        return out + ", χ²/N = " + Localised(f.chi2PerDof, separator, "%.2f") + "\n";
+    return out + ", N − k = " + std::to_string(f.dof) + " (k = " + std::to_string(f.k) +
            "), χ²/(N − k) = " + (std::isfinite(f.chi2PerDof) ? Localised(f.chi2PerDof, separator, "%.2f") : "–") +
            "\n";
-}
-
-// A setting's χ² as a fit with nothing free.
-FitResult Unfitted(const GalaxyData& g, const MassModel& m, Prediction prediction)
-{
-    FitResult r;
-    r.model = m;
-    r.chi2 = Chi2(g, m, prediction);
-    r.points = r.dof = static_cast<int>(g.points.size());
-    r.chi2PerDof = r.chi2 / r.points;
-    return r;
 }
 
 }  // namespace
 
 std::string GalaxySummary(const GalaxyExport& e, const std::string& separator)
 {
-    const GalaxyData& g = e.galaxy;
+    const GalaxyData& g = *e.setting.galaxy;
     const int points = static_cast<int>(g.points.size());
-    std::string out = Fill(QCoreApplication::translate("Export", "%1, %2 Mpc, %n Messpunkte, Halo: %3", nullptr, points),
-                           {g.name, Localised(g.distance, separator, "%.3g"), Info(e.model.halo.kind).keyword}) +
-                      "\n";
-    const FitResult dm = e.fit ? *e.fit : Unfitted(g, e.model, Prediction::DarkMatter);
-    out += (e.fit ? QCoreApplication::translate("Export", "Dunkle Materie angepasst:")
-                  : QCoreApplication::translate("Export", "Dunkle Materie:"))
+    std::string out =
+        Fill(QCoreApplication::translate("Export", "%1, %2 Mpc, %n Messpunkte, Halo: %3", nullptr, points),
+             {g.name, Localised(g.distance, separator, "%.3g"), Info(e.setting.model.halo.kind).keyword}) +
+        "\n";
+    const FitRows& dm = e.darkMatter;
+    out += (dm.fitted ? QCoreApplication::translate("Export", "Dunkle Materie angepasst:")
+                      : QCoreApplication::translate("Export", "Dunkle Materie:"))
                .toStdString() +
            "\n";
-    out += SummaryParameters(g, dm.model, false, e.fit ? &dm : nullptr, separator);
+    out += SummaryParameters(dm, separator);
     out += SummaryFit(dm, separator);
-    if (const std::optional<NfwVirial> v = NfwVirialQuantities(dm.model.halo)) {
+    if (const std::optional<NfwVirial>& v = dm.virial) {
         out += Fill(QCoreApplication::translate("Export", "  c200 = %1, V200 = %2 km/s (H0 = 73 km/s/Mpc); ΛCDM "
                                                           "erwartet c200 = %3 ± %4 dex (Dutton & Macciò 2014, "
                                                           "mit h = %5 statt Plancks h = %6)"),
@@ -394,11 +391,11 @@ std::string GalaxySummary(const GalaxyExport& e, const std::string& separator)
                      Localised(cosmology::DuttonMaccioLittleH, separator, "%.3f")}) +
                "\n";
     }
-    const FitResult mond = e.mondFit ? *e.mondFit : Unfitted(g, e.model, Prediction::Mond);
-    out += Fill(e.mondFit ? QCoreApplication::translate("Export", "MOND angepasst (%1):") : QStringLiteral("MOND (%1):"),
+    const FitRows& mond = e.mond;
+    out += Fill(mond.fitted ? QCoreApplication::translate("Export", "MOND angepasst (%1):") : QStringLiteral("MOND (%1):"),
                 {InterpolationKeyword(mond.model.interpolation)}) +
            "\n";
-    out += SummaryParameters(g, mond.model, true, e.mondFit ? &mond : nullptr, separator);
+    out += SummaryParameters(mond, separator);
     out += SummaryFit(mond, separator);
     out += QCoreApplication::translate("Export", "Daten: SPARC, Lelli, McGaugh & Schombert 2016, AJ 152, 157")
                .toStdString() +
@@ -449,11 +446,13 @@ double Median(std::vector<double> values)
 std::vector<GalaxyExport> FitAll(const std::vector<GalaxyData>& galaxies, const SparcOptions& options)
 {
     Progress progress(galaxies.size());
-    return QtConcurrent::blockingMapped<std::vector<GalaxyExport>>(galaxies, [&](const GalaxyData& galaxy) {
-        GalaxyExport e = ComputeGalaxy(galaxy, options);
-        progress.Step();
-        return e;
-    });
+    // Over the caller's galaxies, not the copy a mapped sequence keeps: a snapshot points to its galaxy.
+    return QtConcurrent::blockingMapped<std::vector<GalaxyExport>>(
+        galaxies.begin(), galaxies.end(), [&](const GalaxyData& galaxy) {
+            GalaxyExport e = ComputeGalaxy(galaxy, options);
+            progress.Step();
+            return e;
+        });
 }
 
 namespace {
@@ -478,10 +477,12 @@ std::string CatalogueCsv(const std::vector<GalaxyExport>& all, const SparcOption
             out += delimiter + prefix + std::string(Info(p).key);
         return out + delimiter + prefix + "chi2" + delimiter + prefix + "dof" + delimiter + prefix + "reduced_chi2";
     };
-    const auto row = [&](const GalaxyData& g, const FitResult& f, bool mond) {
+    const auto row = [&](const FitRows& f, bool mond) {
         std::string out;
-        for (const FitParameter p : Columns(mond))
-            out += delimiter + (Uses(g, f.model, PredictionOf(mond), p) ? Localised(ValueOf(f.model, p), o.separator) : "");
+        for (const FitParameter p : Columns(mond)) {
+            const ParameterRow& parameter = RowOf(f, p);
+            out += delimiter + (parameter.used ? Localised(parameter.value, o.separator) : "");
+        }
         return out + delimiter + Localised(f.chi2, o.separator) + delimiter + std::to_string(f.dof) + delimiter +
                Localised(f.chi2PerDof, o.separator);
     };
@@ -493,13 +494,10 @@ std::string CatalogueCsv(const std::vector<GalaxyExport>& all, const SparcOption
             out += delimiter + prefix + std::string(Info(p).key) + (Info(p).logarithmic ? "_error_dex" : "_error");
         return out;
     };
-    const auto errorRow = [&](const FitResult& f, bool mond) {
+    const auto errorRow = [&](const FitRows& f, bool mond) {
         std::string out;
-        for (const FitParameter p : Columns(mond)) {
-            const auto it = std::find(f.free.begin(), f.free.end(), p);
-            const double sigma = it == f.free.end() ? NAN : f.errors[static_cast<std::size_t>(it - f.free.begin())];
-            out += delimiter + (std::isfinite(sigma) ? Localised(sigma, o.separator) : "");
-        }
+        for (const FitParameter p : Columns(mond))
+            out += delimiter + Localised(RowOf(f, p).sigma, o.separator);
         return out;
     };
     std::string out = "galaxy" + delimiter + "points";
@@ -513,15 +511,15 @@ std::string CatalogueCsv(const std::vector<GalaxyExport>& all, const SparcOption
         out += errorHeader("mond_", true);
     out += '\n';
     for (const GalaxyExport& e : all) {
-        out += e.galaxy.name + delimiter + std::to_string(e.galaxy.points.size());
-        if (e.fit)
-            out += row(e.galaxy, *e.fit, false);
-        if (e.mondFit)
-            out += row(e.galaxy, *e.mondFit, true);
-        if (e.fit)
-            out += errorRow(*e.fit, false);
-        if (e.mondFit)
-            out += errorRow(*e.mondFit, true);
+        out += e.setting.galaxy->name + delimiter + std::to_string(e.setting.galaxy->points.size());
+        if (e.darkMatter.fitted)
+            out += row(e.darkMatter, false);
+        if (e.mond.fitted)
+            out += row(e.mond, true);
+        if (e.darkMatter.fitted)
+            out += errorRow(e.darkMatter, false);
+        if (e.mond.fitted)
+            out += errorRow(e.mond, true);
         out += '\n';
     }
     return out;
@@ -531,10 +529,10 @@ std::string CatalogueSummary(const std::vector<GalaxyExport>& all, const SparcOp
 {
     std::vector<double> dm, mond;
     for (const GalaxyExport& e : all) {
-        if (e.fit)
-            dm.push_back(e.fit->chi2PerDof);
-        if (e.mondFit)
-            mond.push_back(e.mondFit->chi2PerDof);
+        if (e.darkMatter.fitted)
+            dm.push_back(e.darkMatter.chi2PerDof);
+        if (e.mond.fitted)
+            mond.push_back(e.mond.chi2PerDof);
     }
     std::string out =
         Fill(QCoreApplication::translate("Export", "%1 Galaxien, Median von χ²/(N − k):"), {std::to_string(all.size())}) +
@@ -602,7 +600,7 @@ int RunSparcExport(int argc, char** argv)
             return fail(error);
         if (!o.csv.empty() && !outputs.Add(o.csv, GalaxyCsv(e, o.separator), error))
             return fail(error);
-        if (!o.png.empty() && !outputs.Add(o.png, GalaxyPng(e, o.mond || o.mondFit), error))
+        if (!o.png.empty() && !outputs.Add(o.png, GalaxyPng(e), error))
             return fail(error);
         if (o.json.empty() && o.csv.empty() && o.png.empty() &&
             !outputs.Add("-", GalaxySummary(e, o.separator), error))

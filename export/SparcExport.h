@@ -5,8 +5,8 @@
 // teacher's file (--rotmod FILE) with its curves and fits as JSON, CSV or a summary, or every
 // SPARC galaxy's fits as one CSV table (--sparc all).
 
-#include "GalaxyFit.h"
 #include "Rotmod.h"
+#include "SparcSession.h"
 
 #include <filesystem>
 #include <optional>
@@ -39,14 +39,8 @@ SparcParse ParseSparcOptions(int argc, char** argv);
 
 std::string SparcUsageText();
 
-// One galaxy's model and fits as exported.
-struct GalaxyExport {
-    GalaxyData galaxy;
-    MassModel model;                   // the curves' model: the dark-matter fit's when asked
-    std::optional<FitResult> fit;      // "Dunkle Materie anpassen"
-    std::optional<FitResult> mondFit;  // "MOND anpassen"
-    CurveSet curves;                   // at the observed radii; mond from the MOND fit when asked
-};
+// One galaxy as exported: the session of the options' setting with the fits they ask for.
+using GalaxyExport = SparcSnapshot;
 
 GalaxyExport ComputeGalaxy(const GalaxyData& galaxy, const SparcOptions& options);
 
@@ -54,8 +48,8 @@ std::string GalaxyJson(const GalaxyExport& e);
 std::string GalaxyCsv(const GalaxyExport& e, const std::string& separator);
 std::string GalaxySummary(const GalaxyExport& e, const std::string& separator);
 // The rotation curve as the "SPARC-Galaxien" window draws and saves it: the curves of the
-// model, MOND from the MOND fit when there is one.
-std::string GalaxyPng(const GalaxyExport& e, bool mond);
+// model, MOND (when shown) from the MOND fit when there is one.
+std::string GalaxyPng(const GalaxyExport& e);
 
 // Every galaxy's fits, on all cores; progress goes to standard error when it is a terminal.
 std::vector<GalaxyExport> FitAll(const std::vector<GalaxyData>& galaxies, const SparcOptions& options);

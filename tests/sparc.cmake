@@ -9,5 +9,8 @@ target_link_libraries(rotmod_test PRIVATE galaxies texts)
 rk_gtest(galaxy_fit_test galaxy_fit_test.cpp)
 target_link_libraries(galaxy_fit_test PRIVATE galaxies)
 
+rk_gtest(sparc_session_test sparc_session_test.cpp)
+target_link_libraries(sparc_session_test PRIVATE galaxies)
+
 rk_gtest(gas_test gas_test.cpp)
 target_link_libraries(gas_test PRIVATE chart)
