@@ -231,29 +231,37 @@ InkedText Render(const QString& text, const TextStyle& style, qreal letterSpacin
     return {Thicken(whole.image.copy(box), style.stroke), whole.baseline + capTop - box.top()};
 }
 
-// Words one after another with fixed blank gaps between their inks, their letters spread
-// evenly so that the whole is `length` pixels long: the face's letters run a little narrower
-// than the chart's.
+// Words one after another with blank gaps between their inks, their letters spread evenly so
+// that the whole is `length` pixels long: the face's letters run a little narrower than the
+// chart's. The gaps are fixed, or with `widenGaps` wider by the letters' spacing.
 InkedText RenderSpread(std::span<const QString> words, std::span<const int> gaps, int length,
-                       const TextStyle& style)
+                       const TextStyle& style, bool widenGaps)
 {
     int letterGaps = 0;
     for (const QString& word : words)
         letterGaps += static_cast<int>(word.size()) - 1;
+    // A widened word gap takes the letters' spacing on top of its own, so that words stay apart
+    // however far a text must be spread.
+    const auto gapAt = [&](std::size_t k, qreal spacing) {
+        return gaps[k] + (widenGaps ? static_cast<int>(std::lround(std::max<qreal>(spacing, 0))) : 0);
+    };
     const auto renderAll = [&](qreal spacing, std::vector<InkedText>& inks) {
         inks.clear();
-        int total = std::accumulate(gaps.begin(), gaps.end(), 0);
+        int total = 0;
+        for (std::size_t k = 0; k < gaps.size(); ++k)
+            total += gapAt(k, spacing);
         for (const QString& word : words) {
             inks.push_back(Render(word, style, spacing));
             total += inks.back().ink.width();
         }
         return total;
     };
+    const int spreadGaps = letterGaps + (widenGaps ? static_cast<int>(gaps.size()) : 0);
     // Hinting rounds the spread letters to whole pixels; a second try corrects the estimate.
     std::vector<InkedText> inks;
     qreal spacing = 0;
     for (int attempt = 0; attempt < 2; ++attempt)
-        spacing += static_cast<qreal>(length - renderAll(spacing, inks)) / letterGaps;
+        spacing += static_cast<qreal>(length - renderAll(spacing, inks)) / spreadGaps;
     renderAll(spacing, inks);
 
     int capTop = 0;
@@ -268,7 +276,7 @@ InkedText RenderSpread(std::span<const QString> words, std::span<const int> gaps
     int left = 0;
     for (std::size_t k = 0; k < inks.size(); ++k) {
         painter.drawImage(left, capTop - inks[k].capTop, inks[k].ink);
-        left += inks[k].ink.width() + (k < gaps.size() ? gaps[k] : 0);
+        left += inks[k].ink.width() + (k < gaps.size() ? gapAt(k, spacing) : 0);
     }
     return {line, capTop};
 }
@@ -343,14 +351,17 @@ void DrawTitles(QImage& image, bool mass)
     constexpr int ValueTitleCapLeft = 10;
     if (mass) {
         // From row 369 up to row 94, with gaps of 10 pixels before the parenthesis and 6 at
-        // the other blanks.
-        const QStringList words =
-            Translated(QT_TRANSLATE_NOOP("ChartPicture", "Masse (Milliarden Sonnenmassen)")).split(u' ');
+        // the other blanks; a translation, spread wider than the German, widens them too.
+        constexpr const char* massTitle = QT_TRANSLATE_NOOP("ChartPicture", "Masse (Milliarden Sonnenmassen)");
+        const QString title = Translated(massTitle);
+        const QStringList words = title.split(u' ');
         std::vector<int> gaps;
         for (qsizetype k = 1; k < words.size(); ++k)
             gaps.push_back(words[k].startsWith(u'(') ? 10 : 6);
         const std::vector<QString> spread(words.begin(), words.end());
-        DrawUpward(image, RenderSpread(spread, gaps, 369 - 94 + 1, TitleStyle), 369, ValueTitleCapLeft);
+        DrawUpward(image,
+                   RenderSpread(spread, gaps, 369 - 94 + 1, TitleStyle, title != QString::fromUtf8(massTitle)),
+                   369, ValueTitleCapLeft);
     } else {
         const InkedText title = Render(Translated(VelocityTitle), TitleStyle);
         const int germanLength = Render(QString::fromUtf8(VelocityTitle), TitleStyle).ink.width();

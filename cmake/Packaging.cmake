@@ -75,5 +75,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Liberation for all text, DejaVu for the few signs Liberation lacks (☉).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+# Qt's own dialogs and buttons in German.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)

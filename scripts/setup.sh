@@ -12,7 +12,7 @@ set -euo pipefail
 declare -A sets=(
   [run]="g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqcustomplot-dev libgl-dev
          libxkbcommon-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6
-         libalglib-dev fonts-liberation fonts-dejavu-core"
+         libalglib-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n"
   [display]="xvfb xauth"
   [test]="libgtest-dev libgmock-dev xvfb xauth x11-utils openbox valgrind locales-all"
   [package]="dpkg-dev file lintian desktop-file-utils appstream"

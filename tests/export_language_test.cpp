@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export tool's language: --lang, or else the user's; the numbers keep the locale's
 // decimal separator, and what scripts read stays the same in every language.
+#include "ChartPicture.h"
 #include "ExportFiles.h"
 #include "ExportOptions.h"
 #include "Language.h"
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -272,5 +274,48 @@ INSTANTIATE_TEST_SUITE_P(Export, TranslatedPicture,
                          testing::Values(PictureCase{"classroom", {"--galaxy", "3198", "--mode", "mass", "--components"}},
                                          PictureCase{"sparc", {"--sparc", "NGC3198", "--mond"}}),
                          [](const testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The mass chart's value title, spread over rows 94 .. 369 at the left edge, keeps its words
+// apart in every language: each blank between words is wider than any between letters.
+TEST(MassTitle, KeepsItsWordsApartInEveryLanguage)
+{
+    for (const Language language : {Language::German, Language::English}) {
+        UseLanguage(language);
+        const QImage chart = DrawMassChart().convertToFormat(QImage::Format_RGB32);
+        const int words = QCoreApplication::translate("ChartPicture", "Masse (Milliarden Sonnenmassen)").count(' ') + 1;
+        UseLanguage(Language::German);
+        // Rows with ink of the title, from its first letter at the bottom upwards.
+        std::vector<bool> ink;
+        for (int row = 372; row >= 90; --row) {
+            bool dark = false;
+            for (int x = 0; x < 30; ++x)
+                dark = dark || qGray(chart.pixel(x, row)) < 128;
+            ink.push_back(dark);
+        }
+        std::vector<int> blanks;
+        const auto first = std::find(ink.begin(), ink.end(), true);
+        const auto last = std::find(ink.rbegin(), ink.rend(), true).base();
+        int run = 0;
+        for (auto it = first; it != last; ++it) {
+            if (*it) {
+                if (run > 0)
+                    blanks.push_back(run);
+                run = 0;
+            } else {
+                ++run;
+            }
+        }
+        std::sort(blanks.rbegin(), blanks.rend());
+        const std::size_t wordGaps = static_cast<std::size_t>(words - 1);
+        ASSERT_GT(blanks.size(), wordGaps) << static_cast<int>(language);
+        EXPECT_GE(blanks[wordGaps - 1], blanks[wordGaps] + 3)
+            << "language " << static_cast<int>(language) << ": the narrowest word gap is " << blanks[wordGaps - 1]
+            << " px, the widest letter gap " << blanks[wordGaps] << " px";
+    }
+}
 
 }  // namespace

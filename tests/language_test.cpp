@@ -130,4 +130,16 @@ TEST(Language, SwitchesTheWordsBothWays)
     EXPECT_EQ(HaloProfileName(HaloProfile::Isothermal), "isotherme Gaskugel");
 }
 
+// Qt's own buttons and dialogs speak the language too: German from Debian's Qt translations,
+// English from Qt's source.
+TEST(Language, ReachesQtsOwnTexts)
+{
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(); };
+    UseLanguage(Language::German);
+    EXPECT_EQ(cancel(), "Abbrechen") << "Qt's German translations (qt6-translations-l10n) were not found";
+    UseLanguage(Language::English);
+    EXPECT_EQ(cancel(), "Cancel");
+    UseLanguage(Language::German);
+}
+
 }  // namespace

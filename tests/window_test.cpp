@@ -86,7 +86,8 @@ private:
         QStringList texts;
         for (int k = 1; k <= 8; ++k)
             texts << text(QString("Edit%1").arg(k));
-        return texts << control<QLabel>("FitQualityLabel")->text();
+        // The disk's stated thickness is a number too.
+        return texts << control<QLabel>("FitQualityLabel")->text() << control<QLabel>("Label1")->text();
     }
 
 private slots:
@@ -681,7 +682,7 @@ private slots:
             "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
             "Button1", "Button5", "Button4", "Button10", "Button2", "Button7",
             "Button3", "Button6", "RadioButton1", "CheckBox1", "RadioButton3",
-            "GasCheckBox", "MondCheckBox", "BestFitButton", "MondFitButton", "SparcButton"};
+            "GasCheckBox", "MondCheckBox", "BestFitButton", "MondFitButton", "SparcButton", "LanguageButton"};
         QStringList reachable;
         for (QWidget* w : form->findChildren<QWidget*>()) {
             if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))

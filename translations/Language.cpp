@@ -2,6 +2,7 @@
 #include "Language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -20,10 +21,34 @@ constexpr std::string_view LangOption = "--lang";
 // Where qt_add_translations puts the compiled translations among the resources.
 const QString TranslationDirectory = QStringLiteral(":/i18n");
 
-std::unique_ptr<QTranslator>& Installed()
+// Ours, and Qt's own for its dialogs and buttons (Debian: qt6-translations-l10n).
+struct Translators {
+    std::unique_ptr<QTranslator> ours;
+    std::unique_ptr<QTranslator> qt;
+};
+
+Translators& Installed()
 {
-    static std::unique_ptr<QTranslator> translator;
+    static Translators translators;
+    return translators;
+}
+
+// A translator of `file` in `directory`; none where there is no such file.
+std::unique_ptr<QTranslator> Loaded(const QString& file, const QString& directory)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file, directory))
+        translator.reset();
     return translator;
+}
+
+void Replace(std::unique_ptr<QTranslator>& installed, std::unique_ptr<QTranslator> translator)
+{
+    if (installed)
+        QCoreApplication::removeTranslator(installed.get());
+    installed = std::move(translator);
+    if (installed)
+        QCoreApplication::installTranslator(installed.get());
 }
 
 Language& Current()
@@ -67,20 +92,15 @@ Language PreferredLanguage(const QStringList& uiLanguages)
 void UseLanguage(Language language)
 {
     Current() = language;
-    std::unique_ptr<QTranslator> translator;
-    if (language != Language::German) {
-        translator = std::make_unique<QTranslator>();
-        const QString file = QStringLiteral("rotationskurven_") + QString::fromLatin1(Entry(language).code);
-        if (!translator->load(file, TranslationDirectory))
-            translator.reset();
-    }
-    // Removing and installing each tell every widget of the change.
-    auto& installed = Installed();
-    if (installed)
-        QCoreApplication::removeTranslator(installed.get());
-    installed = std::move(translator);
-    if (installed)
-        QCoreApplication::installTranslator(installed.get());
+    const QString code = QString::fromLatin1(Entry(language).code);
+    // German is the source of our texts, English that of Qt's.
+    Replace(Installed().ours, language == Language::German
+                                  ? nullptr
+                                  : Loaded(QStringLiteral("rotationskurven_") + code, TranslationDirectory));
+    Replace(Installed().qt, language == Language::English
+                                ? nullptr
+                                : Loaded(QStringLiteral("qtbase_") + code,
+                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
 }
 
 Language CurrentLanguage()

@@ -1125,10 +1125,6 @@ check box under the plot applies it.&lt;/p&gt;</translation>
         <translation>Parameters of the galactic disk</translation>
     </message>
     <message>
-        <source>Dicke der Scheibe:   d = 0,5 kpc</source>
-        <translation>Disk thickness:   d = 0.5 kpc</translation>
-    </message>
-    <message>
         <source>Anfangsflächendichte (kg/m²)</source>
         <translation>Central surface density (kg/m²)</translation>
     </message>
@@ -1330,7 +1326,7 @@ check box under the plot applies it.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>%1 Mrd.</source>
-        <translation>%1 bn</translation>
+        <translation>%1 billion</translation>
     </message>
     <message>
         <source>Die Gasdaten (SPARC-Dateien) wurden nicht gefunden in %1</source>
@@ -1343,6 +1339,14 @@ check box under the plot applies it.&lt;/p&gt;</translation>
     <message>
         <source>eigene Scheibe: Σ0 %1 kg/m², aD %2 kpc</source>
         <translation>own disk: Σ0 %1 kg/m², aD %2 kpc</translation>
+    </message>
+    <message>
+        <source>Dicke der Scheibe:   d = %1 kpc</source>
+        <translation>Disk thickness:   d = %1 kpc</translation>
+    </message>
+    <message>
+        <source>Sprache der Texte (auch im Kontextmenü des Fensters)</source>
+        <translation>Language of the texts (also in the window's context menu)</translation>
     </message>
 </context>
 <context>

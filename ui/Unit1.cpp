@@ -14,6 +14,7 @@
 #include "MassModel.h"
 #include "ModelUpdate.h"
 #include "Mond.h"
+#include "NumberFormat.h"
 #include "Parameters.h"
 #include "ReadOut.h"
 #include "ResidualStrip.h"
@@ -28,12 +29,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPixmap>
 #include <QShortcut>
 
 namespace {
 
 constexpr int DefaultFontPixels = 11;  // the window's default type, 8 pt
+// The disk's thickness as the parameter panel states it; the model's disk is thin.
+constexpr long double StatedDiskThicknessKpc = 0.5;
 constexpr int ClearedBarWidth = 5;     // px, both bars at start and after "Löschen"
 // QLineEdit keeps a fixed 2 px beside its text; the small boxes need them for the text.
 constexpr int LineEditInnerMargin = 2;  // px
@@ -168,6 +172,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ShowGasAvailability();
     ui->ReadOutLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     ReadDecimalSeparator();
+    ShowDiskThickness();
     ConnectActions();
     new ScreenCover(*this, {ui->Panel7, ui->Panel8, ui->Panel9});
 }
@@ -259,6 +264,10 @@ void TForm1::ConnectActions()
         ui->PaintBox1->addAction(action);
     }
     languageActions_ = languages;
+    // The same choice in plain sight, on a button of its own.
+    auto* languageMenu = new QMenu(ui->LanguageButton);
+    languageMenu->addActions(languages->actions());
+    ui->LanguageButton->setMenu(languageMenu);
     ShowLanguage();
     setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TForm1::CopyChart);
@@ -613,6 +622,14 @@ void TForm1::ReadDecimalSeparator()
     separator_ = locale().decimalPoint().toStdString();
 }
 
+// In the words of the language, with the decimal separator of every other number.
+void TForm1::ShowDiskThickness()
+{
+    ui->Label1->setText(
+        tr("Dicke der Scheibe:   d = %1 kpc").arg(ToQString(FormatFixed(StatedDiskThicknessKpc, 2, 1, separator_))));
+    ui->Label1->adjustSize();
+}
+
 QRadioButton* TForm1::GalaxyButton(const GalaxyProfile& galaxy) const
 {
     return findChild<QRadioButton*>(GalaxyButtonName(galaxy));
@@ -662,8 +679,10 @@ bool TForm1::event(QEvent* event)
 
 void TForm1::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LocaleChange) {
         ReadDecimalSeparator();
+        ShowDiskThickness();
+    }
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
     QWidget::changeEvent(event);
@@ -674,6 +693,7 @@ void TForm1::Retranslate()
 {
     ui->retranslateUi(this);
     ApplyFonts();
+    ShowDiskThickness();
     ui->Label9->setText(QString::fromStdString(DarkMatterLabel(CurrentGalaxy())));
     ShowInfoPage(infoMondPage_);
     ui->Image9->setHtml(DatenHtml());
@@ -717,4 +737,5 @@ void TForm1::ShowLanguage()
 {
     for (QAction* action : languageActions_->actions())
         action->setChecked(action->data().toInt() == static_cast<int>(CurrentLanguage()));
+    ui->LanguageButton->setText(QString::fromUtf8(Entry(CurrentLanguage()).name));
 }

@@ -64,6 +64,7 @@ QString ExampleButtonName(HaloProfile profile);
 //     BestFitButton        "Beste Anpassung": the best fit for the checked halo model
 //     MondFitButton        "MOND anpassen": MOND's own disk fitted (velocity mode only)
 //     SparcButton          "SPARC-Galaxien …": opens the window of the 175 SPARC galaxies
+//     LanguageButton       the language of every text, in its own name, with a menu of them
 //   Panel8                 INFO screen: Image8 text, Label18 credit line, Button9 "Zurück",
 //                          InfoPageButton turning between the model page and the MOND page
 //   Panel7                 Bilder screen: Image7 collage, Button8 "Zurück"
@@ -164,6 +165,7 @@ private:
     // Checks the current language in the context menu.
     void ShowLanguage();
     void ReadDecimalSeparator();
+    void ShowDiskThickness();
     QRadioButton* GalaxyButton(const GalaxyProfile& galaxy) const;
     QRadioButton* HaloButton(HaloProfile profile) const;
     const GalaxyProfile& CurrentGalaxy() const;
