@@ -4,6 +4,7 @@
 #include "ChartPicture.h"
 #include "ChartView.h"
 #include "Fill.h"
+#include "NumberWriters.h"
 #include "OutputSet.h"
 #include "SparcCatalogue.h"
 #include "Texts.h"
@@ -91,10 +92,8 @@ std::string JsonFit(const std::optional<FitQuality>& fit)
 {
     if (!fit)
         return "null";
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "{\"points\": %d, \"chi2\": %.17g, \"reduced_chi2\": %.17g}",
-                  fit->points, fit->chi2, fit->chi2PerPoint);
-    return buffer;
+    return "{\"points\": " + std::to_string(fit->points) + ", \"chi2\": " + JsonAllDigits(fit->chi2) +
+           ", \"reduced_chi2\": " + JsonAllDigits(fit->chi2PerPoint) + "}";
 }
 
 // The sliders a fit left at the end of their range, by the names the JSON and the summary have
@@ -109,47 +108,21 @@ std::vector<std::string> SlidersAtBound(const std::array<bool, 4>& atBound)
     return names;
 }
 
-// A number as the JSON fits write it: every digit a double holds.
-std::string Exact(double value)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.17g", value);
-    return buffer;
-}
-
 // "MOND anpassen": the MOND curve's χ² at the positions found with N − 2 degrees of freedom,
 // and the sliders it left at the end of their range.
 std::string JsonMondBestFit(const FitRecord& fitted, const FitQuality& quality)
 {
     const std::optional<double> reduced = ReducedChi2(quality, MondFitParameters);
     const SliderPositions& p = fitted.positions;
-    std::string out = "{\"points\": " + std::to_string(quality.points) + ", \"chi2\": " + Exact(quality.chi2) +
+    std::string out = "{\"points\": " + std::to_string(quality.points) + ", \"chi2\": " + JsonAllDigits(quality.chi2) +
                       ", \"dof\": " + std::to_string(quality.points - MondFitParameters) +
-                      ", \"reduced_chi2\": " + (reduced ? Exact(*reduced) : "null") + ", \"positions\": [" +
+                      ", \"reduced_chi2\": " + (reduced ? JsonAllDigits(*reduced) : "null") + ", \"positions\": [" +
                       std::to_string(p.p1) + ", " + std::to_string(p.p2) + ", " + std::to_string(p.p3) + ", " +
                       std::to_string(p.p4) + "], \"at_bound\": [";
     const std::vector<std::string> atBound = SlidersAtBound(fitted.atBound);
     for (std::size_t k = 0; k < atBound.size(); ++k)
         out += (k ? ", " : "") + JsonString(atBound[k]);
     return out + "]}";
-}
-
-std::string Colour(std::uint32_t rgb)
-{
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "#%06x", rgb);
-    return buffer;
-}
-
-
-std::string Number(long double value, const std::string& separator)
-{
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.6Lg", value);
-    std::string text = buffer;
-    if (const std::size_t point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, separator);
-    return text;
 }
 
 }  // namespace
@@ -236,7 +209,7 @@ std::string JsonText(const ExportData& d)
     for (std::size_t k = 0; k < d.shot.curves.size(); ++k) {
         const Curve& c = d.shot.curves[k];
         out << (k ? "," : "") << "\n    {\"name\": " << JsonString(c.name) << ", \"pen\": {\"width\": "
-            << c.pen.width << ", \"color\": \"" << Colour(c.pen.rgb) << "\"}, \"first\": " << c.first
+            << c.pen.width << ", \"color\": \"" << HexColour(c.pen.rgb) << "\"}, \"first\": " << c.first
             << ", \"rows\": [";
         for (std::size_t i = 0; i < c.rows.size(); ++i)
             out << (i ? ", " : "") << c.rows[i];
@@ -269,11 +242,11 @@ std::string CsvText(const ExportData& d, const std::string& separator)
     // Values in the chart's unit: km/s, or billions of solar masses.
     const long double unit = ChartFor(*set.galaxy, set.mode).scale.unit;
     for (int i = 1; i <= ChartGeometry::LastSample; ++i) {
-        out << Number(ChartGeometry::ColumnKpc(i), separator);
+        out << Localised(ChartGeometry::ColumnKpc(i), separator);
         for (const CurveSamples& c : d.samples) {
             out << delimiter;
             if (i >= c.first)
-                out << Number(c.values[i - c.first] / unit, separator);
+                out << Localised(c.values[i - c.first] / unit, separator);
         }
         out << '\n';
     }

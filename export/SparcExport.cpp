@@ -5,6 +5,7 @@
 #include "ExportFiles.h"
 #include "ExportOptions.h"
 #include "Fill.h"
+#include "NumberWriters.h"
 #include "OutputSet.h"
 #include "SparcCatalogue.h"
 #include "SparcPlots.h"
@@ -18,7 +19,6 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <mutex>
 #include <sstream>
@@ -59,35 +59,6 @@ std::optional<double> ParseDouble(std::string_view text)
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
-}
-
-std::string Plain(double value)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", value);
-    return buffer;
-}
-
-// A number in JSON: shortest text that reads back the same double; null for NaN.
-std::string JsonNumber(double value)
-{
-    if (!std::isfinite(value))
-        return "null";
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-std::string Localised(double value, const std::string& separator, const char* format = "%.6g")
-{
-    if (!std::isfinite(value))
-        return "";
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    std::string text = buffer;
-    if (const std::size_t point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, separator);
-    return text;
 }
 
 // {"upsilon_disk": …, …, "einasto_alpha": …}, null where the galaxy or model has no such part.
@@ -173,7 +144,7 @@ SparcParse ParseSparcOptions(int argc, char** argv)
                           const std::optional<double> x = ParseDouble(value);
                           if (!x || *x < p.minimum || *x > p.maximum)
                               return Fill(QCoreApplication::translate("Export", "%1 \"%2\" liegt nicht in %3 .. %4"),
-                                          {name, value, Plain(p.minimum), Plain(p.maximum)});
+                                          {name, value, PlainNumber(p.minimum), PlainNumber(p.maximum)});
                           SetValue(o.model, parameter, *x);
                           return {};
                       }};
@@ -333,7 +304,7 @@ std::string SummaryParameters(const FitRows& rows, const std::string& separator)
         if (!row.used)
             continue;
         out += "  " + QCoreApplication::translate("Export", label).toStdString() + " = " +
-               Localised(row.value, separator, "%.4g");
+               Localised(row.value, separator, 4);
         if (row.fitted) {
             const QuotedError& error = row.error;
             switch (error.form) {
@@ -343,9 +314,9 @@ std::string SummaryParameters(const FitRows& rows, const std::string& separator)
             case QuotedError::Form::Undetermined:
                 out += QCoreApplication::translate("Export", "  (Fehler nicht bestimmbar)").toStdString();
                 break;
-            case QuotedError::Form::PlusMinus: out += " ± " + Localised(error.value, separator, "%.2g"); break;
+            case QuotedError::Form::PlusMinus: out += " ± " + Localised(error.value, separator, error.digits); break;
             case QuotedError::Form::Factor:
-                out += " ×/÷ " + Localised(error.value, separator, error.digits == 3 ? "%.3g" : "%.2g");
+                out += " ×/÷ " + Localised(error.value, separator, error.digits);
                 break;
             }
         }
@@ -356,11 +327,11 @@ std::string SummaryParameters(const FitRows& rows, const std::string& separator)
 
 std::string SummaryFit(const FitRows& f, const std::string& separator)
 {
-    std::string out = "  χ² = " + Localised(f.chi2, separator, "%.2f");
+    std::string out = "  χ² = " + LocalisedFixed(f.chi2, separator, 2);
     if (!f.fitted)
-        return out + ", χ²/N = " + Localised(f.chi2PerDof, separator, "%.2f") + "\n";
+        return out + ", χ²/N = " + LocalisedFixed(f.chi2PerDof, separator, 2) + "\n";
     return out + ", N − k = " + std::to_string(f.dof) + " (k = " + std::to_string(f.k) +
-           "), χ²/(N − k) = " + (std::isfinite(f.chi2PerDof) ? Localised(f.chi2PerDof, separator, "%.2f") : "–") +
+           "), χ²/(N − k) = " + (std::isfinite(f.chi2PerDof) ? LocalisedFixed(f.chi2PerDof, separator, 2) : "–") +
            "\n";
 }
 
@@ -372,7 +343,7 @@ std::string GalaxySummary(const GalaxyExport& e, const std::string& separator)
     const int points = static_cast<int>(g.points.size());
     std::string out =
         Fill(QCoreApplication::translate("Export", "%1, %2 Mpc, %n Messpunkte, Halo: %3", nullptr, points),
-             {g.name, Localised(g.distance, separator, "%.3g"), Info(e.setting.model.halo.kind).keyword}) +
+             {g.name, Localised(g.distance, separator, 3), Info(e.setting.model.halo.kind).keyword}) +
         "\n";
     const FitRows& dm = e.darkMatter;
     out += (dm.fitted ? QCoreApplication::translate("Export", "Dunkle Materie angepasst:")
@@ -385,10 +356,10 @@ std::string GalaxySummary(const GalaxyExport& e, const std::string& separator)
         out += Fill(QCoreApplication::translate("Export", "  c200 = %1, V200 = %2 km/s (H0 = 73 km/s/Mpc); ΛCDM "
                                                           "erwartet c200 = %3 ± %4 dex (Dutton & Macciò 2014, "
                                                           "mit h = %5 statt Plancks h = %6)"),
-                    {Localised(v->c200, separator, "%.3g"), Localised(v->v200, separator, "%.4g"),
-                     Localised(v->expectedC200, separator, "%.3g"), "0" + separator + "11",
-                     Localised(cosmology::LittleH, separator, "%.2f"),
-                     Localised(cosmology::DuttonMaccioLittleH, separator, "%.3f")}) +
+                    {Localised(v->c200, separator, 3), Localised(v->v200, separator, 4),
+                     Localised(v->expectedC200, separator, 3), "0" + separator + "11",
+                     LocalisedFixed(cosmology::LittleH, separator, 2),
+                     LocalisedFixed(cosmology::DuttonMaccioLittleH, separator, 3)}) +
                "\n";
     }
     const FitRows& mond = e.mond;
@@ -539,11 +510,11 @@ std::string CatalogueSummary(const std::vector<GalaxyExport>& all, const SparcOp
         "\n";
     if (o.bestFit)
         out += Fill(QCoreApplication::translate("Export", "  Dunkle Materie (%1): %2"),
-                    {Info(o.model.halo.kind).keyword, Localised(Median(dm), o.separator, "%.2f")}) +
+                    {Info(o.model.halo.kind).keyword, LocalisedFixed(Median(dm), o.separator, 2)}) +
                "\n";
     if (o.mondFit)
         out += "  MOND (" + std::string(InterpolationKeyword(o.model.interpolation)) + "): " +
-               Localised(Median(mond), o.separator, "%.2f") + "\n";
+               LocalisedFixed(Median(mond), o.separator, 2) + "\n";
     return out;
 }
 

@@ -8,6 +8,9 @@ add_dependencies(export_test rotationskurven-export)
 rk_gtest(output_set_test output_set_test.cpp)
 target_link_libraries(output_set_test PRIVATE exporter)
 
+rk_gtest(number_writers_test number_writers_test.cpp)
+target_link_libraries(number_writers_test PRIVATE exporter)
+
 rk_gtest(sparc_export_test sparc_export_test.cpp GermanTool.cpp)
 target_link_libraries(sparc_export_test PRIVATE Qt6::Gui)
 target_compile_definitions(sparc_export_test PRIVATE EXPORT_TOOL="$<TARGET_FILE:rotationskurven-export>")
