@@ -357,7 +357,8 @@ std::string GalaxySummary(const GalaxyExport& e, const std::string& separator)
                                                           "erwartet c200 = %3 ± %4 dex (Dutton & Macciò 2014, "
                                                           "mit h = %5 statt Plancks h = %6)"),
                     {Localised(v->c200, separator, 3), Localised(v->v200, separator, 4),
-                     Localised(v->expectedC200, separator, 3), "0" + separator + "11",
+                     Localised(v->expectedC200, separator, 3),
+                     LocalisedFixed(cosmology::DuttonMaccioScatterDex, separator, 2),
                      LocalisedFixed(cosmology::LittleH, separator, 2),
                      LocalisedFixed(cosmology::DuttonMaccioLittleH, separator, 3)}) +
                "\n";
