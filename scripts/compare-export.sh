@@ -188,7 +188,7 @@ if diff -r "$work/before" "$work/after" >"$work/differences"; then
     echo "identical: $count cases, $files files (JSON, CSV, PNG, summary, errors)"
 else
     keep=true
-    cat "$work/differences" | head -40
+    head -40 "$work/differences"
     echo "DIFFERENT: see $work"
     exit 1
 fi
