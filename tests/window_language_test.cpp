@@ -103,6 +103,8 @@ private slots:
             {"NGC 2903", {"RadioButton9"}},
             {"INFO", {"Button5"}},
             {"INFO, MOND page", {"Button5", "InfoPageButton"}},
+            {"INFO, terms", {"Button5", "GlossaryButton"}},
+            {"MOND fitted beside the best fit", {"Button6", "BestFitButton", "MondFitButton"}},
             {"Daten", {"Button10"}},
             {"Bilder", {"Button7"}},
         };
@@ -119,6 +121,34 @@ private slots:
         switchTo(static_cast<Language>(language));
         clickAll(clicks);
         checkNothingClipped(QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // Every control and result explains itself in a tool tip, in every language; the symbol that
+    // "am Rand des Reglers" names stands in its slider's tip.
+    void everyControlHasAToolTip()
+    {
+        for (const LanguageEntry& entry : Languages()) {
+            switchTo(entry.language);
+            for (QWidget* widget : form->findChildren<QWidget*>()) {
+                const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QScrollBar*>(widget) ||
+                                     qobject_cast<QLineEdit*>(widget);
+                if (control && !widget->objectName().isEmpty() && widget->isVisibleTo(form.get()))
+                    QVERIFY2(!widget->toolTip().isEmpty(), qPrintable(widget->objectName() + " in " + entry.code));
+            }
+            for (const char* result : {"ResidualStrip1", "FitQualityLabel", "Shape1", "Shape2", "Label9"})
+                QVERIFY2(!control(result)->toolTip().isEmpty(), result);
+        }
+        switchTo(Language::German);
+        const QStringList symbols{"Σ0", "aD", "ρ0", "aH"};
+        for (int k = 0; k < 4; ++k) {
+            const QString tip = control(QString("ScrollBar%1").arg(k + 1))->toolTip();
+            QVERIFY2(tip.contains(symbols[k]), qPrintable(tip));
+        }
+        // Translated, not the German tip again.
+        const QString german = control("ScrollBar3")->toolTip();
+        switchTo(Language::English);
+        QVERIFY(control("ScrollBar3")->toolTip() != german);
+        QVERIFY(control("ScrollBar3")->toolTip().contains("central density"));
     }
 
     void noticeWholeInEnglish()

@@ -732,6 +732,146 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
         <source>{vges}&lt;sup&gt;2&lt;/sup&gt; = {vDisk}&lt;sup&gt;2&lt;/sup&gt; + {vGas}&amp;#8201;|{vGas}| + {vHalo}&lt;sup&gt;2&lt;/sup&gt;</source>
         <translation>{vtot}&lt;sup&gt;2&lt;/sup&gt; = {vDisk}&lt;sup&gt;2&lt;/sup&gt; + {vGas}&amp;#8201;|{vGas}| + {vHalo}&lt;sup&gt;2&lt;/sup&gt;</translation>
     </message>
+    <message>
+        <source>Rotationskurve</source>
+        <translation>Rotation curve</translation>
+    </message>
+    <message>
+        <source>die Geschwindigkeit {v}({r}), mit der Sterne und Gas im Abstand {r} um die Mitte der Galaxie kreisen; für eine Kugel der Masse {M}({r}) gilt {v}² = {G}&amp;#8201;{M}({r})/{r}.</source>
+        <translation>the velocity {v}({r}) at which stars and gas circle the centre of the galaxy at the distance {r}; for a sphere of mass {M}({r}), {v}² = {G}&amp;#8201;{M}({r})/{r}.</translation>
+    </message>
+    <message>
+        <source>Dunkle Materie, Halo</source>
+        <translation>Dark matter, halo</translation>
+    </message>
+    <message>
+        <source>Masse, die kein Licht aussendet und sich nur durch ihre Schwerkraft zeigt; im Modell eine Kugel um die Scheibe, der Halo.</source>
+        <translation>mass that sends out no light and shows itself only by its gravity; in the model a sphere around the disk, the halo.</translation>
+    </message>
+    <message>
+        <source>{S0} und {aD}</source>
+        <translation>{S0} and {aD}</translation>
+    </message>
+    <message>
+        <source>die Anfangsflächendichte der Scheibe in ihrer Mitte (kg/m²) und ihre Skalenlänge (kpc), in der die Flächendichte auf 1/{e} fällt.</source>
+        <translation>the central surface density of the disk (kg/m²) and its scale length (kpc), over which the surface density falls to 1/{e}.</translation>
+    </message>
+    <message>
+        <source>{p0} und {aH}</source>
+        <translation>{p0} and {aH}</translation>
+    </message>
+    <message>
+        <source>die Anfangsdichte des Halos (kg/m³) und seine Skalenlänge (kpc). Bei der isothermen Gaskugel ist {p0} die zentrale Dichte, beim NFW-Profil die charakteristische: bei {r}&amp;nbsp;=&amp;nbsp;{aH} ist die Dichte dort {p0}/4.</source>
+        <translation>the central density of the halo (kg/m³) and its scale length (kpc). For the isothermal sphere {p0} is the density at the centre, for the NFW profile the characteristic density: at {r}&amp;nbsp;=&amp;nbsp;{aH} the density is {p0}/4.</translation>
+    </message>
+    <message>
+        <source>Massenverteilung und Anteile</source>
+        <translation>Mass distribution and shares</translation>
+    </message>
+    <message>
+        <source>die Masse der ganzen Scheibe und die des Halos bis zum Radius der Galaxie, in Milliarden Sonnenmassen, und ihr Anteil an der Summe in Prozent.</source>
+        <translation>the mass of the whole disk and that of the halo out to the radius of the galaxy, in billion solar masses, and each one&apos;s share of their sum in per cent.</translation>
+    </message>
+    <message>
+        <source>kpc, {Msun}</source>
+        <translation>kpc, {Msun}</translation>
+    </message>
+    <message>
+        <source>ein Kiloparsec, 3,086·10&lt;sup&gt;19&lt;/sup&gt;&amp;nbsp;m (3260 Lichtjahre); eine Sonnenmasse, 1,989·10&lt;sup&gt;30&lt;/sup&gt;&amp;nbsp;kg.</source>
+        <translation>a kiloparsec, 3.086·10&lt;sup&gt;19&lt;/sup&gt;&amp;nbsp;m (3260 light years); a solar mass, 1.989·10&lt;sup&gt;30&lt;/sup&gt;&amp;nbsp;kg.</translation>
+    </message>
+    <message>
+        <source>Die SPARC-Galaxien</source>
+        <translation>The SPARC galaxies</translation>
+    </message>
+    <message>
+        <source>Υ</source>
+        <translation>Υ</translation>
+    </message>
+    <message>
+        <source>das Masse-Leuchtkraft-Verhältnis der Sterne, in Sonnenmassen je Sonnenleuchtkraft im nahen Infrarot (3,6&amp;nbsp;μm): Es macht aus dem Licht der Scheibe und des Bulges ihre Masse.</source>
+        <translation>the mass-to-light ratio of the stars, in solar masses per solar luminosity in the near infrared (3.6&amp;nbsp;μm): it turns the light of the disk and the bulge into their mass.</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;s&lt;/sub&gt;, &lt;i&gt;c&lt;/i&gt;&lt;sub&gt;200&lt;/sub&gt;</source>
+        <translation>&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;s&lt;/sub&gt;, &lt;i&gt;c&lt;/i&gt;&lt;sub&gt;200&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>der Skalenradius eines Halo-Profils und die Konzentration des NFW-Halos: der Radius, in dem seine mittlere Dichte das 200fache der kritischen Dichte des Universums ist, geteilt durch &lt;i&gt;r&lt;/i&gt;&lt;sub&gt;s&lt;/sub&gt;.</source>
+        <translation>the scale radius of a halo profile, and the concentration of the NFW halo: the radius within which its mean density is 200 times the critical density of the universe, divided by &lt;i&gt;r&lt;/i&gt;&lt;sub&gt;s&lt;/sub&gt;.</translation>
+    </message>
+    <message>
+        <source>Modell und Messung</source>
+        <translation>Model and measurement</translation>
+    </message>
+    <message>
+        <source>Messpunkt, Fehlerbalken σ</source>
+        <translation>Data point, error bar σ</translation>
+    </message>
+    <message>
+        <source>eine gemessene Geschwindigkeit und ihre Unsicherheit: Innerhalb von ±σ liegt der wahre Wert mit etwa zwei Dritteln Wahrscheinlichkeit.</source>
+        <translation>a measured velocity and its uncertainty: the true value lies within ±σ with a probability of about two thirds.</translation>
+    </message>
+    <message>
+        <source>Residuum</source>
+        <translation>Residual</translation>
+    </message>
+    <message>
+        <source>(&lt;i&gt;v&lt;/i&gt;&lt;sub&gt;gemessen&lt;/sub&gt; − &lt;i&gt;v&lt;/i&gt;&lt;sub&gt;Modell&lt;/sub&gt;)/σ: wie weit ein Messpunkt von der Kurve liegt, in Einheiten seines Fehlerbalkens.</source>
+        <translation>(&lt;i&gt;v&lt;/i&gt;&lt;sub&gt;observed&lt;/sub&gt; − &lt;i&gt;v&lt;/i&gt;&lt;sub&gt;model&lt;/sub&gt;)/σ: how far a data point lies from the curve, in units of its error bar.</translation>
+    </message>
+    <message>
+        <source>χ² und χ²/N</source>
+        <translation>χ² and χ²/N</translation>
+    </message>
+    <message>
+        <source>die Summe der Quadrate der Residuen über die N Messpunkte, und ihr Mittel. Um 1 läuft die Kurve im Rahmen der Messfehler durch die Punkte; viel größer: Sie verfehlt sie.</source>
+        <translation>the sum of the squared residuals over the N data points, and its mean. Around 1 the curve runs through the points within their errors; much larger, it misses them.</translation>
+    </message>
+    <message>
+        <source>N − k, χ²/(N − k)</source>
+        <translation>N − k, χ²/(N − k)</translation>
+    </message>
+    <message>
+        <source>die Zahl der Freiheitsgrade: N Messpunkte weniger die k Parameter, die eine Anpassung aus ihnen bestimmt hat (4 bei „Beste Anpassung“, 2 bei „MOND anpassen“). Mit mehr freien Parametern trifft jedes Modell besser; χ²/(N − k) rechnet das heraus.</source>
+        <translation>the number of degrees of freedom: N data points less the k parameters a fit has determined from them (4 for “Best fit”, 2 for “Fit MOND”). With more free parameters any model fits better; χ²/(N − k) takes that out.</translation>
+    </message>
+    <message>
+        <source>Am Rand des Reglers</source>
+        <translation>At the end of the slider</translation>
+    </message>
+    <message>
+        <source>Die Anpassung ist am Ende des Bereichs eines Reglers stehen geblieben; die beste Einstellung liegt vermutlich dahinter. Das Symbol nennt den Regler.</source>
+        <translation>the fit stopped at the end of a slider&apos;s range; the best setting probably lies beyond it. The symbol names the slider.</translation>
+    </message>
+    <message>
+        <source>MOND, {a0}</source>
+        <translation>MOND, {a0}</translation>
+    </message>
+    <message>
+        <source>Modifizierte Newtonsche Dynamik: Unterhalb der Beschleunigung {a0}&amp;nbsp;=&amp;nbsp;1,2·10&lt;sup&gt;−10&lt;/sup&gt;&amp;nbsp;m/s² wirkt die Schwerkraft der sichtbaren Materie stärker als nach Newton, ganz ohne Dunkle Materie.</source>
+        <translation>Modified Newtonian Dynamics: below the acceleration {a0}&amp;nbsp;=&amp;nbsp;1.2·10&lt;sup&gt;−10&lt;/sup&gt;&amp;nbsp;m/s² the gravity of the visible matter acts more strongly than Newton&apos;s law says, with no dark matter at all.</translation>
+    </message>
+    <message>
+        <source>Eigene Scheibe</source>
+        <translation>Own disk</translation>
+    </message>
+    <message>
+        <source>die Scheibe, die „MOND anpassen“ für MOND gefunden hat. Die Regler stellen weiter das Modell mit Dunkler Materie; so stehen beide Anpassungen nebeneinander.</source>
+        <translation>the disk “Fit MOND” found for MOND. The sliders go on setting the model with dark matter, so both fits stand side by side.</translation>
+    </message>
+    <message>
+        <source>SPARC</source>
+        <translation>SPARC</translation>
+    </message>
+    <message>
+        <source>Spitzer Photometry and Accurate Rotation Curves: 175 Galaxien mit Rotationskurven und den Beiträgen von Gas, Sternscheibe und Bulge (Lelli, McGaugh und Schombert 2016).</source>
+        <translation>Spitzer Photometry and Accurate Rotation Curves: 175 galaxies with rotation curves and the contributions of gas, stellar disk and bulge (Lelli, McGaugh and Schombert 2016).</translation>
+    </message>
+    <message>
+        <source>Begriffe</source>
+        <translation>Terms</translation>
+    </message>
 </context>
 <context>
     <name>SparcPlot</name>
@@ -1249,60 +1389,24 @@ check box under the plot applies it.&lt;/p&gt;</translation>
         <translation>Gas (HI)</translation>
     </message>
     <message>
-        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Nimmt das Gas der Galaxie (neutraler Wasserstoff HI mit Helium) als dritten Teil der sichtbaren Materie dazu: als eigene Kurve (türkis), in der Gesamtkurve, in der Massenverteilung, im χ² und in MOND. Die Werte stammen aus der SPARC-Datenbank (Lelli, McGaugh und Schombert 2016), umgerechnet auf die Entfernung dieses Programms; zwischen den Messradien glatt interpoliert, außerhalb des letzten mit Keplerschem Abfall.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Adds the galaxy&apos;s gas (neutral hydrogen HI with helium) as the third part of the visible matter: as a curve of its own (teal), in the total curve, in the mass distribution, in χ² and in MOND. The values come from the SPARC database (Lelli, McGaugh and Schombert 2016), scaled to the distance this program uses; smoothly interpolated between the measured radii, with a Keplerian decline beyond the last one.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>SPARC-Galaxien …</source>
         <translation>SPARC galaxies …</translation>
-    </message>
-    <message>
-        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Öffnet ein zweites Fenster mit den 175 Galaxien der SPARC-Datenbank: Gas, Sternscheibe und Bulge aus den Messungen, vier Halo-Profile oder MOND, Anpassungen und die Beschleunigungsrelation aller Galaxien.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Opens a second window with the 175 galaxies of the SPARC database: gas, stellar disk and bulge from the observations, four halo profiles or MOND, fits, and the radial acceleration relation of all galaxies.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Gesamtkurve mit Dunkler Materie:</source>
         <translation>Total curve with dark matter:</translation>
     </message>
     <message>
-        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;χ²/N ist die mittlere quadratische Abweichung der Gesamtkurve von den Messpunkten, gemessen in ihren Fehlerbalken. Werte um 1 bedeuten, dass die Kurve im Rahmen der Messfehler durch die Punkte läuft.&lt;p&gt;Nach „Beste Anpassung“ sind k = 4 Reglerstellungen aus den Messpunkten bestimmt; dann steht hier χ²/(N−4), geteilt durch die Zahl der Freiheitsgrade N − k. Erst damit sind Kurven mit verschieden vielen freien Parametern ehrlich vergleichbar.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;χ²/N is the mean squared deviation of the total curve from the data points, measured in units of their error bars. Values near 1 mean that the curve passes through the points within the measurement errors.&lt;p&gt;After “Best fit” k = 4 slider positions have been determined from the data points; then this shows χ²/(N−4), divided by the number of degrees of freedom N − k. Only then can curves with different numbers of free parameters be compared fairly.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Die Anpassung ist am Ende des Bereichs stehen geblieben, den dieser Regler erlaubt (oder den das Modell rechnen kann). Die beste Einstellung liegt vermutlich jenseits davon; das angezeigte χ² ist dann nur das beste innerhalb der Regler.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;The fit stopped at the end of the range this slider allows (or the model can compute). The best setting probably lies beyond it; the χ² shown is then only the best within the sliders&apos; ranges.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>MOND (nur sichtbare Materie)</source>
         <translation>MOND (visible matter only)</translation>
-    </message>
-    <message>
-        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;MOND&lt;/b&gt; (Modifizierte Newtonsche Dynamik) nimmt an, dass die Schwerkraft bei sehr kleinen Beschleunigungen, unterhalb von a&lt;sub&gt;0&lt;/sub&gt; ≈ 1,2·10&lt;sup&gt;−10&lt;/sup&gt; m/s², mit dem Abstand langsamer abnimmt als nach Newton. Dann könnte die sichtbare Scheibe allein, ohne Dunkle Materie, die flachen Rotationskurven erklären: Die grüne Kurve zeigt diese Vorhersage.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;MOND&lt;/b&gt; (Modified Newtonian Dynamics) assumes that at very small accelerations, below a&lt;sub&gt;0&lt;/sub&gt; ≈ 1.2·10&lt;sup&gt;−10&lt;/sup&gt; m/s², gravity falls off with distance more slowly than Newton&apos;s law says. Then the visible disk alone, without dark matter, could explain the flat rotation curves: the green curve shows this prediction.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;χ²/N der grünen MOND-Kurve. Nach „MOND anpassen“ sind k = 2 Reglerstellungen (Σ&lt;sub&gt;0&lt;/sub&gt; und a&lt;sub&gt;D&lt;/sub&gt;) aus den Messpunkten bestimmt; dann steht hier χ²/(N−2).&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;χ²/N of the green MOND curve. After “Fit MOND” k = 2 slider positions (Σ&lt;sub&gt;0&lt;/sub&gt; and a&lt;sub&gt;D&lt;/sub&gt;) have been determined from the data points; then this shows χ²/(N−2).&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Die MOND-Anpassung ist am Ende des Bereichs stehen geblieben, den dieser Regler erlaubt (oder den das Modell rechnen kann). Die beste Scheibe liegt vermutlich jenseits davon.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;The MOND fit stopped at the end of the range this slider allows (or the model can compute). The best disk probably lies beyond it.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Beste Anpassung</source>
         <translation>Best fit</translation>
     </message>
     <message>
-        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Sucht für das gewählte Halo-Profil die vier Reglerstellungen, mit denen die Gesamtkurve am besten durch die Messpunkte läuft (kleinstes χ², gewichtet mit den Fehlerbalken).&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Finds, for the chosen halo profile, the four slider positions with which the total curve best follows the data points (least χ², weighted by the error bars).&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>MOND anpassen</source>
         <translation>Fit MOND</translation>
-    </message>
-    <message>
-        <source>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Sucht die Scheibe (Anfangsflächendichte und Skalenlänge), mit der die MOND-Kurve am besten durch die Messpunkte läuft; a&lt;sub&gt;0&lt;/sub&gt; bleibt fest. Erst so ist der Vergleich fair: Auch das Modell mit Dunkler Materie darf bei „Beste Anpassung“ seine Scheibe anpassen.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table width=&quot;360&quot;&gt;&lt;tr&gt;&lt;td&gt;Finds the disk (central surface density and scale length) with which the MOND curve best follows the data points; a&lt;sub&gt;0&lt;/sub&gt; stays fixed. Only this makes the comparison fair: the dark-matter model too may fit its disk with “Best fit”.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Zurück</source>
@@ -1345,8 +1449,12 @@ check box under the plot applies it.&lt;/p&gt;</translation>
         <translation>Disk thickness:   d = %1 kpc</translation>
     </message>
     <message>
-        <source>Sprache der Texte (auch im Kontextmenü des Fensters)</source>
-        <translation>Language of the texts (also in the window's context menu)</translation>
+        <source>Begriffe →</source>
+        <translation>Terms →</translation>
+    </message>
+    <message>
+        <source>%1: %2 Messpunkte mit Fehlerbalken, für eine Entfernung von %3 Mpc.</source>
+        <translation>%1: %2 data points with error bars, for a distance of %3 Mpc.</translation>
     </message>
 </context>
 <context>
@@ -1433,6 +1541,149 @@ check box under the plot applies it.&lt;/p&gt;</translation>
     <message>
         <source>, Spalte %1 (%2)</source>
         <translation>, column %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTips</name>
+    <message>
+        <source>&lt;b&gt;Σ0&lt;/b&gt;, die Anfangsflächendichte der Scheibe in kg/m²: die Masse je Fläche in ihrer Mitte. Nach außen fällt sie exponentiell ab, Σ(r) = Σ0 · e&lt;sup&gt;−r/aD&lt;/sup&gt;.</source>
+        <translation>&lt;b&gt;Σ0&lt;/b&gt;, the central surface density of the disk in kg/m²: the mass per area at its centre. Outwards it falls off exponentially, Σ(r) = Σ0 · e&lt;sup&gt;−r/aD&lt;/sup&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;aD&lt;/b&gt;, die Skalenlänge der Scheibe in kpc: in diesem Abstand von der Mitte ist die Flächendichte auf 1/e (37 %) ihres Anfangswerts gefallen.</source>
+        <translation>&lt;b&gt;aD&lt;/b&gt;, the scale length of the disk in kpc: at this distance from the centre the surface density has fallen to 1/e (37 %) of its central value.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ρ0&lt;/b&gt;, die Anfangsdichte des Halos in kg/m³. Bei der isothermen Gaskugel ist es die zentrale Dichte; beim NFW-Profil die charakteristische Dichte: bei r = aH ist die Dichte dort ρ0/4. Ganz links ist ρ0 = 0, ohne Halo.</source>
+        <translation>&lt;b&gt;ρ0&lt;/b&gt;, the central density of the halo in kg/m³. For the isothermal sphere it is the density at the centre; for the NFW profile the characteristic density: at r = aH the density is ρ0/4. At the far left ρ0 = 0, no halo.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;aH&lt;/b&gt;, die Skalenlänge des Halos in kpc. Bei der isothermen Gaskugel ist die Dichte bei r = aH auf die Hälfte gefallen; beim NFW-Profil knickt sie dort vom Abfall mit 1/r nach innen zum Abfall mit 1/r³ nach außen um.</source>
+        <translation>&lt;b&gt;aH&lt;/b&gt;, the scale length of the halo in kpc. For the isothermal sphere the density has fallen to half at r = aH; for the NFW profile it bends there from falling as 1/r inside to falling as 1/r³ outside.</translation>
+    </message>
+    <message>
+        <source>Die Dicke wird nur genannt: Gerechnet wird mit einer unendlich dünnen exponentiellen Scheibe (Freeman 1970), deren Geschwindigkeit die Besselfunktionen I0, I1, K0, K1 geben.</source>
+        <translation>The thickness is only stated: the model computes an infinitely thin exponential disk (Freeman 1970), whose velocity the Bessel functions I0, I1, K0, K1 give.</translation>
+    </message>
+    <message>
+        <source>Die isotherme Gaskugel: ρ(r) = ρ0 / (1 + (r/aH)²). Innen ist die Dichte fast konstant, außen fällt sie mit 1/r²; damit wächst die Masse linear mit r, und die Rotationskurve wird flach.</source>
+        <translation>The isothermal sphere: ρ(r) = ρ0 / (1 + (r/aH)²). Inside, the density is nearly constant, outside it falls as 1/r²; so the mass grows in proportion to r, and the rotation curve becomes flat.</translation>
+    </message>
+    <message>
+        <source>Das NFW-Profil (Navarro, Frenk &amp;amp; White 1996) aus Simulationen kalter Dunkler Materie: ρ(r) = ρ0 / ((r/aH) (1 + r/aH)²). Es steigt zur Mitte hin unbegrenzt an (ein „Cusp“).</source>
+        <translation>The NFW profile (Navarro, Frenk &amp;amp; White 1996) from simulations of cold dark matter: ρ(r) = ρ0 / ((r/aH) (1 + r/aH)²). It rises without limit towards the centre (a “cusp”).</translation>
+    </message>
+    <message>
+        <source>Nur die Scheibe, ohne Halo (ρ0 = 0): Die sichtbare Materie allein hält die äußeren Messpunkte nicht, ihre Kurve fällt nach außen ab.</source>
+        <translation>The disk alone, without a halo (ρ0 = 0): the visible matter by itself cannot hold the outer data points; its curve falls off outwards.</translation>
+    </message>
+    <message>
+        <source>Löscht die Kurven, die Balken und die Anpassungsgüte; die Regler bleiben, wie sie sind.</source>
+        <translation>Clears the curves, the bars and the goodness of fit; the sliders stay as they are.</translation>
+    </message>
+    <message>
+        <source>Beendet das Programm.</source>
+        <translation>Ends the program.</translation>
+    </message>
+    <message>
+        <source>Das Modell mit seinen Formeln, MOND und die Begriffe des Programms.</source>
+        <translation>The model with its formulas, MOND, and the terms of the program.</translation>
+    </message>
+    <message>
+        <source>Woher die Messpunkte und die Gasdaten stammen.</source>
+        <translation>Where the data points and the gas data come from.</translation>
+    </message>
+    <message>
+        <source>Bilder der vier Galaxien.</source>
+        <translation>Pictures of the four galaxies.</translation>
+    </message>
+    <message>
+        <source>Stellt die Regler auf ein Beispiel mit der isothermen Gaskugel, dessen Gesamtkurve durch die Messpunkte läuft. „Beste Anpassung“ sucht die beste Einstellung selbst.</source>
+        <translation>Sets the sliders to an example with the isothermal sphere whose total curve runs through the data points. “Best fit” finds the best setting itself.</translation>
+    </message>
+    <message>
+        <source>Stellt die Regler auf ein Beispiel mit dem NFW-Profil, dessen Gesamtkurve durch die Messpunkte läuft. „Beste Anpassung“ sucht die beste Einstellung selbst.</source>
+        <translation>Sets the sliders to an example with the NFW profile whose total curve runs through the data points. “Best fit” finds the best setting itself.</translation>
+    </message>
+    <message>
+        <source>Die Rotationsgeschwindigkeit v(r) in km/s: wie schnell Sterne und Gas im Abstand r um die Mitte kreisen, v² = G M(r) / r für eine Kugel der Masse M(r).</source>
+        <translation>The rotation velocity v(r) in km/s: how fast stars and gas circle the centre at the distance r, v² = G M(r) / r for a sphere of mass M(r).</translation>
+    </message>
+    <message>
+        <source>Zeigt auch die Kurven der Scheibe (rot) und des Halos (blau) einzeln. Die Gesamtkurve (schwarz) ist v = √(vDisk² + vHalo²): Die Quadrate addieren sich, nicht die Geschwindigkeiten.</source>
+        <translation>Also shows the curves of the disk (red) and the halo (blue) on their own. The total curve (black) is v = √(vDisk² + vHalo²): the squares add up, not the velocities.</translation>
+    </message>
+    <message>
+        <source>Die Masse innerhalb des Radius r in Milliarden Sonnenmassen, für die Scheibe, den Halo und beide zusammen.</source>
+        <translation>The mass within the radius r in billion solar masses, for the disk, the halo and both together.</translation>
+    </message>
+    <message>
+        <source>Die Masse der ganzen Scheibe, M = 2π Σ0 aD², in Milliarden Sonnenmassen (M☉ = 1,989 · 10&lt;sup&gt;30&lt;/sup&gt; kg).</source>
+        <translation>The mass of the whole disk, M = 2π Σ0 aD², in billion solar masses (M☉ = 1.989 · 10&lt;sup&gt;30&lt;/sup&gt; kg).</translation>
+    </message>
+    <message>
+        <source>Die Masse des Halos innerhalb des Radius der Galaxie (in Klammern), in Milliarden Sonnenmassen. Weiter außen wächst sie weiter.</source>
+        <translation>The mass of the halo within the radius of the galaxy (in brackets), in billion solar masses. Further out it keeps growing.</translation>
+    </message>
+    <message>
+        <source>Der Anteil der Scheibe an der Gesamtmasse innerhalb des Radius der Galaxie, in Prozent; die Länge des Balkens zeigt ihre Masse.</source>
+        <translation>The disk&apos;s share of the total mass within the radius of the galaxy, in per cent; the length of the bar shows its mass.</translation>
+    </message>
+    <message>
+        <source>Der Anteil der Dunklen Materie an der Gesamtmasse innerhalb des Radius der Galaxie, in Prozent; die Länge des Balkens zeigt ihre Masse.</source>
+        <translation>The dark matter&apos;s share of the total mass within the radius of the galaxy, in per cent; the length of the bar shows its mass.</translation>
+    </message>
+    <message>
+        <source>Das Gas der Galaxie innerhalb ihres Radius: seine Masse in Milliarden Sonnenmassen und sein Anteil an der Gesamtmasse; der Balken zeigt die Masse.</source>
+        <translation>The gas of the galaxy within its radius: its mass in billion solar masses and its share of the total mass; the bar shows the mass.</translation>
+    </message>
+    <message>
+        <source>Das &lt;b&gt;Residuum&lt;/b&gt; jedes Messpunkts: (v&lt;sub&gt;gemessen&lt;/sub&gt; − v&lt;sub&gt;Modell&lt;/sub&gt;) / σ, die Abweichung in Einheiten seines Fehlerbalkens σ; schwarz für die Gesamtkurve, grün für MOND. Passt ein Modell, liegen etwa zwei Drittel der Punkte zwischen −1 und +1.</source>
+        <translation>The &lt;b&gt;residual&lt;/b&gt; of each data point: (v&lt;sub&gt;observed&lt;/sub&gt; − v&lt;sub&gt;model&lt;/sub&gt;) / σ, the deviation in units of its error bar σ; black for the total curve, green for MOND. Where a model fits, about two thirds of the points lie between −1 and +1.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;χ²&lt;/b&gt; = Σ ((v&lt;sub&gt;gemessen&lt;/sub&gt; − v&lt;sub&gt;Modell&lt;/sub&gt;) / σ)² über die N Messpunkte mit Fehlerbalken. χ²/N ist die mittlere quadratische Abweichung; Werte um 1 bedeuten, dass die Kurve im Rahmen der Messfehler durch die Punkte läuft.&lt;p&gt;Nach „Beste Anpassung“ sind k = 4 Reglerstellungen aus den Messpunkten bestimmt; dann steht hier χ²/(N − k), geteilt durch die Zahl der Freiheitsgrade N − k. Erst damit sind Modelle mit verschieden vielen freien Parametern ehrlich vergleichbar.</source>
+        <translation>&lt;b&gt;χ²&lt;/b&gt; = Σ ((v&lt;sub&gt;observed&lt;/sub&gt; − v&lt;sub&gt;model&lt;/sub&gt;) / σ)² over the N data points with error bars. χ²/N is the mean squared deviation; values around 1 mean that the curve runs through the points within their errors.&lt;p&gt;After “Best fit”, k = 4 slider positions are determined from the data points; then this shows χ²/(N − k), divided by the number of degrees of freedom N − k. Only so can models with different numbers of free parameters be compared fairly.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Am Rand des Reglers&lt;/b&gt;: Die Anpassung ist am Ende des Bereichs stehen geblieben, den dieser Regler erlaubt (oder den das Modell rechnen kann). Die beste Einstellung liegt vermutlich jenseits davon; das Symbol nennt den Regler.</source>
+        <translation>&lt;b&gt;At the end of the slider&lt;/b&gt;: the fit stopped at the end of the range this slider allows (or the model can compute). The best setting probably lies beyond it; the symbol names the slider.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;MOND&lt;/b&gt; (Modifizierte Newtonsche Dynamik) nimmt an, dass die Schwerkraft bei sehr kleinen Beschleunigungen, unterhalb von a0 = 1,2 · 10&lt;sup&gt;−10&lt;/sup&gt; m/s², stärker wirkt als nach Newton. Die grüne Kurve ist die Vorhersage aus der sichtbaren Materie allein, ganz ohne Halo.&lt;p&gt;Nach „MOND anpassen“ hat MOND eine eigene Scheibe; ausgeschaltet und wieder eingeschaltet folgt es wieder den Reglern.</source>
+        <translation>&lt;b&gt;MOND&lt;/b&gt; (Modified Newtonian Dynamics) assumes that gravity acts more strongly than Newton&apos;s law says at very small accelerations, below a0 = 1.2 · 10&lt;sup&gt;−10&lt;/sup&gt; m/s². The green curve is the prediction from the visible matter alone, with no halo at all.&lt;p&gt;After “Fit MOND”, MOND has a disk of its own; switched off and on again, it follows the sliders once more.</translation>
+    </message>
+    <message>
+        <source>χ²/N der grünen MOND-Kurve. Nach „MOND anpassen“ sind k = 2 Parameter (Σ0 und aD) aus den Messpunkten bestimmt; dann steht hier χ²/(N − 2).</source>
+        <translation>χ²/N of the green MOND curve. After “Fit MOND”, k = 2 parameters (Σ0 and aD) are determined from the data points; then this shows χ²/(N − 2).</translation>
+    </message>
+    <message>
+        <source>Die Scheibe, die „MOND anpassen“ gefunden hat: MOND behält sie, während die Regler das Modell mit Dunkler Materie stellen. „Am Rand des Reglers“: Die beste Scheibe liegt vermutlich jenseits des Bereichs des genannten Reglers.</source>
+        <translation>The disk “Fit MOND” found: MOND keeps it while the sliders set the model with dark matter. “At the end of the slider”: the best disk probably lies beyond the range of the slider named.</translation>
+    </message>
+    <message>
+        <source>Sucht für das gewählte Halo-Profil die vier Reglerstellungen, mit denen die Gesamtkurve am besten durch die Messpunkte läuft (kleinstes χ², jeder Punkt gewichtet mit seinem Fehlerbalken), und stellt die Regler darauf.</source>
+        <translation>Searches, for the chosen halo profile, the four slider positions with which the total curve runs best through the data points (least χ², each point weighted by its error bar), and sets the sliders to them.</translation>
+    </message>
+    <message>
+        <source>Sucht die Scheibe (Σ0 und aD), mit der die MOND-Kurve am besten durch die Messpunkte läuft; a0 bleibt fest. MOND behält diese Scheibe, die Regler bleiben beim Modell mit Dunkler Materie: Beide Anpassungen stehen nebeneinander, jede mit ihrem χ²/(N − k).</source>
+        <translation>Searches the disk (Σ0 and aD) with which the MOND curve runs best through the data points; a0 stays fixed. MOND keeps this disk, the sliders stay with the model with dark matter: both fits stand side by side, each with its χ²/(N − k).</translation>
+    </message>
+    <message>
+        <source>Nimmt das Gas der Galaxie (neutraler Wasserstoff HI mit Helium) als dritten Teil der sichtbaren Materie dazu: als eigene Kurve (türkis), in der Gesamtkurve, in MOND, in der Massenverteilung und in beiden Anpassungen. Die Daten stammen aus den SPARC-Massenmodellen (Lelli, McGaugh &amp;amp; Schombert 2016).</source>
+        <translation>Adds the galaxy&apos;s gas (neutral hydrogen HI with helium) as a third part of the visible matter: as a curve of its own (teal), in the total curve, in MOND, in the mass distribution and in both fits. The data come from the SPARC mass models (Lelli, McGaugh &amp;amp; Schombert 2016).</translation>
+    </message>
+    <message>
+        <source>Öffnet ein zweites Fenster mit den 175 Galaxien der SPARC-Datenbank: Gas, Sternscheibe und Bulge aus den Messungen, vier Halo-Profile oder MOND, Anpassungen und die Beschleunigungsrelation aller Galaxien.</source>
+        <translation>Opens a second window with the 175 galaxies of the SPARC database: gas, stellar disk and bulge from the measurements, four halo profiles or MOND, fits, and the acceleration relation of all galaxies.</translation>
+    </message>
+    <message>
+        <source>Sprache der Texte (auch im Kontextmenü des Fensters)</source>
+        <translation>Language of the texts (also in the window&apos;s context menu)</translation>
+    </message>
+    <message>
+        <source>Blättert zwischen den Seiten: das Modell, MOND und die Begriffe.</source>
+        <translation>Turns between the pages: the model, MOND and the terms.</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,9 @@
 
 #include <QCoreApplication>
 
+#include <initializer_list>
 #include <iterator>
+#include <span>
 #include <utility>
 
 namespace {
@@ -250,6 +252,112 @@ QString MondRightColumn()
             "· Gas: F. Lelli, S. S. McGaugh, J. M. Schombert (2016), AJ 152, 157</span>"));
 }
 
+// The glossary: its sections, each a heading and its terms, the term in bold, then what it means.
+struct GlossaryTerm {
+    const char* term;
+    const char* meaning;
+};
+struct GlossarySection {
+    const char* heading;
+    std::initializer_list<GlossaryTerm> terms;
+};
+const GlossarySection GlossaryLeft[] = {
+    {QT_TRANSLATE_NOOP("ScreenTexts", "Das Modell"),
+     {
+         {QT_TRANSLATE_NOOP("ScreenTexts", "Rotationskurve"),
+          QT_TRANSLATE_NOOP("ScreenTexts",
+              "die Geschwindigkeit {v}({r}), mit der Sterne und Gas im Abstand {r} um die Mitte der "
+              "Galaxie kreisen; für eine Kugel der Masse {M}({r}) gilt {v}² = {G}&#8201;{M}({r})/{r}.")},
+         {QT_TRANSLATE_NOOP("ScreenTexts", "Dunkle Materie, Halo"),
+          QT_TRANSLATE_NOOP("ScreenTexts",
+              "Masse, die kein Licht aussendet und sich nur durch ihre Schwerkraft zeigt; im Modell "
+              "eine Kugel um die Scheibe, der Halo.")},
+         {QT_TRANSLATE_NOOP("ScreenTexts", "{S0} und {aD}"),
+          QT_TRANSLATE_NOOP("ScreenTexts",
+              "die Anfangsflächendichte der Scheibe in ihrer Mitte (kg/m²) und ihre Skalenlänge (kpc), "
+              "in der die Flächendichte auf 1/{e} fällt.")},
+         {QT_TRANSLATE_NOOP("ScreenTexts", "{p0} und {aH}"),
+          QT_TRANSLATE_NOOP("ScreenTexts",
+              "die Anfangsdichte des Halos (kg/m³) und seine Skalenlänge (kpc). Bei der isothermen "
+              "Gaskugel ist {p0} die zentrale Dichte, beim NFW-Profil die charakteristische: bei "
+              "{r}&nbsp;=&nbsp;{aH} ist die Dichte dort {p0}/4.")},
+         {QT_TRANSLATE_NOOP("ScreenTexts", "Massenverteilung und Anteile"),
+          QT_TRANSLATE_NOOP("ScreenTexts",
+              "die Masse der ganzen Scheibe und die des Halos bis zum Radius der Galaxie, in "
+              "Milliarden Sonnenmassen, und ihr Anteil an der Summe in Prozent.")},
+         {QT_TRANSLATE_NOOP("ScreenTexts", "kpc, {Msun}"),
+          QT_TRANSLATE_NOOP("ScreenTexts",
+              "ein Kiloparsec, 3,086·10<sup>19</sup>&nbsp;m (3260 Lichtjahre); eine Sonnenmasse, "
+              "1,989·10<sup>30</sup>&nbsp;kg.")},
+     }},
+    {QT_TRANSLATE_NOOP("ScreenTexts", "Die SPARC-Galaxien"),
+     {
+         {QT_TRANSLATE_NOOP("ScreenTexts", "Υ"),
+          QT_TRANSLATE_NOOP("ScreenTexts",
+              "das Masse-Leuchtkraft-Verhältnis der Sterne, in Sonnenmassen je Sonnenleuchtkraft im "
+              "nahen Infrarot (3,6&nbsp;μm): Es macht aus dem Licht der Scheibe und des Bulges ihre "
+              "Masse.")},
+         {QT_TRANSLATE_NOOP("ScreenTexts", "<i>r</i><sub>s</sub>, <i>c</i><sub>200</sub>"),
+          QT_TRANSLATE_NOOP("ScreenTexts",
+              "der Skalenradius eines Halo-Profils und die Konzentration des NFW-Halos: der Radius, "
+              "in dem seine mittlere Dichte das 200fache der kritischen Dichte des Universums ist, "
+              "geteilt durch <i>r</i><sub>s</sub>.")},
+     }},
+};
+const GlossarySection GlossaryRight[] = {
+    {QT_TRANSLATE_NOOP("ScreenTexts", "Modell und Messung"),
+     {
+         {QT_TRANSLATE_NOOP("ScreenTexts", "Messpunkt, Fehlerbalken σ"),
+          QT_TRANSLATE_NOOP("ScreenTexts",
+              "eine gemessene Geschwindigkeit und ihre Unsicherheit: Innerhalb von ±σ liegt der wahre "
+              "Wert mit etwa zwei Dritteln Wahrscheinlichkeit.")},
+         {QT_TRANSLATE_NOOP("ScreenTexts", "Residuum"),
+          QT_TRANSLATE_NOOP("ScreenTexts",
+              "(<i>v</i><sub>gemessen</sub> − <i>v</i><sub>Modell</sub>)/σ: wie weit ein Messpunkt "
+              "von der Kurve liegt, in Einheiten seines Fehlerbalkens.")},
+         {QT_TRANSLATE_NOOP("ScreenTexts", "χ² und χ²/N"),
+          QT_TRANSLATE_NOOP("ScreenTexts",
+              "die Summe der Quadrate der Residuen über die N Messpunkte, und ihr Mittel. Um 1 läuft "
+              "die Kurve im Rahmen der Messfehler durch die Punkte; viel größer: Sie verfehlt sie.")},
+         {QT_TRANSLATE_NOOP("ScreenTexts", "N − k, χ²/(N − k)"),
+          QT_TRANSLATE_NOOP("ScreenTexts",
+              "die Zahl der Freiheitsgrade: N Messpunkte weniger die k Parameter, die eine Anpassung "
+              "aus ihnen bestimmt hat (4 bei „Beste Anpassung“, 2 bei „MOND anpassen“). Mit mehr "
+              "freien Parametern trifft jedes Modell besser; χ²/(N − k) rechnet das heraus.")},
+         {QT_TRANSLATE_NOOP("ScreenTexts", "Am Rand des Reglers"),
+          QT_TRANSLATE_NOOP("ScreenTexts",
+              "Die Anpassung ist am Ende des Bereichs eines Reglers stehen geblieben; die beste "
+              "Einstellung liegt vermutlich dahinter. Das Symbol nennt den Regler.")},
+         {QT_TRANSLATE_NOOP("ScreenTexts", "MOND, {a0}"),
+          QT_TRANSLATE_NOOP("ScreenTexts",
+              "Modifizierte Newtonsche Dynamik: Unterhalb der Beschleunigung "
+              "{a0}&nbsp;=&nbsp;1,2·10<sup>−10</sup>&nbsp;m/s² wirkt die Schwerkraft der sichtbaren "
+              "Materie stärker als nach Newton, ganz ohne Dunkle Materie.")},
+         {QT_TRANSLATE_NOOP("ScreenTexts", "Eigene Scheibe"),
+          QT_TRANSLATE_NOOP("ScreenTexts",
+              "die Scheibe, die „MOND anpassen“ für MOND gefunden hat. Die Regler stellen weiter das "
+              "Modell mit Dunkler Materie; so stehen beide Anpassungen nebeneinander.")},
+         {QT_TRANSLATE_NOOP("ScreenTexts", "SPARC"),
+          QT_TRANSLATE_NOOP("ScreenTexts",
+              "Spitzer Photometry and Accurate Rotation Curves: 175 Galaxien mit Rotationskurven und "
+              "den Beiträgen von Gas, Sternscheibe und Bulge (Lelli, McGaugh und Schombert 2016).")},
+     }},
+};
+
+QString Glossary(std::span<const GlossarySection> sections)
+{
+    QString html;
+    for (const GlossarySection& section : sections) {
+        html += Section(QCoreApplication::translate("ScreenTexts", section.heading));
+        for (const GlossaryTerm& term : section.terms) {
+            html += QStringLiteral("<p style=\"margin-top:0px; margin-bottom:7px;\"><b>%1</b>: %2</p>")
+                        .arg(QCoreApplication::translate("ScreenTexts", term.term),
+                             QCoreApplication::translate("ScreenTexts", term.meaning));
+        }
+    }
+    return html;
+}
+
 QString TwoColumns(const QString& left, const QString& right)
 {
     return QStringLiteral(
@@ -324,6 +432,13 @@ QString MondHtml()
 {
     return Page(Typeset(Title(QCoreApplication::translate("ScreenTexts", "MOND: Modifizierte Newtonsche Dynamik")) +
                         TwoColumns(MondLeftColumn(), MondRightColumn())),
+                InfoBodyPixels);
+}
+
+QString GlossaryHtml()
+{
+    return Page(Typeset(Title(QCoreApplication::translate("ScreenTexts", "Begriffe")) +
+                        TwoColumns(Glossary(GlossaryLeft), Glossary(GlossaryRight))),
                 InfoBodyPixels);
 }
 

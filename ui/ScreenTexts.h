@@ -21,6 +21,10 @@ QString InfoHtml();
 // It fits the INFO box too.
 QString MondHtml();
 
+// The third page of INFO: the terms the windows use, each in a sentence, headed "Begriffe".
+// It fits the INFO box too.
+QString GlossaryHtml();
+
 // Daten: where the observed velocities come from, the literature and the parameter table of the
 // four galaxies, headed "Datenquelle".
 QString DatenHtml();

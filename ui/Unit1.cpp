@@ -22,6 +22,7 @@
 #include "ScreenTexts.h"
 #include "SparcWindow.h"
 #include "Texts.h"
+#include "ToolTips.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -160,7 +161,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
         bars[k]->setValue(range.startPosition);
     }
 
-    ShowInfoPage(false);
+    ShowInfoPage(InfoPage::Model);
+    ShowToolTips(*this, ClassroomToolTips());
+    ShowGalaxyToolTips();
     ui->Image9->setHtml(DatenHtml());
     ui->Label18->setText(CreditLine());
     ui->Label18->adjustSize();
@@ -228,7 +231,12 @@ void TForm1::ConnectActions()
     connect(ui->Button5, &QPushButton::clicked, this, &TForm1::OpenInfo);
     connect(ui->Button7, &QPushButton::clicked, this, &TForm1::OpenPictures);
     connect(ui->Button10, &QPushButton::clicked, this, &TForm1::OpenData);
-    connect(ui->InfoPageButton, &QPushButton::clicked, this, [this] { ShowInfoPage(!infoMondPage_); });
+    connect(ui->InfoPageButton, &QPushButton::clicked, this, [this] {
+        ShowInfoPage(infoPage_ == InfoPage::Mond ? InfoPage::Model : InfoPage::Mond);
+    });
+    connect(ui->GlossaryButton, &QPushButton::clicked, this, [this] {
+        ShowInfoPage(infoPage_ == InfoPage::Glossary ? InfoPage::Model : InfoPage::Glossary);
+    });
     connect(ui->Button9, &QPushButton::clicked, this, &TForm1::CloseScreen);
     connect(ui->Button8, &QPushButton::clicked, this, &TForm1::ClosePictures);
     connect(ui->Button11, &QPushButton::clicked, this, &TForm1::CloseScreen);
@@ -437,17 +445,33 @@ void TForm1::ClearChart()
 // INFO opens on its first page, the model.
 void TForm1::OpenInfo()
 {
-    if (infoMondPage_)
-        ShowInfoPage(false);
+    if (infoPage_ != InfoPage::Model)
+        ShowInfoPage(InfoPage::Model);
     ShowScreen(Screen::Info);
     ui->Button9->setFocus();
 }
 
-void TForm1::ShowInfoPage(bool mond)
+// Each page's buttons lead to the other two.
+void TForm1::ShowInfoPage(InfoPage page)
 {
-    infoMondPage_ = mond;
-    ui->Image8->setHtml(mond ? MondHtml() : InfoHtml());
-    ui->InfoPageButton->setText(mond ? tr("← Modell") : tr("MOND →"));
+    infoPage_ = page;
+    ui->Image8->setHtml(page == InfoPage::Mond       ? MondHtml()
+                        : page == InfoPage::Glossary ? GlossaryHtml()
+                                                     : InfoHtml());
+    ui->InfoPageButton->setText(page == InfoPage::Mond ? tr("← Modell") : tr("MOND →"));
+    ui->GlossaryButton->setText(page == InfoPage::Glossary ? tr("← Modell") : tr("Begriffe →"));
+}
+
+// The galaxy buttons' tips from the catalogue: the points the chart shows, at what distance.
+void TForm1::ShowGalaxyToolTips()
+{
+    for (const GalaxyProfile& galaxy : Galaxies()) {
+        GalaxyButton(galaxy)->setToolTip(
+            tr("%1: %2 Messpunkte mit Fehlerbalken, für eine Entfernung von %3 Mpc.")
+                .arg(ToQString(galaxy.name))
+                .arg(ObservedPoints(galaxy).size())
+                .arg(ToQString(FormatFixed(galaxy.distance, 3, 2, separator_))));
+    }
 }
 
 void TForm1::OpenPictures()
@@ -695,7 +719,9 @@ void TForm1::Retranslate()
     ApplyFonts();
     ShowDiskThickness();
     ui->Label9->setText(QString::fromStdString(DarkMatterLabel(CurrentGalaxy())));
-    ShowInfoPage(infoMondPage_);
+    ShowInfoPage(infoPage_);
+    ShowToolTips(*this, ClassroomToolTips());
+    ShowGalaxyToolTips();
     ui->Image9->setHtml(DatenHtml());
     ui->Label18->setText(CreditLine());
     ui->Label18->adjustSize();

@@ -66,13 +66,14 @@ QString ExampleButtonName(HaloProfile profile);
 //     SparcButton          "SPARC-Galaxien …": opens the window of the 175 SPARC galaxies
 //     LanguageButton       the language of every text, in its own name, with a menu of them
 //   Panel8                 INFO screen: Image8 text, Label18 credit line, Button9 "Zurück",
-//                          InfoPageButton turning between the model page and the MOND page
+//                          InfoPageButton turning between the model page and the MOND page,
+//                          GlossaryButton to the page of terms, "Begriffe", and back
 //   Panel7                 Bilder screen: Image7 collage, Button8 "Zurück"
 //   Panel9                 Daten screen: Image9 text, Button11 "Zurück"
 //
 // The actions are named for what they do; each control's click or change runs one of them:
 // Button1 Start, Button4 ClearChart, Button2 close, Button5 OpenInfo, Button9 CloseScreen,
-// InfoPageButton ShowInfoPage, Button7 OpenPictures, Button8 ClosePictures, Button10 OpenData,
+// InfoPageButton and GlossaryButton ShowInfoPage, Button7 OpenPictures, Button8 ClosePictures, Button10 OpenData,
 // Button11 CloseScreen, Button3 / Button6 ApplyFit of the example, BestFitButton FitDarkMatter,
 // MondFitButton FitMond, SparcButton OpenSparcWindow, ScrollBar1 .. 4 SliderMoved,
 // RadioButton4 / 5 ProfileChosen, RadioButton6 .. 9 GalaxyChosen, RadioButton1 ShowVelocities,
@@ -116,6 +117,8 @@ protected:
 private:
     // The window shows the chart or one information screen over it.
     enum class Screen { Chart, Info, Pictures, Data };
+    // The pages of INFO.
+    enum class InfoPage { Model, Mond, Glossary };
 
     void ConnectActions();
     void ApplyFonts();
@@ -133,7 +136,8 @@ private:
     void OpenSparcWindow();
     void ClearChart();
     void OpenInfo();
-    void ShowInfoPage(bool mond);
+    void ShowInfoPage(InfoPage page);
+    void ShowGalaxyToolTips();
     void OpenPictures();
     void OpenData();
     void ClosePictures();
@@ -187,7 +191,7 @@ private:
     std::string separator_;
     bool activated_ = false;
     bool collageDrawn_ = false;
-    bool infoMondPage_ = false;
+    InfoPage infoPage_ = InfoPage::Model;
     SparcWindow* sparcWindow_ = nullptr;  // made on first use, a child window of this one
     QAction* copyAction_ = nullptr;
     QActionGroup* languageActions_ = nullptr;
