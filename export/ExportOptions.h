@@ -40,6 +40,7 @@ Option DecimalSeparator(std::string& target);
 // The separator of the locale, for when none was given.
 std::string LocaleSeparator();
 
+// Refusals both option sets give.
 std::string PngToStandardOutputText();
 std::string UnknownHaloText(std::string_view value, std::string_view keywords);
 

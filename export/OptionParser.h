@@ -20,7 +20,7 @@ struct Option {
 Option Flag(std::string_view name, bool& target);
 // Any text, even an empty one.
 Option Text(std::string_view name, std::string& target);
-// A file to write, "-" for standard output.
+// A file to write, "-" for standard output; never an empty name.
 Option FileName(std::string_view name, std::string& target);
 
 // Reads argv[1] .. argv[argc - 1] against the table: the message of the first argument it
