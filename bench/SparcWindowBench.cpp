@@ -44,7 +44,7 @@ void CurveSliderStep(benchmark::State& state, SparcWindow* window)
 void WindowFit(benchmark::State& state, SparcWindow* window, HaloKind kind, bool mond)
 {
     window->HaloChooser()->setCurrentIndex(window->HaloChooser()->findData(static_cast<int>(kind)));
-    QPushButton* button = mond ? window->MondFitButton() : window->DarkMatterFitButton();
+    QPushButton* button = mond ? window->FitPanel()->MondFitButton() : window->FitPanel()->DarkMatterFitButton();
     qint64 longestPause = 0;
     QElapsedTimer sinceTick;
     QTimer ticker;
@@ -56,7 +56,7 @@ void WindowFit(benchmark::State& state, SparcWindow* window, HaloKind kind, bool
         button->click();
         sinceTick.start();
         ticker.start();
-        while (window->Fitting())
+        while (window->FitPanel()->Fitting())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         ticker.stop();
     }

@@ -68,8 +68,8 @@ int main(int argc, char** argv)
     if (!window->SelectGalaxy(QStringLiteral("NGC2841")))
         return Fail("no NGC2841 in the catalogue");
     window->HaloChooser()->setCurrentIndex(window->HaloChooser()->findData(int(HaloKind::Nfw)));
-    window->DarkMatterFitButton()->click();
-    if (!QTest::qWaitFor([window] { return !window->Fitting(); }, 30000))
+    window->FitPanel()->DarkMatterFitButton()->click();
+    if (!QTest::qWaitFor([window] { return !window->FitPanel()->Fitting(); }, 30000))
         return Fail("the fit did not end");
     window->MondBox()->setChecked(true);
     // In front and framed as the window in use.

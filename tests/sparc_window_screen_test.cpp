@@ -51,7 +51,7 @@ private slots:
         QVERIFY2(desktop.contains(window_->frameGeometry()),
                  qPrintable(Describe(window_->frameGeometry()) + QStringLiteral(" on ") + Describe(desktop)));
         auto* column = window_->findChild<QScrollArea*>();
-        QVERIFY(column && column->isAncestorOf(window_->DarkMatterFitButton()));
+        QVERIFY(column && column->isAncestorOf(window_->FitPanel()->DarkMatterFitButton()));
         QCOMPARE(column->verticalScrollBar()->maximum(), 0);
         QCOMPARE(column->horizontalScrollBar()->maximum(), 0);
         for (QWidget* control : column->widget()->findChildren<QWidget*>()) {

@@ -559,14 +559,14 @@ void SparcWindowTest::fitRunsOffTheGuiThread()
     const GalaxyData& data = Galaxy(qPrintable(galaxy));
     const FitResult expected = mond ? FitMond(data, start) : FitDarkMatter(data, start);
 
-    ClickLikeUser(mond ? window.MondFitButton() : window.DarkMatterFitButton());
+    ClickLikeUser(mond ? window.FitPanel()->MondFitButton() : window.FitPanel()->DarkMatterFitButton());
     // The click returns at once: the fit runs elsewhere while the window takes events.
-    QVERIFY(window.Fitting());
-    QVERIFY(!window.DarkMatterFitButton()->isEnabled());
-    QVERIFY(window.CancelFitButton()->isEnabled());
-    QCOMPARE(window.FitTable()->rowCount(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!window.Fitting(), 30000);
-    QVERIFY(window.DarkMatterFitButton()->isEnabled());
+    QVERIFY(window.FitPanel()->Fitting());
+    QVERIFY(!window.FitPanel()->DarkMatterFitButton()->isEnabled());
+    QVERIFY(window.FitPanel()->CancelFitButton()->isEnabled());
+    QCOMPARE(window.FitPanel()->FitTable()->rowCount(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.FitPanel()->Fitting(), 30000);
+    QVERIFY(window.FitPanel()->DarkMatterFitButton()->isEnabled());
 
     const MassModel fitted = window.Model();
     for (FitParameter p : expected.free)
@@ -574,7 +574,7 @@ void SparcWindowTest::fitRunsOffTheGuiThread()
     QCOMPARE(window.MondBox()->isChecked(), mond);
     QCOMPARE(static_cast<int>(expected.free.size()), free);
 
-    QTableWidget& table = *window.FitTable();
+    QTableWidget& table = *window.FitPanel()->FitTable();
     auto cell = [&table](const QString& name) { return FitCell(table, name); };
     const QLocale german(QLocale::German);
     const double chi2 = Chi2(data, fitted, mond ? Prediction::Mond : Prediction::DarkMatter);
@@ -626,16 +626,16 @@ void SparcWindowTest::fitIsCancelled()
     SparcWindow window;
     QVERIFY(window.SelectGalaxy(QStringLiteral("UGC02953")));
     window.HaloChooser()->setCurrentIndex(window.HaloChooser()->findData(int(HaloKind::Einasto)));
-    window.FreeAlphaBox()->setChecked(true);
+    window.FitPanel()->FreeAlphaBox()->setChecked(true);
     const MassModel before = window.Model();
-    ClickLikeUser(window.DarkMatterFitButton());
-    ClickLikeUser(window.CancelFitButton());
-    QTRY_VERIFY_WITH_TIMEOUT(!window.Fitting(), 30000);
-    QVERIFY(window.FitStatus()->text().contains(QStringLiteral("abgebrochen")));
+    ClickLikeUser(window.FitPanel()->DarkMatterFitButton());
+    ClickLikeUser(window.FitPanel()->CancelFitButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.FitPanel()->Fitting(), 30000);
+    QVERIFY(window.FitPanel()->FitStatus()->text().contains(QStringLiteral("abgebrochen")));
     QCOMPARE(window.Model().upsilonDisk, before.upsilonDisk);
     QCOMPARE(window.Model().halo.density, before.halo.density);
-    QCOMPARE(window.FitTable()->rowCount(), 0);
-    QVERIFY(window.DarkMatterFitButton()->isEnabled());
+    QCOMPARE(window.FitPanel()->FitTable()->rowCount(), 0);
+    QVERIFY(window.FitPanel()->DarkMatterFitButton()->isEnabled());
 }
 
 void SparcWindowTest::rightColumnInView_data()
@@ -667,7 +667,7 @@ void SparcWindowTest::rightColumnInView()
     QCoreApplication::processEvents();
 
     auto* column = window.findChild<QScrollArea*>();
-    QVERIFY(column && column->isAncestorOf(window.DarkMatterFitButton()));
+    QVERIFY(column && column->isAncestorOf(window.FitPanel()->DarkMatterFitButton()));
     QCOMPARE(column->verticalScrollBar()->maximum(), 0);
     QCOMPARE(column->horizontalScrollBar()->maximum(), 0);
     const QRect inside = window.rect();
@@ -677,7 +677,7 @@ void SparcWindowTest::rightColumnInView()
             continue;
         ++controls;
         const QRect placed(control->mapTo(&window, QPoint()), control->size());
-        QVERIFY(control->isEnabled() || control == window.CancelFitButton());
+        QVERIFY(control->isEnabled() || control == window.FitPanel()->CancelFitButton());
         QVERIFY2(inside.contains(placed),
                  qPrintable(QStringLiteral("%1 at %2,%3 %4×%5 in %6×%7")
                                 .arg(QString::fromLatin1(control->metaObject()->className()))
@@ -722,16 +722,17 @@ void SparcWindowTest::everyResultRowShown()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.SelectGalaxy(QStringLiteral("NGC2841")));
     window.HaloChooser()->setCurrentIndex(window.HaloChooser()->findData(int(HaloKind::Nfw)));
-    ClickLikeUser(window.DarkMatterFitButton());
-    QTRY_VERIFY_WITH_TIMEOUT(!window.Fitting(), 30000);
-    QCOMPARE(window.FitTable()->rowCount(), 11);
+    ClickLikeUser(window.FitPanel()->DarkMatterFitButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.FitPanel()->Fitting(), 30000);
+    QCOMPARE(window.FitPanel()->FitTable()->rowCount(), 11);
     // The column scrolls to the table's last row where the window is too short for it. Its
     // scroll bar comes and the table's rows and columns follow some rounds of events later, on a
     // slow machine later still: scrolled again until the layout has settled.
     auto* column = window.findChild<QScrollArea*>();
+    QTableWidget* fitTable = window.FitPanel()->FitTable();
     const auto tableInView = [&] {
-        column->ensureWidgetVisible(window.FitTable());
-        const QRect table(window.FitTable()->mapTo(column->viewport(), QPoint()), window.FitTable()->size());
+        column->ensureWidgetVisible(fitTable);
+        const QRect table(fitTable->mapTo(column->viewport(), QPoint()), fitTable->size());
         return column->viewport()->rect().contains(table);
     };
     QTRY_VERIFY(tableInView());
@@ -881,8 +882,8 @@ void SparcWindowTest::numbersFollowTheLocale()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.SelectGalaxy(QStringLiteral("NGC2403")));
-    ClickLikeUser(window.DarkMatterFitButton());
-    QTRY_VERIFY_WITH_TIMEOUT(!window.Fitting(), 30000);
+    ClickLikeUser(window.FitPanel()->DarkMatterFitButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.FitPanel()->Fitting(), 30000);
 
     QLocale::setDefault(QLocale(locale));
     QEvent change(QEvent::LocaleChange);
@@ -892,8 +893,8 @@ void SparcWindowTest::numbersFollowTheLocale()
     QCOMPARE(CellText(window, window.List()->currentIndex().row(), 1), number);
     QVERIFY(window.CurveView()->Title().endsWith(QStringLiteral("(D = %1 Mpc)").arg(number)));
     const double chi2 = Chi2(Galaxy("NGC2403"), window.Model(), Prediction::DarkMatter);
-    QCOMPARE(FitCell(*window.FitTable(), QStringLiteral("χ²")), QLocale(locale).toString(chi2, 'g', 4));
-    QVERIFY(FitCell(*window.FitTable(), QStringLiteral("χ²")).contains(separator));
+    QCOMPARE(FitCell(*window.FitPanel()->FitTable(), QStringLiteral("χ²")), QLocale(locale).toString(chi2, 'g', 4));
+    QVERIFY(FitCell(*window.FitPanel()->FitTable(), QStringLiteral("χ²")).contains(separator));
     QVERIFY(window.ControlOf(FitParameter::UpsilonDisk)->SpinBox()->text().contains(separator));
     QVERIFY(window.RelationView()->Catalogue()->name().contains("0" + separator + "5"));
 

@@ -15,14 +15,15 @@ namespace {
 // What the SPARC window says, with the galaxy and fit it shows.
 QStringList SparcTexts(const SparcWindow& window)
 {
-    QStringList texts{window.windowTitle(), window.DarkMatterFitButton()->text(), window.MondBox()->text(),
-                      window.HaloChooser()->currentText(), window.FitStatus()->text(),
+    QStringList texts{window.windowTitle(), window.FitPanel()->DarkMatterFitButton()->text(), window.MondBox()->text(),
+                      window.HaloChooser()->currentText(), window.FitPanel()->FitStatus()->text(),
                       window.CurveView()->xAxis->label(), window.CurveView()->yAxis->label(),
                       window.CurveView()->Observed()->name(), window.Galaxy() ? QString::fromStdString(window.Galaxy()->name) : QString()};
     for (int i = 0; i < window.Tabs()->count(); ++i)
         texts << window.Tabs()->tabText(i);
-    for (int row = 0; row < window.FitTable()->rowCount(); ++row)
-        texts << window.FitTable()->item(row, 0)->text() + u'=' + window.FitTable()->item(row, 1)->text();
+    const QTableWidget& table = *window.FitPanel()->FitTable();
+    for (int row = 0; row < table.rowCount(); ++row)
+        texts << table.item(row, 0)->text() + u'=' + table.item(row, 1)->text();
     texts << qobject_cast<const QTextBrowser*>(window.Tabs()->widget(2))->toPlainText();
     return texts;
 }
@@ -168,9 +169,9 @@ private slots:
         window.show();
         QVERIFY(window.SelectGalaxy(QStringLiteral("NGC2403")));
         window.HaloChooser()->setCurrentIndex(window.HaloChooser()->findData(static_cast<int>(HaloKind::Nfw)));
-        window.DarkMatterFitButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!window.Fitting(), 60000);
-        QVERIFY(window.FitTable()->rowCount() > 3);
+        window.FitPanel()->DarkMatterFitButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.FitPanel()->Fitting(), 60000);
+        QVERIFY(window.FitPanel()->FitTable()->rowCount() > 3);
         const MassModel model = window.Model();
         const QStringList german = SparcTexts(window);
         QVERIFY(german.contains(QStringLiteral("Dunkle Materie anpassen")));

@@ -874,6 +874,89 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
     </message>
 </context>
 <context>
+    <name>SparcFitPanel</name>
+    <message>
+        <source>Anpassung an die Messpunkte</source>
+        <translation>Fit to the data points</translation>
+    </message>
+    <message>
+        <source>Einasto-α frei</source>
+        <translation>Einasto α free</translation>
+    </message>
+    <message>
+        <source>a₀ frei</source>
+        <translation>a₀ free</translation>
+    </message>
+    <message>
+        <source>Sonst bleibt α beim eingestellten Wert.</source>
+        <translation>Otherwise α stays at the value set.</translation>
+    </message>
+    <message>
+        <source>Sonst bleibt a&lt;sub&gt;0&lt;/sub&gt; beim eingestellten Wert.</source>
+        <translation>Otherwise a&lt;sub&gt;0&lt;/sub&gt; stays at the value set.</translation>
+    </message>
+    <message>
+        <source>Dunkle Materie anpassen</source>
+        <translation>Fit dark matter</translation>
+    </message>
+    <message>
+        <source>MOND anpassen</source>
+        <translation>Fit MOND</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sucht Υ&lt;sub&gt;Scheibe&lt;/sub&gt;, Υ&lt;sub&gt;Bulge&lt;/sub&gt; (wo es einen Bulge gibt), Dichte und Skalenradius des gewählten Halo-Profils mit dem kleinsten χ², innerhalb der Reglerbereiche.</source>
+        <translation>Finds Υ&lt;sub&gt;disk&lt;/sub&gt;, Υ&lt;sub&gt;bulge&lt;/sub&gt; (where there is a bulge), density and scale radius of the chosen halo profile with the least χ², within the sliders’ ranges.</translation>
+    </message>
+    <message>
+        <source>Sucht die Υ, mit denen die MOND-Kurve am besten durch die Messpunkte läuft; a&lt;sub&gt;0&lt;/sub&gt; bleibt fest, außer „a₀ frei“ ist angekreuzt.</source>
+        <translation>Finds the Υ with which the MOND curve best follows the data points; a&lt;sub&gt;0&lt;/sub&gt; stays fixed unless “a₀ free” is ticked.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Anpassung läuft …</source>
+        <translation>Fitting …</translation>
+    </message>
+    <message>
+        <source>Anpassung abgebrochen; die Regler sind unverändert.</source>
+        <translation>Fit cancelled; the sliders are unchanged.</translation>
+    </message>
+    <message>
+        <source>Die Galaxie wurde gewechselt; die Anpassung ist verworfen.</source>
+        <translation>The galaxy was changed; the fit is discarded.</translation>
+    </message>
+    <message>
+        <source>MOND (%1) an %2 angepasst.</source>
+        <translation>MOND (%1) fitted to %2.</translation>
+    </message>
+    <message>
+        <source>%1 an %2 angepasst.</source>
+        <translation>%1 fitted to %2.</translation>
+    </message>
+    <message>
+        <source>  (am Rand des Reglers)</source>
+        <translation>  (at the end of the slider)</translation>
+    </message>
+    <message>
+        <source>  (Fehler nicht bestimmbar)</source>
+        <translation>  (error not determined)</translation>
+    </message>
+    <message>
+        <source>c200 erwartet (ΛCDM)</source>
+        <translation>c200 expected (ΛCDM)</translation>
+    </message>
+</context>
+<context>
     <name>SparcPlot</name>
     <message>
         <source>Gas</source>
@@ -1100,88 +1183,8 @@ Messpunkt bei %1 kpc: %2 ± %3 km/s</source>
 Data point at %1 kpc: %2 ± %3 km/s</translation>
     </message>
     <message>
-        <source>Anpassung an die Messpunkte</source>
-        <translation>Fit to the data points</translation>
-    </message>
-    <message>
-        <source>Einasto-α frei</source>
-        <translation>Einasto α free</translation>
-    </message>
-    <message>
-        <source>a₀ frei</source>
-        <translation>a₀ free</translation>
-    </message>
-    <message>
-        <source>Sonst bleibt α beim eingestellten Wert.</source>
-        <translation>Otherwise α stays at the value set.</translation>
-    </message>
-    <message>
-        <source>Sonst bleibt a&lt;sub&gt;0&lt;/sub&gt; beim eingestellten Wert.</source>
-        <translation>Otherwise a&lt;sub&gt;0&lt;/sub&gt; stays at the value set.</translation>
-    </message>
-    <message>
-        <source>Dunkle Materie anpassen</source>
-        <translation>Fit dark matter</translation>
-    </message>
-    <message>
-        <source>MOND anpassen</source>
-        <translation>Fit MOND</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Sucht Υ&lt;sub&gt;Scheibe&lt;/sub&gt;, Υ&lt;sub&gt;Bulge&lt;/sub&gt; (wo es einen Bulge gibt), Dichte und Skalenradius des gewählten Halo-Profils mit dem kleinsten χ², innerhalb der Reglerbereiche.</source>
-        <translation>Finds Υ&lt;sub&gt;disk&lt;/sub&gt;, Υ&lt;sub&gt;bulge&lt;/sub&gt; (where there is a bulge), density and scale radius of the chosen halo profile with the least χ², within the sliders’ ranges.</translation>
-    </message>
-    <message>
-        <source>Sucht die Υ, mit denen die MOND-Kurve am besten durch die Messpunkte läuft; a&lt;sub&gt;0&lt;/sub&gt; bleibt fest, außer „a₀ frei“ ist angekreuzt.</source>
-        <translation>Finds the Υ with which the MOND curve best follows the data points; a&lt;sub&gt;0&lt;/sub&gt; stays fixed unless “a₀ free” is ticked.</translation>
-    </message>
-    <message>
-        <source>Größe</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>Wert</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Anpassung läuft …</source>
-        <translation>Fitting …</translation>
-    </message>
-    <message>
-        <source>Anpassung abgebrochen; die Regler sind unverändert.</source>
-        <translation>Fit cancelled; the sliders are unchanged.</translation>
-    </message>
-    <message>
-        <source>Die Galaxie wurde gewechselt; die Anpassung ist verworfen.</source>
-        <translation>The galaxy was changed; the fit is discarded.</translation>
-    </message>
-    <message>
-        <source>MOND (%1) an %2 angepasst.</source>
-        <translation>MOND (%1) fitted to %2.</translation>
-    </message>
-    <message>
-        <source>%1 an %2 angepasst.</source>
-        <translation>%1 fitted to %2.</translation>
-    </message>
-    <message>
-        <source>  (am Rand des Reglers)</source>
-        <translation>  (at the end of the slider)</translation>
-    </message>
-    <message>
-        <source>c200 erwartet (ΛCDM)</source>
-        <translation>c200 expected (ΛCDM)</translation>
-    </message>
-    <message>
         <source>Die SPARC-Galaxien können nicht gelesen werden: %1</source>
         <translation>The SPARC galaxies cannot be read: %1</translation>
-    </message>
-    <message>
-        <source>  (Fehler nicht bestimmbar)</source>
-        <translation>  (error not determined)</translation>
     </message>
     <message>
         <source>&lt;li&gt;&lt;b&gt;Halo&lt;/b&gt;: das gewählte Profil der Dunklen Materie mit Dichte und Skalenradius;

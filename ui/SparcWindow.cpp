@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SparcWindow.h"
 
-#include "Cosmology.h"
 #include "GalaxyFit.h"
-#include "NumberText.h"
 #include "ParameterControl.h"
 #include "SparcCatalogue.h"
+#include "SparcFitPanel.h"
+#include "SparcNames.h"
 #include "SparcPlots.h"
 #include "Texts.h"
 
@@ -27,8 +27,6 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableWidget>
-#include <QtConcurrent>
 #include <QTextBrowser>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -44,48 +42,10 @@ constexpr QSize PreferredSize(1280, 800);
 // The least size of each plot, small enough that the window fits a 1024 × 768 screen.
 constexpr QSize LeastPlotSize(360, 340);
 
-// The control's unit of a0: 10⁻¹⁰ m/s².
-constexpr double A0Unit = 1e-10;
-
-struct ControlRow {
-    FitParameter parameter;
-    const char* label;
-    const char* name;  // in plain text, for the fit table
-    int decimals;  // of a linear range
-    double unit;   // of the control, in the parameter's unit
-};
-
-// The sliders span the ranges the fits keep to.
-const std::array<ControlRow, 6> controlRows{{
-    {FitParameter::UpsilonDisk, QT_TRANSLATE_NOOP("SparcWindow", "Υ<sub>Scheibe</sub>"), QT_TRANSLATE_NOOP("SparcWindow", "Υ_Scheibe"), 2, 1},
-    {FitParameter::UpsilonBulge, QT_TRANSLATE_NOOP("SparcWindow", "Υ<sub>Bulge</sub>"), QT_TRANSLATE_NOOP("SparcWindow", "Υ_Bulge"), 2, 1},
-    {FitParameter::HaloDensity, QT_TRANSLATE_NOOP("SparcWindow", "Dichte ρ (M<sub>☉</sub>/pc³)"), QT_TRANSLATE_NOOP("SparcWindow", "ρ (M☉/pc³)"), 0, 1},
-    {FitParameter::HaloScale, QT_TRANSLATE_NOOP("SparcWindow", "Skalenradius r<sub>s</sub> (kpc)"), QT_TRANSLATE_NOOP("SparcWindow", "r_s (kpc)"), 0, 1},
-    {FitParameter::EinastoAlpha, QT_TRANSLATE_NOOP("SparcWindow", "Einasto-α"), QT_TRANSLATE_NOOP("SparcWindow", "α"), 3, 1},
-    {FitParameter::A0, QT_TRANSLATE_NOOP("SparcWindow", "a<sub>0</sub> (10<sup>−10</sup> m/s²)"), QT_TRANSLATE_NOOP("SparcWindow", "a0 (10⁻¹⁰ m/s²)"), 0, A0Unit},
-}};
-
-const ControlRow& Row(FitParameter parameter)
-{
-    return *std::find_if(controlRows.begin(), controlRows.end(),
-                         [parameter](const ControlRow& r) { return r.parameter == parameter; });
-}
-
 ParameterControl::Range RangeOf(const ControlRow& row)
 {
     const FitParameterInfo& info = Info(row.parameter);
     return {info.minimum / row.unit, info.maximum / row.unit, info.logarithmic, row.decimals};
-}
-
-QString HaloName(HaloKind kind)
-{
-    return QCoreApplication::translate(HaloNameContext, Info(kind).name);
-}
-
-QString InterpolationName(Interpolation function)
-{
-    return function == Interpolation::Rar ? QCoreApplication::translate("SparcWindow", "RAR-Funktion")
-                                          : QCoreApplication::translate("SparcWindow", "einfache Funktion");
 }
 
 const char* const SettingsGroup = "SparcWindow";
@@ -194,10 +154,6 @@ SparcWindow::~SparcWindow()
 {
     if (isVisible())
         SaveGeometry();
-    // The fit reads the catalogue only, but its result would come to a window that is gone.
-    if (cancel_)
-        *cancel_ = true;
-    fitWatcher_.waitForFinished();
 }
 
 void SparcWindow::Translated(std::function<void()> setTexts)
@@ -212,9 +168,6 @@ void SparcWindow::changeEvent(QEvent* event)
         for (const auto& setTexts : texts_)
             setTexts();
         ShowNumbers();
-        if (status_)
-            fitStatus_->setText(status_());
-        FillFitTable();
         Redraw();
     }
     QWidget::changeEvent(event);
@@ -234,14 +187,6 @@ void SparcWindow::ShowNumbers()
         QStandardItem* distance = galaxies_->item(row, 1);
         distance->setText(locale().toString(distance->data(Qt::UserRole).toDouble(), 'f', 2));
     }
-}
-
-bool SparcWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // The header stretches its last column after the view's resize.
-    if (watched == fitTable_->viewport() && event->type() == QEvent::Resize)
-        QMetaObject::invokeMethod(this, &SparcWindow::ShowAllFitRows, Qt::QueuedConnection);
-    return QWidget::eventFilter(watched, event);
 }
 
 void SparcWindow::closeEvent(QCloseEvent* event)
@@ -443,11 +388,11 @@ QScrollArea* SparcWindow::MakeControls()
     auto* layout = new QVBoxLayout(panel);
     const MassModel defaults;
     auto add = [this, &defaults](QFormLayout* form, FitParameter parameter) {
-        const ControlRow& row = Row(parameter);
+        const ControlRow& row = ControlRowOf(parameter);
         auto* c = new ParameterControl(RangeOf(row), ValueOf(defaults, parameter) / row.unit);
         controls_[parameter] = c;
         auto* label = new QLabel;
-        Translated([this, label, &row] { label->setText(tr(row.label)); });
+        Translated([this, label, parameter] { label->setText(ParameterLabel(parameter)); });
         label->setBuddy(c->SpinBox());
         form->addRow(label, c);
         connect(c, &ParameterControl::ValueChanged, this, &SparcWindow::Redraw);
@@ -504,7 +449,13 @@ QScrollArea* SparcWindow::MakeControls()
     connect(interpolationChooser_, &QComboBox::currentIndexChanged, this, &SparcWindow::Redraw);
 
     // The result table takes the height the window has to spare.
-    layout->addWidget(MakeFitBox(), 1);
+    fitPanel_ = new SparcFitPanel;
+    layout->addWidget(fitPanel_, 1);
+    connect(fitPanel_, &SparcFitPanel::FitTaken, this, [this](Prediction prediction, const MassModel& model) {
+        if (prediction == Prediction::Mond)
+            mondBox_->setChecked(true);
+        SetModel(model);
+    });
     auto* scroll = new QScrollArea;
     scroll->setWidget(panel);
     scroll->setWidgetResizable(true);
@@ -519,7 +470,7 @@ MassModel SparcWindow::Model() const
     MassModel model;
     model.halo.kind = static_cast<HaloKind>(haloChooser_->currentData().toInt());
     model.interpolation = static_cast<Interpolation>(interpolationChooser_->currentData().toInt());
-    for (const ControlRow& row : controlRows)
+    for (const ControlRow& row : ControlRows())
         SetValue(model, row.parameter, controls_.at(row.parameter)->Value() * row.unit);
     return model;
 }
@@ -534,7 +485,7 @@ void SparcWindow::SetModel(const MassModel& model)
     settingModel_ = true;
     haloChooser_->setCurrentIndex(haloChooser_->findData(static_cast<int>(model.halo.kind)));
     interpolationChooser_->setCurrentIndex(interpolationChooser_->findData(static_cast<int>(model.interpolation)));
-    for (const ControlRow& row : controlRows)
+    for (const ControlRow& row : ControlRows())
         controls_.at(row.parameter)->SetValue(ValueOf(model, row.parameter) / row.unit);
     settingModel_ = false;
     Redraw();
@@ -562,15 +513,11 @@ void SparcWindow::ShowCurrentGalaxy()
 
 void SparcWindow::EnableControls()
 {
-    // Without a galaxy, one without a bulge.
-    static const GalaxyData noGalaxy;
-    const GalaxyData& galaxy = galaxy_ ? *galaxy_ : noGalaxy;
-    const MassModel model = Model();
-    const bool mond = mondBox_->isChecked();
+    // The session follows the controls, and says which of them apply.
+    fitPanel_->Follow(galaxy_, Model(), mondBox_->isChecked());
     for (const auto& [parameter, control] : controls_)
-        control->setEnabled(Uses(galaxy, model, Prediction::DarkMatter, parameter) ||
-                            (mond && Uses(galaxy, model, Prediction::Mond, parameter)));
-    interpolationChooser_->setEnabled(mond);
+        control->setEnabled(Applies(fitPanel_->Setting(), parameter));
+    interpolationChooser_->setEnabled(mondBox_->isChecked());
 }
 
 void SparcWindow::Redraw()
@@ -642,203 +589,3 @@ void SparcWindow::ShowReadOut(QPointF position)
     readOut_->setText(text);
 }
 
-
-QWidget* SparcWindow::MakeFitBox()
-{
-    auto* box = new QGroupBox;
-    auto* layout = new QVBoxLayout(box);
-    auto* free = new QHBoxLayout;
-    freeAlpha_ = new QCheckBox;
-    freeA0_ = new QCheckBox;
-    free->addWidget(freeAlpha_);
-    free->addWidget(freeA0_);
-    free->addStretch(1);
-    layout->addLayout(free);
-    auto* buttons = new QHBoxLayout;
-    darkMatterFit_ = new QPushButton;
-    mondFit_ = new QPushButton;
-    cancelFit_ = new QPushButton;
-    cancelFit_->setEnabled(false);
-    buttons->addWidget(darkMatterFit_);
-    buttons->addWidget(mondFit_);
-    layout->addLayout(buttons);
-    auto* status = new QHBoxLayout;
-    fitStatus_ = new QLabel;
-    fitStatus_->setWordWrap(true);
-    status->addWidget(fitStatus_, 1);
-    status->addWidget(cancelFit_);
-    layout->addLayout(status);
-    fitTable_ = new QTableWidget(0, 2);
-    Translated([this, box] {
-        box->setTitle(tr("Anpassung an die Messpunkte"));
-        freeAlpha_->setText(tr("Einasto-α frei"));
-        freeA0_->setText(tr("a₀ frei"));
-        freeAlpha_->setToolTip(tr("Sonst bleibt α beim eingestellten Wert."));
-        freeA0_->setToolTip(tr("Sonst bleibt a<sub>0</sub> beim eingestellten Wert."));
-        darkMatterFit_->setText(tr("Dunkle Materie anpassen"));
-        mondFit_->setText(tr("MOND anpassen"));
-        cancelFit_->setText(tr("Abbrechen"));
-        darkMatterFit_->setToolTip(
-            tr("Sucht Υ<sub>Scheibe</sub>, Υ<sub>Bulge</sub> (wo es einen Bulge gibt), Dichte und Skalenradius "
-               "des gewählten Halo-Profils mit dem kleinsten χ², innerhalb der Reglerbereiche."));
-        mondFit_->setToolTip(tr("Sucht die Υ, mit denen die MOND-Kurve am besten durch die Messpunkte läuft; "
-                                "a<sub>0</sub> bleibt fest, außer „a₀ frei“ ist angekreuzt."));
-        fitTable_->setHorizontalHeaderLabels({tr("Größe"), tr("Wert")});
-    });
-    fitTable_->verticalHeader()->hide();
-    fitTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    fitTable_->horizontalHeader()->setStretchLastSection(true);
-    fitTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    fitTable_->setWordWrap(true);
-    fitTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ShowAllFitRows();
-    layout->addWidget(fitTable_, 1);
-    // A wrapped value needs another height in a column of another width; the stretched column
-    // follows the table's width without a signal of its own.
-    fitTable_->viewport()->installEventFilter(this);
-
-    connect(darkMatterFit_, &QPushButton::clicked, this, [this] { StartFit(Prediction::DarkMatter); });
-    connect(mondFit_, &QPushButton::clicked, this, [this] { StartFit(Prediction::Mond); });
-    connect(cancelFit_, &QPushButton::clicked, this, &SparcWindow::CancelFit);
-    connect(&fitWatcher_, &QFutureWatcher<FitResult>::finished, this, &SparcWindow::FitFinished);
-    return box;
-}
-
-void SparcWindow::StartFit(Prediction prediction)
-{
-    if (!galaxy_ || Fitting())
-        return;
-    cancel_ = std::make_shared<std::atomic<bool>>(false);
-    fitting_ = true;
-    fitGalaxy_ = galaxy_;
-    fitPrediction_ = prediction;
-    FitOptions options;
-    options.freeAlpha = freeAlpha_->isChecked();
-    options.freeA0 = freeA0_->isChecked();
-    const MassModel start = Model();
-    fitWatcher_.setFuture(QtConcurrent::run([galaxy = galaxy_, start, options, cancel = cancel_, prediction] {
-        FitOptions o = options;
-        o.cancel = cancel.get();
-        return prediction == Prediction::Mond ? FitMond(*galaxy, start, o) : FitDarkMatter(*galaxy, start, o);
-    }));
-    darkMatterFit_->setEnabled(false);
-    mondFit_->setEnabled(false);
-    cancelFit_->setEnabled(true);
-    SetStatus([] { return tr("Anpassung läuft …"); });
-}
-
-void SparcWindow::CancelFit()
-{
-    if (cancel_)
-        *cancel_ = true;
-}
-
-void SparcWindow::FitFinished()
-{
-    fitting_ = false;
-    darkMatterFit_->setEnabled(true);
-    mondFit_->setEnabled(true);
-    cancelFit_->setEnabled(false);
-    const FitResult fit = fitWatcher_.result();
-    if (fit.cancelled) {
-        SetStatus([] { return tr("Anpassung abgebrochen; die Regler sind unverändert."); });
-        return;
-    }
-    if (fitGalaxy_ != galaxy_) {
-        SetStatus([] { return tr("Die Galaxie wurde gewechselt; die Anpassung ist verworfen."); });
-        return;
-    }
-    if (fitPrediction_ == Prediction::Mond)
-        mondBox_->setChecked(true);
-    SetModel(fit.model);
-    ShowFit(fit, fitPrediction_);
-}
-
-void SparcWindow::ShowFit(const FitResult& fit, Prediction prediction)
-{
-    const QString galaxy = Name(*galaxy_);
-    if (prediction == Prediction::Mond)
-        SetStatus([galaxy, function = fit.model.interpolation] {
-            return tr("MOND (%1) an %2 angepasst.").arg(InterpolationName(function), galaxy);
-        });
-    else
-        SetStatus([galaxy, kind = fit.model.halo.kind] { return tr("%1 an %2 angepasst.").arg(HaloName(kind), galaxy); });
-    shownFit_ = {fit, prediction};
-    FillFitTable();
-}
-
-void SparcWindow::SetStatus(std::function<QString()> text)
-{
-    status_ = std::move(text);
-    fitStatus_->setText(status_());
-}
-
-void SparcWindow::FillFitTable()
-{
-    if (!shownFit_)
-        return;
-    const auto& [fit, prediction] = *shownFit_;
-    const QLocale numbers = locale();
-    const bool superscripts = DrawsSuperscripts(fitTable_->font());
-    const auto number = [&numbers, superscripts](double value, int digits = 3) {
-        return NumberText(numbers, value, digits, superscripts);
-    };
-    fitTable_->setRowCount(0);
-    auto add = [this](const QString& name, const QString& value, bool warn = false) {
-        const int row = fitTable_->rowCount();
-        fitTable_->insertRow(row);
-        fitTable_->setItem(row, 0, new QTableWidgetItem(name));
-        auto* item = new QTableWidgetItem(value);
-        if (warn)
-            item->setForeground(QColor(170, 0, 0));
-        fitTable_->setItem(row, 1, item);
-    };
-    QStringList names;
-    for (FitParameter p : fit.free)
-        names << tr(Row(p).name).section(QLatin1Char(' '), 0, 0);
-    add(QStringLiteral("χ²"), number(fit.chi2, 4));
-    add(QStringLiteral("N − k"), QStringLiteral("%1 − %2 = %3 (k: %4)")
-                                     .arg(fit.points)
-                                     .arg(fit.free.size())
-                                     .arg(fit.dof)
-                                     .arg(names.join(QStringLiteral(", "))));
-    add(QStringLiteral("χ²/(N − k)"), number(fit.chi2PerDof));
-    for (std::size_t i = 0; i < fit.free.size(); ++i) {
-        const ControlRow& row = Row(fit.free[i]);
-        const QuotedError error = QuoteError(fit, i);
-        QString value = number(ValueOf(fit.model, fit.free[i]) / row.unit);
-        switch (error.form) {
-        case QuotedError::Form::AtBound: value += tr("  (am Rand des Reglers)"); break;
-        case QuotedError::Form::Undetermined: value += tr("  (Fehler nicht bestimmbar)"); break;
-        case QuotedError::Form::PlusMinus: value += QStringLiteral(" ± ") + number(error.value / row.unit, error.digits); break;
-        case QuotedError::Form::Factor: value += QStringLiteral(" ×/÷ ") + number(error.value, error.digits); break;
-        }
-        add(tr(row.name), value, error.form == QuotedError::Form::AtBound);
-    }
-    if (prediction == Prediction::DarkMatter && fit.model.halo.kind == HaloKind::Nfw) {
-        if (const std::optional<NfwVirial> virial = NfwVirialQuantities(fit.model.halo)) {
-            const double scatter = std::pow(10.0, cosmology::DuttonMaccioScatterDex);
-            add(QStringLiteral("c200"), number(virial->c200));
-            add(tr("c200 erwartet (ΛCDM)"),
-                QStringLiteral("%1 (%2 … %3), Dutton & Macciò 2014")
-                    .arg(number(virial->expectedC200), number(virial->expectedC200 / scatter),
-                         number(virial->expectedC200 * scatter)));
-            add(QStringLiteral("V200 (km/s)"), number(virial->v200));
-            add(QStringLiteral("M200 (M☉)"), number(virial->m200));
-        }
-    }
-    ShowAllFitRows();
-}
-
-void SparcWindow::ShowAllFitRows()
-{
-    fitTable_->resizeRowsToContents();
-    // Room for one row before the first fit, so that the least window fits a 1280 × 800 screen
-    // at 125 % (the table takes the height the window has to spare); a result takes the height
-    // of all its rows, and the column scrolls where the window is shorter.
-    int rows = 0;
-    for (int row = 0; row < fitTable_->rowCount(); ++row)
-        rows += fitTable_->rowHeight(row);
-    fitTable_->setMinimumHeight(fitTable_->horizontalHeader()->sizeHint().height() + 2 * fitTable_->frameWidth() +
-                                std::max(rows, fitTable_->fontMetrics().lineSpacing() * 3 / 2));
-}

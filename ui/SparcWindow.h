@@ -7,16 +7,13 @@
 
 #include "GalaxyFit.h"
 #include "GalaxyModel.h"
+#include "SparcFitPanel.h"
 #include "SparcPlot.h"
 
-#include <QFutureWatcher>
 #include <QWidget>
 
-#include <atomic>
 #include <functional>
 #include <map>
-#include <memory>
-#include <optional>
 #include <vector>
 
 class AccelerationView;
@@ -26,10 +23,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSortFilterProxyModel;
-class QPushButton;
 class QScrollArea;
 class QSplitter;
-class QTableWidget;
 class QStandardItemModel;
 class QTabWidget;
 class QTreeView;
@@ -67,21 +62,12 @@ public:
     // What is wrong with the SPARC files; hidden while they are read.
     QLabel* CatalogueProblem() const { return catalogueProblem_; }
 
-    // The fits run on a worker thread; the controls take the result when it comes.
-    QPushButton* DarkMatterFitButton() const { return darkMatterFit_; }
-    QPushButton* MondFitButton() const { return mondFit_; }
-    QPushButton* CancelFitButton() const { return cancelFit_; }
-    QCheckBox* FreeAlphaBox() const { return freeAlpha_; }
-    QCheckBox* FreeA0Box() const { return freeA0_; }
-    QTableWidget* FitTable() const { return fitTable_; }
-    QLabel* FitStatus() const { return fitStatus_; }
-    // From the click until the result is in the controls.
-    bool Fitting() const { return fitting_; }
+    // The fits, which run on a worker thread; the controls take the result when it comes.
+    SparcFitPanel* FitPanel() const { return fitPanel_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* MakeList();
@@ -98,17 +84,8 @@ private:
     void ShowCatalogue();
     void ShowRelationCount();
     void SaveGeometry() const;
-    QWidget* MakeFitBox();
-    void StartFit(Prediction prediction);
-    void CancelFit();
-    void FitFinished();
-    void ShowFit(const FitResult& fit, Prediction prediction);
-    void FillFitTable();
-    void ShowAllFitRows();
     // Sets the texts now and again at every change of language or locale.
     void Translated(std::function<void()> setTexts);
-    // The status line, worded anew in each language.
-    void SetStatus(std::function<QString()> text);
     // Every number shown in the format of the window's locale, whatever the language.
     void ShowNumbers();
 
@@ -130,20 +107,6 @@ private:
     QComboBox* haloChooser_;
     QCheckBox* mondBox_;
     QComboBox* interpolationChooser_;
-    QPushButton* darkMatterFit_;
-    QPushButton* mondFit_;
-    QPushButton* cancelFit_;
-    QCheckBox* freeAlpha_;
-    QCheckBox* freeA0_;
-    QLabel* fitStatus_;
-    QTableWidget* fitTable_;
-    QFutureWatcher<FitResult> fitWatcher_;
-    // Shared with the running fit, which may outlive a cancelled request.
-    std::shared_ptr<std::atomic<bool>> cancel_;
-    const GalaxyData* fitGalaxy_ = nullptr;
-    Prediction fitPrediction_ = Prediction::DarkMatter;
-    bool fitting_ = false;
+    SparcFitPanel* fitPanel_;
     std::vector<std::function<void()>> texts_;
-    std::function<QString()> status_;
-    std::optional<std::pair<FitResult, Prediction>> shownFit_;
 };
