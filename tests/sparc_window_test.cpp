@@ -152,6 +152,7 @@ private slots:
     void fitRunsOffTheGuiThread_data();
     void fitRunsOffTheGuiThread();
     void fitIsCancelled();
+    void fitForAnotherGalaxyDropped();
     void rightColumnInView_data();
     void rightColumnInView();
     void geometryIsKept();
@@ -636,6 +637,27 @@ void SparcWindowTest::fitIsCancelled()
     QCOMPARE(window.Model().halo.density, before.halo.density);
     QCOMPARE(window.FitPanel()->FitTable()->rowCount(), 0);
     QVERIFY(window.FitPanel()->DarkMatterFitButton()->isEnabled());
+}
+
+// The user chose another galaxy while the fit ran: its result is dropped, and the controls and
+// the table of the fit before stay as they were.
+void SparcWindowTest::fitForAnotherGalaxyDropped()
+{
+    SparcWindow window;
+    QVERIFY(window.SelectGalaxy(QStringLiteral("NGC3198")));
+    ClickLikeUser(window.FitPanel()->DarkMatterFitButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.FitPanel()->Fitting(), 30000);
+    const QString chi2 = FitCell(*window.FitPanel()->FitTable(), QStringLiteral("χ²"));
+    QVERIFY(!chi2.isEmpty());
+
+    ClickLikeUser(window.FitPanel()->MondFitButton());
+    QVERIFY(window.SelectGalaxy(QStringLiteral("DDO154")));
+    const MassModel before = window.Model();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.FitPanel()->Fitting(), 30000);
+    QVERIFY(window.FitPanel()->FitStatus()->text().contains(QStringLiteral("verworfen")));
+    QVERIFY(!window.MondBox()->isChecked());
+    QCOMPARE(window.Model().upsilonDisk, before.upsilonDisk);
+    QCOMPARE(FitCell(*window.FitPanel()->FitTable(), QStringLiteral("χ²")), chi2);
 }
 
 void SparcWindowTest::rightColumnInView_data()
