@@ -113,6 +113,22 @@ private slots:
         QCOMPARE(control("FitPanel")->isVisible(), true);
     }
 
+    // Tab and Shift+Tab, typed into the window, go round every control and come back, though
+    // the form sits in the scaling view; the focus shows its mark.
+    void tabGoesRound()
+    {
+        control("LanguageButton")->setFocus();
+        QTRY_COMPARE(form->focusWidget(), control("LanguageButton"));
+        QTest::keyClick(view->windowHandle(), Qt::Key_Tab);
+        QTRY_COMPARE(form->focusWidget(), control("ScrollBar1"));
+        QVERIFY(control("FocusMark")->isVisible());
+        QTest::keyClick(view->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(form->focusWidget(), control("LanguageButton"));
+        for (int k = 0; k < 40; ++k)
+            QTest::keyClick(view->windowHandle(), Qt::Key_Tab);
+        QVERIFY(form->focusWidget() && form->isAncestorOf(form->focusWidget()));
+    }
+
     // At scale 1 on a desktop at 100 % the screen shows exactly what the form draws.
     void designedSizeIsPixelForPixel()
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the main window through its controls, offscreen, and reads back what it shows.
 #include "ChartPicture.h"
+#include "FocusMark.h"
 #include "FormFixture.h"
 
 #include <QtTest>
@@ -727,6 +728,52 @@ private slots:
         for (const QPoint corner : {QPoint(0, 0), QPoint(focused.width() - 1, focused.height() - 1)})
             QCOMPARE(focused.pixelColor(corner), mark);
         QVERIFY(unfocused.pixelColor(0, 0) != mark);
+    }
+
+    // Moving the focus with the keyboard marks the control two pixels wide, a pixel off it, in a
+    // colour that stands out at least 3 : 1 against what lies around it; a mouse press takes the
+    // mark away, as it was at start.
+    void keyboardFocusIsMarkedOnEveryControl()
+    {
+        const auto* mark = form->findChild<FocusMark*>("FocusMark");
+        QVERIFY(mark);
+        QVERIFY(!mark->isVisible());
+        const QImage bare = form->grab().toImage();
+        control("ScrollBar1")->setFocus();
+        QSet<QWidget*> marked;
+        for (int k = 0; k < 40; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QCOMPARE(mark->Marked(), focus);
+            QVERIFY(mark->isVisible());
+            marked.insert(focus);
+            const QImage shown = form->grab().toImage();
+            const QRect at(focus->mapTo(form.get(), QPoint(0, 0)), focus->size());
+            const int outside = FocusMark::Gap + FocusMark::Width;
+            for (const QPoint p : {QPoint(at.left() - outside, at.center().y()), QPoint(at.center().x(), at.bottom() + outside)}) {
+                QCOMPARE(shown.pixelColor(p), mark->Colour());
+                QVERIFY2(ContrastRatio(mark->Colour(), bare.pixelColor(p)) >= 3, qPrintable(focus->objectName()));
+                QVERIFY2(ContrastRatio(mark->Colour(), bare.pixelColor(p - QPoint(1, -1))) >= 3,
+                         qPrintable(focus->objectName()));
+            }
+        }
+        for (const char* name : {"ScrollBar3", "RadioButton6", "CheckBox1", "Button1", "GasCheckBox", "LanguageButton"})
+            QVERIFY2(marked.contains(control(name)), name);
+        QTest::mouseClick(control("Button5"), Qt::LeftButton);
+        QVERIFY(!mark->isVisible());
+    }
+
+    // The arrow keys choose the galaxy, as a click on its button does.
+    void arrowKeysChooseTheGalaxy()
+    {
+        control("RadioButton6")->setFocus();
+        QTest::keyClick(control("RadioButton6"), Qt::Key_Right);
+        QVERIFY(control<QRadioButton>("RadioButton7")->isChecked());
+        QCOMPARE(form->Setting().galaxy, FindGalaxy("NGC 6503"));
+        QVERIFY(form->Setting().positions == Preset(*FindGalaxy("NGC 6503"), StartPreset));
+        QVERIFY(wipes() > 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(control<QRadioButton>("RadioButton9")->isChecked() || control<QRadioButton>("RadioButton8")->isChecked());
     }
 
     void endClosesTheWindow()

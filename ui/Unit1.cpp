@@ -8,6 +8,7 @@
 #include "SparcCatalogue.h"
 #include "Domain.h"
 #include "Fit.h"
+#include "FocusMark.h"
 #include "GalaxyCollage.h"
 #include "Language.h"
 #include "MassBudget.h"
@@ -178,6 +179,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ShowDiskThickness();
     ConnectActions();
     new ScreenCover(*this, {ui->Panel7, ui->Panel8, ui->Panel9});
+    new FocusMark(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -692,6 +694,28 @@ void TForm1::ShowBars(const BarWidthPair& widths)
     ui->Shape1->resize(widths.halo, ui->Shape1->height());
     ui->Shape2->resize(widths.disk, ui->Shape2->height());
     ui->GasBar->resize(widths.gas, ui->GasBar->height());
+}
+
+// Tab and Shift+Tab go round the window's controls. Inside the scaling view the chain would run
+// out of the form at either end and leave the keyboard nowhere.
+bool TForm1::focusNextPrevChild(bool next)
+{
+    QList<QWidget*> chain;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || !isAncestorOf(w))
+            continue;
+        // A group of radio buttons is one stop, at its checked button.
+        if (const auto* radio = qobject_cast<QRadioButton*>(w); radio && radio->autoExclusive() && !radio->isChecked())
+            continue;
+        chain << w;
+    }
+    if (chain.isEmpty())
+        return false;
+    const qsizetype at = chain.indexOf(focusWidget());
+    const qsizetype count = chain.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool TForm1::event(QEvent* event)
