@@ -187,10 +187,13 @@ ParseResult ParseOptions(int argc, char** argv)
         Flag("--mond-fit", o.mondFit),
         {.name = "--galaxy", .take = [&o](std::string_view value) -> std::string {
              o.galaxy = FindGalaxy(value);
-             if (!o.galaxy)
-                 return Fill(QCoreApplication::translate(
-                                 "Export", "unbekannte Galaxie \"%1\"; möglich: NGC 3198, NGC 6503, NGC 2403, NGC 2903"),
-                             {value});
+             if (!o.galaxy) {
+                 std::string names;
+                 for (const GalaxyProfile& galaxy : Galaxies())
+                     names.append(names.empty() ? "" : ", ").append(galaxy.name);
+                 return Fill(QCoreApplication::translate("Export", "unbekannte Galaxie \"%1\"; möglich: %2"),
+                             {value, names});
+             }
              return {};
          }},
         {.name = "--preset", .take = [&o](std::string_view value) -> std::string {

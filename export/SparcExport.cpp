@@ -116,7 +116,6 @@ std::string JsonArray(const std::vector<double>& values)
     return out + "]";
 }
 
-const char* InterpolationKeyword(Interpolation f) { return f == Interpolation::Simple ? "simple" : "rar"; }
 
 }  // namespace
 
@@ -171,11 +170,12 @@ SparcParse ParseSparcOptions(int argc, char** argv)
              return {};
          }},
         {.name = "--interpolation", .take = [&o](std::string_view value) -> std::string {
-             if (value != "simple" && value != "rar")
-                 return Fill(QCoreApplication::translate(
-                                 "Export", "unbekannte Interpolationsfunktion \"%1\"; möglich: simple, rar"),
-                             {value});
-             o.model.interpolation = value == "simple" ? Interpolation::Simple : Interpolation::Rar;
+             const std::optional<Interpolation> function = InterpolationFromKeyword(value);
+             if (!function)
+                 return Fill(QCoreApplication::translate("Export",
+                                                         "unbekannte Interpolationsfunktion \"%1\"; möglich: %2"),
+                             {value, InterpolationKeywords(", ")});
+             o.model.interpolation = *function;
              return {};
          }},
         DecimalSeparator(o.separator),
@@ -365,7 +365,7 @@ std::string GalaxySummary(const GalaxyExport& e, const std::string& separator)
     }
     const FitRows& mond = e.mond;
     out += Fill(mond.fitted ? QCoreApplication::translate("Export", "MOND angepasst (%1):") : QStringLiteral("MOND (%1):"),
-                {InterpolationKeyword(mond.model.interpolation)}) +
+                {Info(mond.model.interpolation).keyword}) +
            "\n";
     out += SummaryParameters(mond, separator);
     out += SummaryFit(mond, separator);
@@ -514,7 +514,7 @@ std::string CatalogueSummary(const std::vector<GalaxyExport>& all, const SparcOp
                     {Info(o.model.halo.kind).keyword, LocalisedFixed(Median(dm), o.separator, 2)}) +
                "\n";
     if (o.mondFit)
-        out += "  MOND (" + std::string(InterpolationKeyword(o.model.interpolation)) + "): " +
+        out += "  MOND (" + std::string(Info(o.model.interpolation).keyword) + "): " +
                LocalisedFixed(Median(mond), o.separator, 2) + "\n";
     return out;
 }

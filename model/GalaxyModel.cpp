@@ -4,6 +4,7 @@
 #include "MonotoneCubic.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -12,11 +13,62 @@ bool GalaxyData::HasBulge() const
     return std::any_of(points.begin(), points.end(), [](const RotationPoint& p) { return p.bulge != 0; });
 }
 
+// Marks the functions' names for lupdate; model/ has no Qt, so the mark leaves the German text.
+#define QT_TRANSLATE_NOOP(context, text) text
+
+namespace {
+
+double SimpleNu(double y) { return mond::SimpleNu(1 / y); }
+
+double RarNu(double y) { return -1 / std::expm1(-std::sqrt(y)); }
+
+constexpr std::array<InterpolationInfo, 2> InterpolationTable{{
+    {Interpolation::Simple, "simple", QT_TRANSLATE_NOOP("Interpolations", "einfache Funktion"), SimpleNu},
+    {Interpolation::Rar, "rar", QT_TRANSLATE_NOOP("Interpolations", "RAR-Funktion"), RarNu},
+}};
+
+constexpr bool InEnumOrder()
+{
+    for (std::size_t k = 0; k < InterpolationTable.size(); ++k) {
+        if (static_cast<std::size_t>(InterpolationTable[k].function) != k)
+            return false;
+    }
+    return true;
+}
+static_assert(InEnumOrder(), "Info() indexes the table by the enum");
+
+}  // namespace
+
+std::span<const InterpolationInfo> Interpolations()
+{
+    return InterpolationTable;
+}
+
+const InterpolationInfo& Info(Interpolation function)
+{
+    return InterpolationTable[static_cast<std::size_t>(function)];
+}
+
+std::optional<Interpolation> InterpolationFromKeyword(std::string_view keyword)
+{
+    for (const InterpolationInfo& info : InterpolationTable) {
+        if (info.keyword == keyword)
+            return info.function;
+    }
+    return std::nullopt;
+}
+
+std::string InterpolationKeywords(std::string_view separator)
+{
+    std::string out;
+    for (const InterpolationInfo& info : InterpolationTable)
+        out.append(out.empty() ? "" : separator).append(info.keyword);
+    return out;
+}
+
 double Nu(Interpolation function, double y)
 {
-    if (function == Interpolation::Simple)
-        return mond::SimpleNu(1 / y);
-    return -1 / std::expm1(-std::sqrt(y));
+    return Info(function).nu(y);
 }
 
 double BaryonsSquared(const RotationPoint& p, double upsilonDisk, double upsilonBulge)

@@ -16,6 +16,8 @@
 
 #include <span>
 #include <string>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 // One observed radius with its mass model.
@@ -43,6 +45,24 @@ struct GalaxyData {
 enum class Interpolation { Simple, Rar };
 
 double Nu(Interpolation function, double y);
+
+// The context in which the interpolation functions' names are translated.
+inline constexpr const char* InterpolationNameContext = "Interpolations";
+
+// One row of the table of interpolation functions, so that a new function is one row.
+struct InterpolationInfo {
+    Interpolation function;
+    std::string_view keyword;   // export option and JSON value: "simple", "rar"
+    const char* name;           // German, for the chooser (translated in InterpolationNameContext)
+    double (*nu)(double y);     // ν(y), y = g_bar / a0
+};
+
+// Every function, in the order of the enum.
+std::span<const InterpolationInfo> Interpolations();
+const InterpolationInfo& Info(Interpolation function);
+std::optional<Interpolation> InterpolationFromKeyword(std::string_view keyword);
+// Every keyword, joined by `separator`: "simple, rar".
+std::string InterpolationKeywords(std::string_view separator);
 
 
 // Mass-to-light ratios at 3.6 µm, McGaugh & Schombert 2014 (AJ 148, 77), as SPARC uses them.

@@ -206,10 +206,6 @@ Without --json, --csv and --png a summary is printed.
         <translation>unknown option &quot;%1&quot; (see --help)</translation>
     </message>
     <message>
-        <source>unbekannte Galaxie &quot;%1&quot;; möglich: NGC 3198, NGC 6503, NGC 2403, NGC 2903</source>
-        <translation>unknown galaxy &quot;%1&quot;; possible: NGC 3198, NGC 6503, NGC 2403, NGC 2903</translation>
-    </message>
-    <message>
         <source>unbekannte Vorgabe &quot;%1&quot;; möglich: start, %2</source>
         <translation>unknown preset &quot;%1&quot;; possible: start, %2</translation>
     </message>
@@ -244,10 +240,6 @@ Without --json, --csv and --png a summary is printed.
     <message>
         <source>%1 &quot;%2&quot; liegt nicht in %3 .. %4</source>
         <translation>%1 &quot;%2&quot; is not within %3 .. %4</translation>
-    </message>
-    <message>
-        <source>unbekannte Interpolationsfunktion &quot;%1&quot;; möglich: simple, rar</source>
-        <translation>unknown interpolation function &quot;%1&quot;; possible: simple, rar</translation>
     </message>
     <message>
         <source>entweder --sparc oder --rotmod angeben, nicht beide</source>
@@ -382,6 +374,14 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
         <source>  eigene Scheibe: Σ0 %1 kg/m², aD %2 kpc</source>
         <translation>  own disk: Σ0 %1 kg/m², aD %2 kpc</translation>
     </message>
+    <message>
+        <source>unbekannte Interpolationsfunktion &quot;%1&quot;; möglich: %2</source>
+        <translation>unknown interpolation function &quot;%1&quot;; possible: %2</translation>
+    </message>
+    <message>
+        <source>unbekannte Galaxie &quot;%1&quot;; möglich: %2</source>
+        <translation>unknown galaxy "%1"; possible: %2</translation>
+    </message>
 </context>
 <context>
     <name>GalaxyCollage</name>
@@ -435,6 +435,17 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
     <message>
         <source>kein Halo</source>
         <translation>no halo</translation>
+    </message>
+</context>
+<context>
+    <name>Interpolations</name>
+    <message>
+        <source>einfache Funktion</source>
+        <translation>simple function</translation>
+    </message>
+    <message>
+        <source>RAR-Funktion</source>
+        <translation>RAR function</translation>
     </message>
 </context>
 <context>
@@ -1047,14 +1058,6 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
     <message>
         <source>a0 (10⁻¹⁰ m/s²)</source>
         <translation>a0 (10⁻¹⁰ m/s²)</translation>
-    </message>
-    <message>
-        <source>RAR-Funktion</source>
-        <translation>RAR function</translation>
-    </message>
-    <message>
-        <source>einfache Funktion</source>
-        <translation>simple function</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Die Daten&lt;/h3&gt;</source>

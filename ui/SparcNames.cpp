@@ -49,6 +49,5 @@ QString HaloName(HaloKind kind)
 
 QString InterpolationName(Interpolation function)
 {
-    return function == Interpolation::Rar ? QCoreApplication::translate("SparcWindow", "RAR-Funktion")
-                                          : QCoreApplication::translate("SparcWindow", "einfache Funktion");
+    return QCoreApplication::translate(InterpolationNameContext, Info(function).name);
 }

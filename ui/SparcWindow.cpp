@@ -429,8 +429,8 @@ QScrollArea* SparcWindow::MakeControls()
     mondBox_ = new QCheckBox;
     mondForm->addRow(mondBox_);
     interpolationChooser_ = new QComboBox;
-    for (Interpolation function : {Interpolation::Rar, Interpolation::Simple})
-        interpolationChooser_->addItem(QString(), static_cast<int>(function));
+    for (const InterpolationInfo& info : Interpolations())
+        interpolationChooser_->addItem(QString(), static_cast<int>(info.function));
     auto* interpolation = new QLabel;
     Translated([this, mond, interpolation] {
         mond->setTitle(tr("MOND (nur sichtbare Materie)"));
