@@ -2,6 +2,7 @@
 #include "ClassroomHalo.h"
 
 #include "Constants.h"
+#include "KeywordTable.h"
 
 #include <cmath>
 
@@ -54,9 +55,7 @@ const HaloProfileEntry& Entry(HaloProfile profile)
 
 std::optional<HaloProfile> HaloProfileByKeyword(std::string_view keyword)
 {
-    for (const HaloProfileEntry& entry : HaloProfiles()) {
-        if (entry.keyword == keyword)
-            return entry.profile;
-    }
+    if (const HaloProfileEntry* entry = RowWithKeyword(std::span<const HaloProfileEntry>(HaloProfiles()), keyword))
+        return entry->profile;
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GalaxyModel.h"
 
+#include "KeywordTable.h"
 #include "MonotoneCubic.h"
 
 #include <algorithm>
@@ -51,19 +52,14 @@ const InterpolationInfo& Info(Interpolation function)
 
 std::optional<Interpolation> InterpolationFromKeyword(std::string_view keyword)
 {
-    for (const InterpolationInfo& info : InterpolationTable) {
-        if (info.keyword == keyword)
-            return info.function;
-    }
+    if (const InterpolationInfo* info = RowWithKeyword(Interpolations(), keyword))
+        return info->function;
     return std::nullopt;
 }
 
 std::string InterpolationKeywords(std::string_view separator)
 {
-    std::string out;
-    for (const InterpolationInfo& info : InterpolationTable)
-        out.append(out.empty() ? "" : separator).append(info.keyword);
-    return out;
+    return JoinedKeywords(Interpolations(), separator);
 }
 
 double Nu(Interpolation function, double y)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HaloProfiles.h"
 
+#include "KeywordTable.h"
+
 #include <specialfunctions.h>
 
 #include <array>
@@ -98,19 +100,14 @@ const HaloKindInfo& Info(HaloKind kind)
 
 std::optional<HaloKind> HaloKindFromKeyword(std::string_view keyword)
 {
-    for (const HaloKindInfo& info : Table) {
-        if (info.keyword == keyword)
-            return info.kind;
-    }
+    if (const HaloKindInfo* info = RowWithKeyword(HaloKinds(), keyword))
+        return info->kind;
     return std::nullopt;
 }
 
 std::string HaloKeywords(std::string_view separator)
 {
-    std::string out;
-    for (const HaloKindInfo& info : Table)
-        out.append(out.empty() ? "" : separator).append(info.keyword);
-    return out;
+    return JoinedKeywords(HaloKinds(), separator);
 }
 
 double HaloDensity(const HaloParameters& h, double r)
