@@ -87,6 +87,27 @@ std::string NormalisedGalaxyName(std::string_view name)
     return out;
 }
 
+namespace {
+
+std::string Squeezed(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+}  // namespace
+
+bool GalaxyNameMatches(std::string_view name, std::string_view typed)
+{
+    // Either way: "UGC0" is on its way to "UGC02885" before the zero can count as leading.
+    return Squeezed(name).find(Squeezed(typed)) != std::string::npos ||
+           NormalisedGalaxyName(name).find(NormalisedGalaxyName(typed)) != std::string::npos;
+}
+
 const GalaxyData* FindByName(const std::vector<GalaxyData>& galaxies, std::string_view name)
 {
     const std::string wanted = NormalisedGalaxyName(name);

@@ -32,6 +32,11 @@ const CatalogueLoad& SparcCatalogue();
 // blanks and leading zeros of numbers do not count.
 std::string NormalisedGalaxyName(std::string_view name);
 
+// Whether a search for `typed` finds the galaxy `name`: a part of its name, with case and blanks
+// not counting, and leading zeros of its numbers neither ("UGC 2885" and "ugc02885" find
+// "UGC02885"). Nothing typed finds every galaxy.
+bool GalaxyNameMatches(std::string_view name, std::string_view typed);
+
 // The galaxy of that name in a catalogue, or nullptr.
 const GalaxyData* FindByName(const std::vector<GalaxyData>& galaxies, std::string_view name);
 

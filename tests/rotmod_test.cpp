@@ -177,6 +177,47 @@ TEST(SparcCatalogue, ShipsEveryGalaxyWhole)
     EXPECT_FALSE(FindByName(load.galaxies, ""));
 }
 
+// What a search finds in the shipped catalogue, typed as people write the names.
+TEST(SparcCatalogue, SearchFindsWhatPeopleType)
+{
+    struct Case {
+        const char* typed;
+        std::set<std::string> found;  // every galaxy found, or with `some` those among them
+        bool some;
+    };
+    const Case cases[] = {
+        {"DDO 154", {"DDO154"}, false},
+        {"NGC 2841", {"NGC2841"}, false},
+        {"UGC 2885", {"UGC02885"}, false},
+        {"ugc2885", {"UGC02885"}, false},
+        {"UGC02885", {"UGC02885"}, false},
+        {" u g c 0 2885 ", {"UGC02885"}, false},
+        {"ddo 64", {"DDO064"}, false},
+        {"ESO 79-G14", {"ESO079-G014"}, false},
+        {"F568-3", {"F568-3"}, false},
+        // Halfway through typing a name: its zeros are not yet known to lead.
+        {"UGC0", {"UGC02885", "UGC00128"}, true},
+        {"UGC 28", {"UGC02885"}, true},
+        {"NGC 24", {"NGC0024", "NGC2403"}, true},
+        {"M31", {}, false},
+        {"NGC 99999", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::set<std::string> found;
+        for (const GalaxyData& g : SparcCatalogue().galaxies) {
+            if (GalaxyNameMatches(g.name, c.typed))
+                found.insert(g.name);
+        }
+        if (c.some)
+            EXPECT_TRUE(std::includes(found.begin(), found.end(), c.found.begin(), c.found.end()));
+        else
+            EXPECT_EQ(found, c.found);
+    }
+    EXPECT_TRUE(GalaxyNameMatches("NGC3198", ""));
+    EXPECT_TRUE(GalaxyNameMatches("NGC3198", "  "));
+}
+
 TEST(SparcCatalogue, RadialAccelerationsOfEveryPoint)
 {
     const std::vector<GalaxyData>& galaxies = SparcCatalogue().galaxies;

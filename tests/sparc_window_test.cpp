@@ -189,44 +189,56 @@ void SparcWindowTest::listFilter_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("included");  // a galaxy that must remain
-    QTest::newRow("name, any case") << "ngc3198" << "NGC3198";
-    QTest::newRow("part of names") << "DDO" << "DDO064";
-    QTest::newRow("distance, German decimal comma") << "3,16" << "NGC2403";
-    QTest::newRow("number of points") << "115" << "UGC02953";
+    QTest::addColumn<bool>("alone");        // the only one, else every row shows what was typed
+    QTest::newRow("name, any case") << "ngc3198" << "NGC3198" << true;
+    QTest::newRow("part of names") << "DDO" << "DDO064" << false;
+    QTest::newRow("distance, German decimal comma") << "3,16" << "NGC2403" << false;
+    QTest::newRow("number of points") << "115" << "UGC02953" << false;
+    QTest::newRow("name with a blank") << "DDO 154" << "DDO154" << true;
+    QTest::newRow("NGC 2841") << "NGC 2841" << "NGC2841" << true;
+    QTest::newRow("number without its leading zero") << "UGC 2885" << "UGC02885" << true;
+    QTest::newRow("lower case, no zero") << "ugc2885" << "UGC02885" << true;
+    QTest::newRow("as the catalogue writes it") << "UGC02885" << "UGC02885" << true;
 }
 
 void SparcWindowTest::listFilter()
 {
     QFETCH(QString, typed);
     QFETCH(QString, included);
+    QFETCH(bool, alone);
     SparcWindow window;
     QCOMPARE(VisibleRows(window), 175);
     QTest::keyClicks(window.Filter(), typed);
     const int rows = VisibleRows(window);
     QVERIFY(rows > 0 && rows < 175);
+    QVERIFY(!window.NotFound()->isVisibleTo(&window));
     bool found = false;
     for (int row = 0; row < rows; ++row) {
         bool shows = false;
         for (int column = 0; column < 3; ++column)
             shows = shows || CellText(window, row, column).contains(typed, Qt::CaseInsensitive);
-        QVERIFY2(shows, qPrintable(CellText(window, row, 0)));
+        QVERIFY2(alone || shows, qPrintable(CellText(window, row, 0)));
         found = found || CellText(window, row, 0) == included;
     }
     QVERIFY(found);
+    QVERIFY(!alone || rows == 1);
     // The shown galaxy is always one of the list.
     QVERIFY(window.Galaxy());
     QVERIFY(window.SelectGalaxy(included));
     QCOMPARE(QString::fromStdString(window.Galaxy()->name), included);
 
-    // Nothing matches: no galaxy and empty plots, no crash.
+    // Nothing matches: no galaxy and empty plots, no crash, and the list says why.
     QTest::keyClicks(window.Filter(), QStringLiteral("xyz"));
     QCOMPARE(VisibleRows(window), 0);
     QVERIFY(!window.Galaxy());
     QVERIFY(window.CurveView()->Observed()->data()->isEmpty());
+    QVERIFY(window.NotFound()->isVisibleTo(&window));
+    QVERIFY2(window.NotFound()->text().contains(typed + QStringLiteral("xyz")), qPrintable(window.NotFound()->text()));
 
     window.Filter()->clear();
     QCOMPARE(VisibleRows(window), 175);
     QVERIFY(window.Galaxy());
+    QVERIFY(!window.NotFound()->isVisibleTo(&window));
 }
 
 void SparcWindowTest::curvesAreTheModels_data()

@@ -380,7 +380,7 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
     </message>
     <message>
         <source>unbekannte Galaxie &quot;%1&quot;; möglich: %2</source>
-        <translation>unknown galaxy "%1"; possible: %2</translation>
+        <translation>unknown galaxy &quot;%1&quot;; possible: %2</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1258,10 @@ check box under the plot applies it.&lt;/p&gt;</translation>
     <message>
         <source>Grau: die Messpunkte bei Υ&lt;sub&gt;Scheibe&lt;/sub&gt; = %1, Υ&lt;sub&gt;Bulge&lt;/sub&gt; = %2 (ohne g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0, siehe „Daten“); rot: die gewählte Galaxie bei ihren Υ. Die Beschleunigungsrelation g&lt;sub&gt;obs&lt;/sub&gt; = g&lt;sub&gt;bar&lt;/sub&gt; / (1 − e&lt;sup&gt;−√(g&lt;sub&gt;bar&lt;/sub&gt;/a&lt;sub&gt;0&lt;/sub&gt;)&lt;/sup&gt;) nach S. S. McGaugh, F. Lelli &amp;amp; J. M. Schombert 2016, Phys. Rev. Lett. 117, 201101, die nach Qualitätsschnitten 2693 Punkte von 153 Galaxien nahmen; die Dateien erlauben nur den Schnitt auf den Fehler von V&lt;sub&gt;obs&lt;/sub&gt;.</source>
         <translation>Grey: the data points at Υ&lt;sub&gt;disk&lt;/sub&gt; = %1, Υ&lt;sub&gt;bulge&lt;/sub&gt; = %2 (without g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0, see “Data”); red: the chosen galaxy at its Υ. The radial acceleration relation g&lt;sub&gt;obs&lt;/sub&gt; = g&lt;sub&gt;bar&lt;/sub&gt; / (1 − e&lt;sup&gt;−√(g&lt;sub&gt;bar&lt;/sub&gt;/a&lt;sub&gt;0&lt;/sub&gt;)&lt;/sup&gt;) after S. S. McGaugh, F. Lelli &amp;amp; J. M. Schombert 2016, Phys. Rev. Lett. 117, 201101, who kept 2693 points of 153 galaxies after quality cuts; the files allow only the cut on the error of V&lt;sub&gt;obs&lt;/sub&gt;.</translation>
+    </message>
+    <message>
+        <source>Keine Galaxie passt zu „%1“. Gesucht wird im Namen (Groß- und Kleinschreibung, Leerzeichen und führende Nullen zählen nicht), in der Entfernung und in der Zahl der Punkte.</source>
+        <translation>No galaxy matches “%1”. The search looks at the name (upper and lower case, blanks and leading zeros do not count), the distance and the number of points.</translation>
     </message>
 </context>
 <context>

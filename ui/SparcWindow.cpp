@@ -116,6 +116,36 @@ const std::array<const char*, 10> DataNote{{
                       "Kästchen unter dem Diagramm wendet ihn an.</p>"),
 }};
 
+// The galaxies a search finds: by name as GalaxyNameMatches finds them, or by the distance or
+// number of points as written in the list.
+class GalaxySearch : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void Search(const QString& typed)
+    {
+        typed_ = typed.trimmed();
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const QAbstractItemModel& galaxies = *sourceModel();
+        if (GalaxyNameMatches(galaxies.index(row, 0, parent).data(Qt::UserRole).toString().toStdString(),
+                              typed_.toStdString()))
+            return true;
+        for (int column = 1; column < galaxies.columnCount(parent); ++column) {
+            if (galaxies.index(row, column, parent).data().toString().contains(typed_, Qt::CaseInsensitive))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QString typed_;
+};
+
 }  // namespace
 
 // The main window's form lives in a scaled graphics scene, which would take in a child
@@ -261,10 +291,9 @@ QWidget* SparcWindow::MakeList()
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         galaxies_->appendRow({name, distance, points});
     }
-    filtered_ = new QSortFilterProxyModel(this);
+    auto* search = new GalaxySearch(this);
+    filtered_ = search;
     filtered_->setSourceModel(galaxies_);
-    filtered_->setFilterKeyColumn(-1);
-    filtered_->setFilterCaseSensitivity(Qt::CaseInsensitive);
     filtered_->setSortRole(Qt::UserRole);
     list_ = new QTreeView;
     list_->setModel(filtered_);
@@ -278,11 +307,19 @@ QWidget* SparcWindow::MakeList()
     list_->header()->setStretchLastSection(false);
     list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QStringLiteral("NGC0000  D (Mpc)▾  Punkte▾")) + 40);
     layout->addWidget(list_, 1);
+    notFound_ = new QLabel;
+    notFound_->setWordWrap(true);
+    notFound_->setTextFormat(Qt::PlainText);
+    notFound_->setObjectName(QStringLiteral("NotFound"));
+    notFound_->hide();
+    layout->addWidget(notFound_);
+    Translated([this] { ShowNotFound(); });
 
-    connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        filtered_->setFilterFixedString(text.trimmed());
+    connect(filter_, &QLineEdit::textChanged, this, [this, search](const QString& text) {
+        search->Search(text);
         if (!list_->currentIndex().isValid() && filtered_->rowCount() > 0)
             list_->setCurrentIndex(filtered_->index(0, 0));
+        ShowNotFound();
         ShowCurrentGalaxy();
     });
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -499,6 +536,17 @@ bool SparcWindow::SelectGalaxy(const QString& name)
         return false;
     list_->setCurrentIndex(found.front());
     return true;
+}
+
+void SparcWindow::ShowNotFound()
+{
+    const bool none = filtered_->rowCount() == 0 && !SparcCatalogue().failure;
+    notFound_->setVisible(none);
+    if (none)
+        notFound_->setText(tr("Keine Galaxie passt zu „%1“. Gesucht wird im Namen (Groß- und Kleinschreibung, "
+                              "Leerzeichen und führende Nullen zählen nicht), in der Entfernung und in der Zahl "
+                              "der Punkte.")
+                               .arg(filter_->text().trimmed()));
 }
 
 void SparcWindow::ShowCurrentGalaxy()

@@ -47,6 +47,8 @@ public:
     void SetModel(const MassModel& model);
 
     QLineEdit* Filter() const { return filter_; }
+    // Says so in the list when the search finds no galaxy.
+    QLabel* NotFound() const { return notFound_; }
     QTreeView* List() const { return list_; }
     QTabWidget* Tabs() const { return tabs_; }
     RotationCurveView* CurveView() const { return curveView_; }
@@ -75,6 +77,7 @@ private:
     QScrollArea* MakeControls();
     // The preferred size, within the free area of the screen and at least the least size.
     QSize DefaultSize() const;
+    void ShowNotFound();
     void ShowCurrentGalaxy();
     void Redraw();
     void EnableControls();
@@ -93,6 +96,7 @@ private:
     bool settingModel_ = false;
     QLineEdit* filter_;
     QLabel* catalogueProblem_;
+    QLabel* notFound_;
     QStandardItemModel* galaxies_;
     QSortFilterProxyModel* filtered_;
     QTreeView* list_;
