@@ -38,7 +38,7 @@ window_picture() {
 # Centres of "Beispiel für Isotherme Gaskugel" (Button3), of the " Halo / Disk" box (CheckBox1)
 # and of the MOND box; the read-out at the point at 13.6 kpc is reached in two moves.
 window_picture docs/window.png "866 288 click 1" "770 437 click 1" "1200 1000"
-window_picture docs/fit-panel.png "866 288 click 1" "744 846 click 1" "340 131" "342 129"
+window_picture docs/fit-panel.png "866 288 click 1" "800 902 click 1" "947 902 click 1" "340 131" "342 129"
 
 sh tests/on-screen.sh 1280x800 1 0 "$dir/tests/sparc_window_pictures" "$PWD/docs"
 ls -l docs/window.png docs/fit-panel.png docs/sparc-window.png docs/sparc-relation.png docs/sparc-relation-cut.png
