@@ -6,6 +6,7 @@
 #include "Language.h"
 #include "NumberText.h"
 #include "ParameterControl.h"
+#include "PrivateSettings.h"
 #include "SparcCatalogue.h"
 #include "SparcPlots.h"
 #include "SparcWindow.h"
@@ -170,14 +171,12 @@ private slots:
     void mainWindowOpensOneWindow();
 
 private:
-    QTemporaryDir settings_;
+    PrivateSettings settings_;
 };
 
 void SparcWindowTest::initTestCase()
 {
-    QVERIFY(settings_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    QVERIFY(settings_.Use());
     // catalogueProblemShown alone runs with files that cannot be read.
     if (!qEnvironmentVariableIsSet("ROTATIONSKURVEN_SPARC_DIR"))
         QCOMPARE(SparcCatalogue().galaxies.size(), std::size_t{175});
@@ -403,10 +402,11 @@ void SparcWindowTest::spinBoxNumbersReadable()
         QVERIFY2(std::abs(c.Value() / value - 1) < 1e-9, qPrintable(text + QStringLiteral(": ") + QString::number(c.Value())));
         QCOMPARE(box.text(), shown);
     }
-    // Letters that make no number are refused as they are typed.
+    // Letters that make no number are not taken: the value stays.
     box.selectAll();
     QTest::keyClicks(&box, QStringLiteral("x"));
-    QCOMPARE(box.text(), shown);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QVERIFY(std::abs(c.Value() / value - 1) < 1e-9);
 }
 
 void SparcWindowTest::haloChoiceEnablesItsControls_data()

@@ -40,6 +40,8 @@ endforeach()
 
 rk_qtest(sparc_window_test sparc_window_test.cpp)
 target_link_libraries(sparc_window_test PRIVATE ui)
+rk_qtest(sparc_student_test sparc_student_test.cpp)
+target_link_libraries(sparc_student_test PRIVATE ui)
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/corrupt-sparc/NGC0000_rotmod.dat "# no distance here\n1 2 3 4 5 6 7 8\n")
 foreach(folder no-sparc-here corrupt-sparc)
   add_test(NAME sparc_window_test_${folder} COMMAND sparc_window_test catalogueProblemShown)

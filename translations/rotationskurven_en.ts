@@ -456,6 +456,21 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
     </message>
 </context>
 <context>
+    <name>ParameterControl</name>
+    <message>
+        <source>„%1“ ist keine Zahl. Erlaubt sind Zahlen von %2 bis %3.</source>
+        <translation>“%1” is not a number. Numbers from %2 to %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist mehrdeutig: „%4“ kann hier Tausender trennen. Als Dezimalzeichen bitte „%5“ schreiben. Erlaubt sind Zahlen von %2 bis %3.</source>
+        <translation>“%1” is ambiguous: “%4” may separate thousands here. Please write “%5” as the decimal mark. Numbers from %2 to %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>%1 liegt außerhalb des erlaubten Bereichs von %2 bis %3.</source>
+        <translation>%1 lies outside the allowed range from %2 to %3.</translation>
+    </message>
+</context>
+<context>
     <name>ReadOut</name>
     <message>
         <source>Scheibe</source>

@@ -71,6 +71,28 @@ std::optional<double> NumberFromText(const QLocale& numbers, const QString& text
     return mantissa * std::pow(10.0, power10);
 }
 
+TypedNumber ReadTypedNumber(const QLocale& numbers, const QString& text)
+{
+    using Problem = TypedNumber::Problem;
+    const QString trimmed = text.trimmed();
+    const QString group = numbers.groupSeparator();
+    // A group separator beside the locale's decimal mark, or more than one, separates
+    // thousands; so does none at all.
+    if (group.isEmpty() || trimmed.count(group) != 1 || trimmed.contains(numbers.decimalPoint())) {
+        const std::optional<double> value = NumberFromText(numbers, trimmed);
+        return {value, value ? Problem::None : Problem::NotANumber};
+    }
+    // One with three digits after it and nothing more can be either.
+    static const QRegularExpression threeDigits(QStringLiteral("^[0-9]{3}$"));
+    const qsizetype at = trimmed.indexOf(group);
+    if (threeDigits.match(trimmed.mid(at + group.size())).hasMatch())
+        return {std::nullopt, Problem::Ambiguous};
+    QString decimal = trimmed;
+    decimal.replace(at, group.size(), numbers.decimalPoint());
+    const std::optional<double> value = NumberFromText(numbers, decimal);
+    return {value, value ? Problem::None : Problem::NotANumber};
+}
+
 bool DrawsSuperscripts(const QFont& font)
 {
     const QFontMetrics metrics(font);

@@ -17,5 +17,15 @@ QString NumberText(const QLocale& numbers, double value, int digits, bool supers
 // writes it ("1,8 · 10⁻³", "1,8 · 10^-3", also with × or * for ·); nothing for other text.
 std::optional<double> NumberFromText(const QLocale& numbers, const QString& text);
 
+// What a reader typed into a field for a number, read leniently: besides NumberFromText's forms
+// the other decimal mark too ("1.5" in German, "1,5" in English) where it cannot separate
+// thousands. "1.500" in German could mean either and is refused as ambiguous.
+struct TypedNumber {
+    enum class Problem { None, NotANumber, Ambiguous };
+    std::optional<double> value;
+    Problem problem;
+};
+TypedNumber ReadTypedNumber(const QLocale& numbers, const QString& text);
+
 // Whether the font, or the fonts it falls back to, draws the superscript digits and minus.
 bool DrawsSuperscripts(const QFont& font);

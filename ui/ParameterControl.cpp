@@ -3,9 +3,14 @@
 
 #include "NumberText.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QRegularExpression>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
 #include <QSlider>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +90,9 @@ ParameterSpinBox::ParameterSpinBox(const ParameterControl::Range& range, QWidget
     setDecimals(15);
     if (!logarithmic_)
         setSingleStep(std::pow(10.0, -shownDecimals_));
+    // The mark stays while the text refused does; the spin box sets its text without a signal.
+    connect(lineEdit(), &QLineEdit::textChanged, this, qOverload<>(&QWidget::update));
+    lineEdit()->installEventFilter(this);
 }
 
 QString ParameterSpinBox::textFromValue(double value) const
@@ -93,23 +101,123 @@ QString ParameterSpinBox::textFromValue(double value) const
                         : locale().toString(value, 'f', shownDecimals_);
 }
 
+std::optional<double> ParameterSpinBox::Acceptable(const QString& text) const
+{
+    const std::optional<double> value = ReadTypedNumber(locale(), text).value;
+    if (value && *value >= minimum() && *value <= maximum())
+        return value;
+    return std::nullopt;
+}
+
 double ParameterSpinBox::valueFromText(const QString& text) const
 {
-    return NumberFromText(locale(), text).value_or(0);
+    return Acceptable(text).value_or(value());
 }
 
 QValidator::State ParameterSpinBox::validate(QString& text, int&) const
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return QValidator::Intermediate;
-    const std::optional<double> value = NumberFromText(locale(), t);
-    if (!value) {
-        // On the way to a number: a digit, sign, separator, exponent or power of ten at a time.
-        static const QRegularExpression typing(QStringLiteral("^[0-9.,eE+\\- ·×*^⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻]*$"));
-        return typing.match(t).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
+    // Anything may be typed; what cannot be taken is kept and explained (Take).
+    return Acceptable(text) ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+bool ParameterSpinBox::Refused() const
+{
+    return refusal_ && lineEdit()->displayText() == refused_;
+}
+
+bool ParameterSpinBox::Take()
+{
+    const QString text = lineEdit()->displayText();
+    if (text == textFromValue(value()) || Acceptable(text)) {
+        refusal_.reset();
+        return true;
     }
-    return *value >= minimum() && *value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    const TypedNumber typed = ReadTypedNumber(locale(), text);
+    refused_ = text;
+    refusal_ = typed.value                                              ? Refusal::OutOfRange
+               : typed.problem == TypedNumber::Problem::Ambiguous ? Refusal::Ambiguous
+                                                                        : Refusal::NotANumber;
+    update();
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), ToolTipText(), this);
+    return false;
+}
+
+QString ParameterSpinBox::Problem() const
+{
+    if (!Refused())
+        return QString();
+    const QString text = refused_.trimmed();
+    const QString from = textFromValue(minimum());
+    const QString to = textFromValue(maximum());
+    switch (*refusal_) {
+    case Refusal::NotANumber:
+        return QCoreApplication::translate("ParameterControl", "„%1“ ist keine Zahl. Erlaubt sind Zahlen von %2 bis %3.")
+            .arg(text, from, to);
+    case Refusal::Ambiguous:
+        return QCoreApplication::translate("ParameterControl",
+                                           "„%1“ ist mehrdeutig: „%4“ kann hier Tausender trennen. Als Dezimalzeichen "
+                                           "bitte „%5“ schreiben. Erlaubt sind Zahlen von %2 bis %3.")
+            .arg(text, from, to, locale().groupSeparator(), locale().decimalPoint());
+    case Refusal::OutOfRange:
+        return QCoreApplication::translate("ParameterControl", "%1 liegt außerhalb des erlaubten Bereichs von %2 bis %3.")
+            .arg(text, from, to);
+    }
+    return QString();
+}
+
+QString ParameterSpinBox::ToolTipText() const
+{
+    return QStringLiteral("<p style=\"color: %1\">%2</p>%3")
+        .arg(MarkColour.name(), Problem().toHtmlEscaped(), toolTip());
+}
+
+bool ParameterSpinBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && Refused()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ToolTipText(), this);
+        return true;
+    }
+    return QDoubleSpinBox::event(event);
+}
+
+bool ParameterSpinBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::Paint && refusal_ && !Refused()) {
+        refusal_.reset();
+        update();
+    }
+    return QDoubleSpinBox::eventFilter(watched, event);
+}
+
+void ParameterSpinBox::keyPressEvent(QKeyEvent* event)
+{
+    // The spin box would put its value back over a text it cannot take.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !Take()) {
+        event->accept();
+        return;
+    }
+    QDoubleSpinBox::keyPressEvent(event);
+}
+
+void ParameterSpinBox::focusOutEvent(QFocusEvent* event)
+{
+    if (!Take()) {
+        QCoreApplication::sendEvent(lineEdit(), event);
+        QWidget::focusOutEvent(event);
+        return;
+    }
+    QDoubleSpinBox::focusOutEvent(event);
+}
+
+void ParameterSpinBox::paintEvent(QPaintEvent* event)
+{
+    QDoubleSpinBox::paintEvent(event);
+    if (!Refused())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(MarkColour, MarkWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const double inside = MarkWidth / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(inside, inside, -inside, -inside));
 }
 
 void ParameterSpinBox::stepBy(int steps)
