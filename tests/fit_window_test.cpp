@@ -258,6 +258,7 @@ private slots:
         click("MondCheckBox");
         QCOMPARE(label("MondFitLabel"), Shown(FitText(MondFit(form->State(), g), ",")));
         QVERIFY(label("MondBoundLabel").isEmpty());
+        QCOMPARE(label("FitCaptionLabel"), QString("Gesamtkurve mit Dunkler Materie:"));
 
         click("RadioButton3");
         QVERIFY(!control("MondFitButton")->isEnabled());
@@ -292,6 +293,8 @@ private slots:
         QCOMPARE(label("FitQualityLabel"), Shown(FitText(darkMatter.quality, ",", BestFitParameters)));
         QCOMPARE(label("MondFitLabel"), Shown(FitText(mond.quality, ",", MondFitParameters)));
         QVERIFY(label("MondBoundLabel").contains("eigene Scheibe"));
+        // Which model the sliders set.
+        QCOMPARE(label("FitCaptionLabel"), QString("Dunkle Materie (die Regler):"));
         QVERIFY(HasPen(form->Curves(), MondPen));
         QVERIFY(HasPen(form->Curves(), {2, Black}));
     }

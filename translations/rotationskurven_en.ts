@@ -1481,6 +1481,10 @@ check box under the plot applies it.&lt;/p&gt;</translation>
         <source>%1: %2 Messpunkte mit Fehlerbalken, für eine Entfernung von %3 Mpc.</source>
         <translation>%1: %2 data points with error bars, for a distance of %3 Mpc.</translation>
     </message>
+    <message>
+        <source>Dunkle Materie (die Regler):</source>
+        <translation>Dark matter (the sliders):</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>

@@ -569,6 +569,7 @@ void TForm1::ShowFit()
     }
     ui->MondFitLabel->setText(mondText);
     ui->MondBoundLabel->setText(mondBound);
+    ShowFitCaption(shot_.mondDisk.has_value());
     ui->ResidualStrip1->SetResiduals(total.residuals, std::move(mond));
 }
 
@@ -577,6 +578,15 @@ void TForm1::ClearFit()
     for (QLabel* label : {ui->FitQualityLabel, ui->FitBoundLabel, ui->MondFitLabel, ui->MondBoundLabel})
         label->clear();
     ui->ResidualStrip1->Clear();
+    ShowFitCaption(false);
+}
+
+// While MOND has a disk of its own, the caption says which model the sliders set.
+void TForm1::ShowFitCaption(bool mondHasItsDisk)
+{
+    ui->FitCaptionLabel->setText(mondHasItsDisk ? tr("Dunkle Materie (die Regler):")
+                                                : tr("Gesamtkurve mit Dunkler Materie:"));
+    ui->FitCaptionLabel->adjustSize();
 }
 
 const std::vector<CurveSamples>& TForm1::DrawnSamples()

@@ -157,6 +157,7 @@ private:
     SliderPositions Sliders() const;
     void ShowGasRow();
     void ClearFit();
+    void ShowFitCaption(bool mondHasItsDisk);
     void ShowReadOut(QPoint plotPixel);
     void CopyChart();
     const std::vector<CurveSamples>& DrawnSamples();
