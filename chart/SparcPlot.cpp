@@ -42,6 +42,15 @@ bool Shown(CurveKind kind, const GalaxyData& galaxy, CurveChoice choice)
     }
 }
 
+// The curves of `model` at the radii, MOND's of `mondModel`.
+CurveSet CurvesWithMond(const GalaxyData& galaxy, const MassModel& model, const MassModel& mondModel,
+                        std::span<const double> radii)
+{
+    CurveSet curves = CurvesAt(galaxy, model, radii);
+    curves.mond = CurvesAt(galaxy, mondModel, radii).mond;
+    return curves;
+}
+
 // Room above the highest point or curve, so that nothing touches the frame.
 constexpr double Headroom = 1.08;
 // Room beyond the last radius.
@@ -66,9 +75,8 @@ QString CurveLabel(CurveKind kind)
 }
 
 RotationCurvePlot MakeRotationCurvePlot(const GalaxyData& galaxy, const MassModel& model,
-                                        CurveChoice choice, const MassModel* mondModel)
+                                        CurveChoice choice, const MassModel& mondModel)
 {
-    const bool ownMond = mondModel && choice.mond;
     RotationCurvePlot plot;
     if (galaxy.points.empty())
         return plot;
@@ -76,9 +84,7 @@ RotationCurvePlot MakeRotationCurvePlot(const GalaxyData& galaxy, const MassMode
     std::vector<double> radii(CurveSampleCount + 1);
     for (int i = 0; i <= CurveSampleCount; ++i)
         radii[i] = last * i / CurveSampleCount;
-    CurveSet curves = CurvesAt(galaxy, model, radii);
-    if (ownMond)
-        curves.mond = CurvesAt(galaxy, *mondModel, radii).mond;
+    const CurveSet curves = CurvesWithMond(galaxy, model, mondModel, radii);
 
     double low = 0, high = 0;
     for (const RotationPoint& p : galaxy.points) {
@@ -106,7 +112,7 @@ RotationCurvePlot MakeRotationCurvePlot(const GalaxyData& galaxy, const MassMode
             continue;
         const bool mond = kind == CurveKind::Mond;
         PlotResiduals residuals{kind, plot.radius,
-                                Residuals(galaxy, mond && ownMond ? *mondModel : model,
+                                Residuals(galaxy, mond ? mondModel : model,
                                           mond ? Prediction::Mond : Prediction::DarkMatter)};
         for (const double r : residuals.value)
             largest = std::max(largest, std::abs(r));
@@ -117,9 +123,9 @@ RotationCurvePlot MakeRotationCurvePlot(const GalaxyData& galaxy, const MassMode
 }
 
 std::vector<CurveValue> CurveValuesAt(const GalaxyData& galaxy, const MassModel& model,
-                                      CurveChoice choice, double radius)
+                                      CurveChoice choice, const MassModel& mondModel, double radius)
 {
-    const CurveSet curves = CurvesAt(galaxy, model, std::span(&radius, 1));
+    const CurveSet curves = CurvesWithMond(galaxy, model, mondModel, std::span(&radius, 1));
     std::vector<CurveValue> values;
     for (const CurveStyle& style : curveStyles) {
         if (Shown(style.kind, galaxy, choice))

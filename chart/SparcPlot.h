@@ -66,10 +66,10 @@ struct RotationCurvePlot {
 inline constexpr int CurveSampleCount = 400;
 
 // The curves of a galaxy under a model: the bulge only where the galaxy has one, the halo
-// and the total only with a halo, MOND only when chosen, from `mondModel` when one is given
-// (the MOND fit's Υ beside the dark-matter fit's).
+// and the total only with a halo, MOND only when chosen and from `mondModel` (the MOND fit's
+// Υ's beside the dark-matter fit's, or `model` itself).
 RotationCurvePlot MakeRotationCurvePlot(const GalaxyData& galaxy, const MassModel& model,
-                                        CurveChoice choice, const MassModel* mondModel = nullptr);
+                                        CurveChoice choice, const MassModel& mondModel);
 
 // The value of every curve shown at one radius (kpc), for the read-out; NaN beyond the data.
 struct CurveValue {
@@ -78,7 +78,7 @@ struct CurveValue {
 };
 
 std::vector<CurveValue> CurveValuesAt(const GalaxyData& galaxy, const MassModel& model,
-                                      CurveChoice choice, double radius);
+                                      CurveChoice choice, const MassModel& mondModel, double radius);
 
 // The radial acceleration relation of McGaugh, Lelli & Schombert 2016 (PRL 117, 201101):
 // g_obs against g_bar, m/s².

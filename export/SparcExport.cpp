@@ -210,16 +210,17 @@ SparcParse ParseSparcOptions(int argc, char** argv)
     return result;
 }
 
-// Both fits start from the options' model; the curves take the dark-matter fit's.
+// Both fits start from the options' model; the curves take the dark-matter fit's, the MOND curve
+// its own fit's (MondModel).
 GalaxyExport ComputeGalaxy(const GalaxyData& galaxy, const SparcOptions& o)
 {
-    SparcSetting setting{&galaxy, o.model, o.mond || o.mondFit, {}, std::nullopt, std::nullopt};
+    SparcSetting setting{&galaxy, o.model, o.mond || o.mondFit, {}, {}};
     if (o.bestFit)
-        setting.darkMatterFit = RunFit(setting, Prediction::DarkMatter);
+        TakeFit(setting, RunFit(setting, Prediction::DarkMatter));
     if (o.mondFit)
-        setting.mondFit = RunFit(setting, Prediction::Mond);
-    if (setting.darkMatterFit)
-        setting.model = setting.darkMatterFit->result.model;
+        TakeFit(setting, RunFit(setting, Prediction::Mond));
+    if (const std::optional<SparcFit>& darkMatter = FitsOf(setting).darkMatter)
+        setting.model = darkMatter->result.model;
     return Snapshot(setting);
 }
 
@@ -260,7 +261,7 @@ std::string GalaxyPng(const GalaxyExport& e)
     const GalaxyData& g = *e.setting.galaxy;
     const MassModel& model = e.setting.model;
     const CurveChoice choice{model.halo.kind != HaloKind::None, e.setting.mond};
-    const RotationCurvePlot plot = MakeRotationCurvePlot(g, model, choice, e.mond.fitted ? &e.mond.model : nullptr);
+    const RotationCurvePlot plot = MakeRotationCurvePlot(g, model, choice, MondModel(e.setting));
     return PngOf([&] {
         RotationCurveView view;
         // The title's number keeps the decimal comma the tool's pictures have always had.

@@ -17,8 +17,9 @@ const GalaxyData& GalaxyOf(const SparcSetting& setting)
 
 const SparcFit* HeldFit(const SparcSetting& setting, Prediction prediction)
 {
-    const std::optional<SparcFit>& fit = prediction == Prediction::Mond ? setting.mondFit : setting.darkMatterFit;
-    return fit && fit->galaxy == setting.galaxy ? &*fit : nullptr;
+    const SparcFits& fits = FitsOf(setting);
+    const std::optional<SparcFit>& fit = prediction == Prediction::Mond ? fits.mond : fits.darkMatter;
+    return fit ? &*fit : nullptr;
 }
 
 FitRows Rows(const GalaxyData& galaxy, const FitResult& fit, Prediction prediction, bool fitted)
@@ -64,6 +65,30 @@ const ParameterRow& RowOf(const FitRows& rows, FitParameter parameter)
     return rows.parameters[static_cast<std::size_t>(parameter)];
 }
 
+const SparcFits& FitsOf(const SparcSetting& setting)
+{
+    static const SparcFits none;
+    const auto fits = setting.fits.find(setting.galaxy);
+    return fits != setting.fits.end() ? fits->second : none;
+}
+
+const MassModel& MondModel(const SparcSetting& setting)
+{
+    const SparcFit* mond = HeldFit(setting, Prediction::Mond);
+    return mond ? mond->result.model : setting.model;
+}
+
+void FollowControls(SparcSetting& setting, const GalaxyData* galaxy, const MassModel& model, bool mond)
+{
+    if (setting.mond && !mond && galaxy == setting.galaxy) {
+        if (const auto fits = setting.fits.find(galaxy); fits != setting.fits.end())
+            fits->second.mond.reset();
+    }
+    setting.galaxy = galaxy;
+    setting.model = model;
+    setting.mond = mond;
+}
+
 SparcSnapshot Snapshot(const SparcSetting& setting)
 {
     const GalaxyData& galaxy = GalaxyOf(setting);
@@ -73,16 +98,18 @@ SparcSnapshot Snapshot(const SparcSetting& setting)
     };
     SparcSnapshot shot{setting, CurvesAtPoints(galaxy, setting.model), rows(Prediction::DarkMatter),
                        rows(Prediction::Mond)};
-    if (const SparcFit* mond = HeldFit(setting, Prediction::Mond))
-        shot.curves.mond = CurvesAtPoints(galaxy, mond->result.model).mond;
+    if (HeldFit(setting, Prediction::Mond))
+        shot.curves.mond = CurvesAtPoints(galaxy, MondModel(setting)).mond;
     return shot;
 }
+
+bool MondFollowsSetting(const SparcSetting& setting) { return setting.mond && !HeldFit(setting, Prediction::Mond); }
 
 bool Applies(const SparcSetting& setting, FitParameter parameter)
 {
     const GalaxyData& galaxy = GalaxyOf(setting);
     return Uses(galaxy, setting.model, Prediction::DarkMatter, parameter) ||
-           (setting.mond && Uses(galaxy, setting.model, Prediction::Mond, parameter));
+           (MondFollowsSetting(setting) && Uses(galaxy, setting.model, Prediction::Mond, parameter));
 }
 
 SparcFit RunFit(const SparcSetting& setting, Prediction prediction, const std::atomic<bool>* cancel)
@@ -101,6 +128,7 @@ FitOutcome TakeFit(SparcSetting& setting, SparcFit fit)
         return FitOutcome::Cancelled;
     if (fit.galaxy != setting.galaxy)
         return FitOutcome::OtherGalaxy;
-    (fit.prediction == Prediction::Mond ? setting.mondFit : setting.darkMatterFit) = std::move(fit);
+    SparcFits& fits = setting.fits[fit.galaxy];
+    (fit.prediction == Prediction::Mond ? fits.mond : fits.darkMatter) = std::move(fit);
     return FitOutcome::Taken;
 }

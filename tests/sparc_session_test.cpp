@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session behind the "SPARC-Galaxien" window and the export's --sparc/--rotmod: which
-// parameters apply to each model, a fit shown only for the galaxy it was run for, and the rows
-// of a fit with the parameters it left at a bound.
+// parameters apply to each model, each galaxy's own fits of both models side by side, and the
+// rows of a fit with the parameters it left at a bound.
 #include "SparcSession.h"
 #include "TestNames.h"
 
@@ -57,7 +57,7 @@ TEST_P(SparcParameters, ApplyToTheirModel)
 {
     const ApplyCase& c = GetParam();
     const GalaxyData g = Galaxy(c.bulge);
-    SparcSetting setting{&g, {}, c.mond, {}, std::nullopt, std::nullopt};
+    SparcSetting setting{&g, {}, c.mond, {}, {}};
     setting.model.halo.kind = c.halo;
     const SparcSnapshot shot = Snapshot(setting);
     EXPECT_EQ(Used(shot.darkMatter), c.darkMatter);
@@ -101,7 +101,7 @@ TEST(SparcSession, WithoutAGalaxyNothingHasABulge)
 TEST(SparcSession, UnfittedRowsAreTheSettingsModel)
 {
     const GalaxyData g = Galaxy(false);
-    SparcSetting setting{&g, {}, false, {}, std::nullopt, std::nullopt};
+    SparcSetting setting{&g, {}, false, {}, {}};
     setting.model.upsilonDisk = 0.8;
     const SparcSnapshot shot = Snapshot(setting);
     for (const FitRows* rows : {&shot.darkMatter, &shot.mond}) {
@@ -164,27 +164,35 @@ TEST(SparcSession, RowsOfAFitQuoteEachParametersError)
     EXPECT_EQ(RowOf(rows, P::UpsilonDisk).value, Info(P::UpsilonDisk).minimum);
 }
 
+// A fit of the disk alone, as if run for the galaxy.
+SparcFit DiskFit(const GalaxyData& galaxy, Prediction prediction, double upsilonDisk)
+{
+    SparcFit fit{&galaxy, prediction, {}};
+    fit.result.model.halo.kind = HaloKind::None;
+    fit.result.model.upsilonDisk = upsilonDisk;
+    fit.result.free = {P::UpsilonDisk};
+    fit.result.errors = {0.1};
+    return fit;
+}
+
 // The user chose another galaxy while a fit ran: its result is dropped. A fit taken stays
 // with its galaxy, shown while that galaxy is the setting's.
 TEST(SparcSession, FitShownOnlyForItsGalaxy)
 {
     const GalaxyData first = Galaxy(false), second = Galaxy(true);
-    SparcSetting setting{&first, {}, false, {}, std::nullopt, std::nullopt};
+    SparcSetting setting{&first, {}, false, {}, {}};
     setting.model.halo.kind = HaloKind::None;
-    SparcFit fit{&first, Prediction::Mond, {}};
-    fit.result.model.upsilonDisk = 0.9;
-    fit.result.free = {P::UpsilonDisk};
-    fit.result.errors = {0.1};
+    const SparcFit fit = DiskFit(first, Prediction::Mond, 0.9);
 
     SparcSetting moved = setting;
     moved.galaxy = &second;
     EXPECT_EQ(TakeFit(moved, fit), FitOutcome::OtherGalaxy);
-    EXPECT_FALSE(moved.mondFit);
+    EXPECT_TRUE(moved.fits.empty());
 
     SparcFit cancelled = fit;
     cancelled.result.cancelled = true;
     EXPECT_EQ(TakeFit(setting, cancelled), FitOutcome::Cancelled);
-    EXPECT_FALSE(setting.mondFit);
+    EXPECT_TRUE(setting.fits.empty());
 
     EXPECT_EQ(TakeFit(setting, fit), FitOutcome::Taken);
     EXPECT_EQ(setting.model.upsilonDisk, DefaultUpsilonDisk);  // the window puts the fit into its controls
@@ -205,10 +213,78 @@ TEST(SparcSession, FitShownOnlyForItsGalaxy)
     EXPECT_TRUE(Snapshot(setting).mond.fitted);
 }
 
+// Each galaxy keeps the last fit of each model taken for it; a fit replaces only its own
+// galaxy's fit of its own model.
+TEST(SparcSession, EachGalaxyKeepsItsOwnFits)
+{
+    const GalaxyData first = Galaxy(false), second = Galaxy(true);
+    SparcSetting setting{&first, {}, true, {}, {}};
+    const auto upsilon = [](const std::optional<SparcFit>& fit) {
+        return fit ? fit->result.model.upsilonDisk : NaN;
+    };
+    ASSERT_EQ(TakeFit(setting, DiskFit(first, Prediction::DarkMatter, 0.6)), FitOutcome::Taken);
+    ASSERT_EQ(TakeFit(setting, DiskFit(first, Prediction::Mond, 0.9)), FitOutcome::Taken);
+
+    FollowControls(setting, &second, setting.model, true);
+    EXPECT_FALSE(FitsOf(setting).darkMatter);
+    EXPECT_FALSE(FitsOf(setting).mond);
+    EXPECT_EQ(&MondModel(setting), &setting.model);
+    ASSERT_EQ(TakeFit(setting, DiskFit(second, Prediction::Mond, 0.3)), FitOutcome::Taken);
+
+    FollowControls(setting, &first, setting.model, true);
+    EXPECT_EQ(upsilon(FitsOf(setting).darkMatter), 0.6);
+    EXPECT_EQ(upsilon(FitsOf(setting).mond), 0.9);
+    ASSERT_EQ(TakeFit(setting, DiskFit(first, Prediction::DarkMatter, 0.7)), FitOutcome::Taken);
+    EXPECT_EQ(upsilon(FitsOf(setting).darkMatter), 0.7);
+    EXPECT_EQ(upsilon(FitsOf(setting).mond), 0.9);
+    EXPECT_EQ(upsilon(setting.fits.at(&second).mond), 0.3);
+    EXPECT_FALSE(setting.fits.at(&second).darkMatter);
+}
+
+// After both fits the snapshot holds both, each with its own Υ: dark matter's rows are its fit's
+// while the curves other than MOND's are the setting's (the controls'), MOND's rows and curve its
+// fit's. MOND's controls apply again once its curve is switched off and on, which drops its fit.
+TEST(SparcSession, BothModelsSideBySide)
+{
+    const GalaxyData first = Galaxy(false), second = Galaxy(true);
+    SparcSetting setting{&first, {}, true, {}, {}};
+    setting.model.halo.kind = HaloKind::None;
+    setting.model.upsilonDisk = 0.5;
+    ASSERT_EQ(TakeFit(setting, DiskFit(first, Prediction::Mond, 0.9)), FitOutcome::Taken);
+    ASSERT_EQ(TakeFit(setting, DiskFit(first, Prediction::DarkMatter, 0.6)), FitOutcome::Taken);
+    EXPECT_FALSE(Applies(setting, P::A0));
+    EXPECT_FALSE(MondFollowsSetting(setting));
+    EXPECT_TRUE(Applies(setting, P::UpsilonDisk));
+
+    const SparcSnapshot shot = Snapshot(setting);
+    ASSERT_TRUE(shot.darkMatter.fitted && shot.mond.fitted);
+    EXPECT_EQ(RowOf(shot.darkMatter, P::UpsilonDisk).value, 0.6);
+    EXPECT_EQ(RowOf(shot.mond, P::UpsilonDisk).value, 0.9);
+    EXPECT_EQ(MondModel(setting).upsilonDisk, 0.9);
+    EXPECT_EQ(shot.curves.total, CurvesAtPoints(first, setting.model).total);
+    EXPECT_EQ(shot.curves.disk, CurvesAtPoints(first, setting.model).disk);
+    EXPECT_EQ(shot.curves.mond, CurvesAtPoints(first, MondModel(setting)).mond);
+    EXPECT_NE(shot.curves.mond, CurvesAtPoints(first, setting.model).mond);
+
+    // Arriving with MOND off keeps a galaxy's MOND fit; switching it off there drops it.
+    ASSERT_EQ(TakeFit(setting, DiskFit(first, Prediction::Mond, 0.9)), FitOutcome::Taken);
+    FollowControls(setting, &second, setting.model, false);
+    FollowControls(setting, &first, setting.model, false);
+    EXPECT_TRUE(FitsOf(setting).mond);
+    FollowControls(setting, &first, setting.model, true);
+    FollowControls(setting, &first, setting.model, false);
+    EXPECT_FALSE(FitsOf(setting).mond);
+    EXPECT_TRUE(FitsOf(setting).darkMatter);
+    FollowControls(setting, &first, setting.model, true);
+    EXPECT_TRUE(MondFollowsSetting(setting));
+    EXPECT_TRUE(Applies(setting, P::A0));
+    EXPECT_EQ(Snapshot(setting).curves.mond, CurvesAtPoints(first, setting.model).mond);
+}
+
 TEST(SparcSession, FitRunsWithTheSettingsOptions)
 {
     const GalaxyData g = Galaxy(false);
-    SparcSetting setting{&g, {}, false, {}, std::nullopt, std::nullopt};
+    SparcSetting setting{&g, {}, false, {}, {}};
     setting.fitOptions.freeA0 = true;
     const SparcFit fit = RunFit(setting, Prediction::Mond);
     EXPECT_EQ(fit.galaxy, &g);

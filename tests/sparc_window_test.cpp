@@ -21,7 +21,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -71,12 +73,16 @@ QString CellText(const SparcWindow& window, int row, int column)
     return window.List()->model()->index(row, column).data().toString();
 }
 
+// The fit table's columns of values.
+constexpr int DarkMatterColumn = 1;
+constexpr int MondColumn = 2;
+
 // The value in the fit table's row of that name; empty without such a row.
-QString FitCell(const QTableWidget& table, const QString& name)
+QString FitCell(const QTableWidget& table, const QString& name, int column = DarkMatterColumn)
 {
     for (int row = 0; row < table.rowCount(); ++row) {
         if (table.item(row, 0)->text() == name)
-            return table.item(row, 1)->text();
+            return table.item(row, column)->text();
     }
     return QString();
 }
@@ -93,6 +99,32 @@ QStringList PointsUnderLegend(const RotationCurveView& view)
             hidden << QStringLiteral("point %1 at %2 kpc").arg(i).arg(plot.radius[i]);
     }
     return hidden;
+}
+
+// Chooses a galaxy as a user does, by a click on its row of the list.
+void ClickGalaxy(SparcWindow& window, const QString& name)
+{
+    QTreeView& list = *window.List();
+    const QModelIndexList found =
+        list.model()->match(list.model()->index(0, 0), Qt::UserRole, name, 1, Qt::MatchFixedString);
+    QVERIFY2(!found.isEmpty(), qPrintable(name));
+    list.scrollTo(found.front());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(found.front()).center());
+    QVERIFY(window.Galaxy());
+    QCOMPARE(QString::fromStdString(window.Galaxy()->name), name);
+}
+
+// Every text of the fit table, its headers first.
+QStringList TableTexts(const QTableWidget& table)
+{
+    QStringList texts;
+    for (int column = 0; column < table.columnCount(); ++column)
+        texts << table.horizontalHeaderItem(column)->text();
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (int column = 0; column < table.columnCount(); ++column)
+            texts << table.item(row, column)->text();
+    }
+    return texts;
 }
 
 // Types text a character at a time, superscripts too, which QTest::keyClicks cannot.
@@ -154,6 +186,9 @@ private slots:
     void fitRunsOffTheGuiThread();
     void fitIsCancelled();
     void fitForAnotherGalaxyDropped();
+    void bothFitsSideBySide_data();
+    void bothFitsSideBySide();
+    void resultsFollowTheirGalaxy();
     void rightColumnInView_data();
     void rightColumnInView();
     void geometryIsKept();
@@ -581,20 +616,37 @@ void SparcWindowTest::fitRunsOffTheGuiThread()
     QTRY_VERIFY_WITH_TIMEOUT(!window.FitPanel()->Fitting(), 30000);
     QVERIFY(window.FitPanel()->DarkMatterFitButton()->isEnabled());
 
-    const MassModel fitted = window.Model();
-    for (FitParameter p : expected.free)
+    // The controls take a dark-matter fit; MOND keeps its fit to itself.
+    const MassModel fitted = mond ? MondModel(window.FitPanel()->Setting()) : window.Model();
+    for (FitParameter p : expected.free) {
         QVERIFY(std::abs(ValueOf(fitted, p) / ValueOf(expected.model, p) - 1) < 1e-9);
+        if (mond)
+            QCOMPARE(ValueOf(window.Model(), p), ValueOf(start, p));
+    }
     QCOMPARE(window.MondBox()->isChecked(), mond);
     QCOMPARE(static_cast<int>(expected.free.size()), free);
 
     QTableWidget& table = *window.FitPanel()->FitTable();
-    auto cell = [&table](const QString& name) { return FitCell(table, name); };
+    const int column = mond ? MondColumn : DarkMatterColumn;
+    auto cell = [&table, column](const QString& name) { return FitCell(table, name, column); };
+    // The other model's column is empty.
+    for (int row = 0; row < table.rowCount(); ++row)
+        QVERIFY(table.item(row, MondColumn + DarkMatterColumn - column)->text().isEmpty());
     const QLocale german(QLocale::German);
     const double chi2 = Chi2(data, fitted, mond ? Prediction::Mond : Prediction::DarkMatter);
     QCOMPARE(cell(QStringLiteral("χ²")), german.toString(chi2, 'g', 4));
-    QVERIFY(cell(QStringLiteral("N − k")).startsWith(
-        QStringLiteral("%1 − %2 = %3 (k: Υ_Scheibe").arg(data.points.size()).arg(free).arg(expected.dof)));
+    QCOMPARE(cell(QStringLiteral("N")), QString::number(data.points.size()));
+    QCOMPARE(cell(QStringLiteral("k")), QString::number(free));
+    QCOMPARE(cell(QStringLiteral("N − k")), QString::number(expected.dof));
     QCOMPARE(cell(QStringLiteral("χ²/(N − k)")), german.toString(chi2 / expected.dof, 'g', 3));
+    // The parameter rows come first: the k fitted, and what else the model uses marked as fixed.
+    int fittedRows = 0;
+    for (int row = 0; table.item(row, 0)->text() != QStringLiteral("χ²"); ++row) {
+        const QString text = table.item(row, column)->text();
+        fittedRows += !text.isEmpty() && !text.endsWith(QStringLiteral("(fest)"));
+    }
+    QCOMPARE(fittedRows, free);
+    QCOMPARE(cell(QStringLiteral("a0 (10⁻¹⁰ m/s²)")).endsWith(QStringLiteral("  (fest)")), mond);
     // A parameter at a bound says so and has no error; the Υ's have a ± in their unit, the density
     // and scale, searched in log10, a factor ×/÷ 10^σ, never a ± that could run below zero.
     const std::pair<FitParameter, QString> rows[] = {{FitParameter::UpsilonDisk, QStringLiteral("Υ_Scheibe")},
@@ -630,7 +682,7 @@ void SparcWindowTest::fitRunsOffTheGuiThread()
     // Every parameter that stopped at a bound says so.
     int marked = 0;
     for (int row = 0; row < table.rowCount(); ++row)
-        marked += table.item(row, 1)->text().contains(QStringLiteral("am Rand des Reglers"));
+        marked += table.item(row, column)->text().contains(QStringLiteral("am Rand des Reglers"));
     QCOMPARE(marked, static_cast<int>(expected.atBound.size()));
 }
 
@@ -651,8 +703,8 @@ void SparcWindowTest::fitIsCancelled()
     QVERIFY(window.FitPanel()->DarkMatterFitButton()->isEnabled());
 }
 
-// The user chose another galaxy while the fit ran: its result is dropped, and the controls and
-// the table of the fit before stay as they were.
+// The user chose another galaxy while the fit ran: its result is dropped, the controls stay as
+// they were, the galaxy chosen has no fits to show, and the galaxy left only the fit before.
 void SparcWindowTest::fitForAnotherGalaxyDropped()
 {
     SparcWindow window;
@@ -669,7 +721,146 @@ void SparcWindowTest::fitForAnotherGalaxyDropped()
     QVERIFY(window.FitPanel()->FitStatus()->text().contains(QStringLiteral("verworfen")));
     QVERIFY(!window.MondBox()->isChecked());
     QCOMPARE(window.Model().upsilonDisk, before.upsilonDisk);
+    QCOMPARE(window.FitPanel()->FitTable()->rowCount(), 0);
+    QVERIFY(window.SelectGalaxy(QStringLiteral("NGC3198")));
     QCOMPARE(FitCell(*window.FitPanel()->FitTable(), QStringLiteral("χ²")), chi2);
+    QCOMPARE(FitCell(*window.FitPanel()->FitTable(), QStringLiteral("χ²"), MondColumn), QString());
+}
+
+void SparcWindowTest::bothFitsSideBySide_data()
+{
+    QTest::addColumn<bool>("mondFirst");
+    QTest::newRow("dark matter, then MOND") << false;
+    QTest::newRow("MOND, then dark matter") << true;
+}
+
+// After both fits, in either order, the sliders hold the dark-matter fit and draw its total,
+// the MOND curve has MOND's own fitted Υ's, and the table shows each fit in its column. The
+// sliders go on setting dark matter; MOND keeps its fit until its curve is switched off and on.
+void SparcWindowTest::bothFitsSideBySide()
+{
+    QFETCH(bool, mondFirst);
+    SparcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ClickGalaxy(window, QStringLiteral("NGC2841"));
+    window.HaloChooser()->setCurrentIndex(window.HaloChooser()->findData(int(HaloKind::Nfw)));
+    const GalaxyData& data = Galaxy("NGC2841");
+    SparcFitPanel& panel = *window.FitPanel();
+
+    std::optional<FitResult> darkMatter, mond;
+    for (const bool fitMond : {mondFirst, !mondFirst}) {
+        const MassModel start = window.Model();
+        (fitMond ? mond : darkMatter) = fitMond ? FitMond(data, start) : FitDarkMatter(data, start);
+        ClickLikeUser(fitMond ? panel.MondFitButton() : panel.DarkMatterFitButton());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.Fitting(), 30000);
+    }
+    const MassModel sliders = window.Model();
+    const MassModel& mondModel = MondModel(panel.Setting());
+    for (FitParameter p : darkMatter->free)
+        QVERIFY(std::abs(ValueOf(sliders, p) / ValueOf(darkMatter->model, p) - 1) < 1e-9);
+    for (FitParameter p : mond->free)
+        QVERIFY(std::abs(ValueOf(mondModel, p) / ValueOf(mond->model, p) - 1) < 1e-9);
+    // The two fits of NGC 2841 part most in the bulge.
+    QVERIFY(std::abs(mondModel.upsilonBulge - sliders.upsilonBulge) > 0.01);
+    QVERIFY(window.MondBox()->isChecked());
+
+    // Both curves, each from its own model.
+    const RotationCurveView& view = *window.CurveView();
+    const std::vector<double> radii = Keys(*view.Graph(CurveKind::Total));
+    QCOMPARE(Values(*view.Graph(CurveKind::Total)), CurvesAt(data, sliders, radii).total);
+    QCOMPARE(Values(*view.Graph(CurveKind::Disk)), CurvesAt(data, sliders, radii).disk);
+    QVERIFY(view.Graph(CurveKind::Mond)->visible());
+    QCOMPARE(Keys(*view.Graph(CurveKind::Mond)), radii);
+    const std::vector<double> mondCurve = Values(*view.Graph(CurveKind::Mond));
+    QCOMPARE(mondCurve, CurvesAt(data, mondModel, radii).mond);
+    QVERIFY(mondCurve != CurvesAt(data, sliders, radii).mond);
+
+    // Both columns, each with its own Υ's and statistics.
+    const QTableWidget& table = *panel.FitTable();
+    const QLocale german(QLocale::German);
+    QCOMPARE(table.horizontalHeaderItem(DarkMatterColumn)->text(), QStringLiteral("Dunkle Materie\nNFW-Profil"));
+    QCOMPARE(table.horizontalHeaderItem(MondColumn)->text(), QStringLiteral("MOND\nRAR-Funktion"));
+    for (const auto& [column, model, prediction] :
+         {std::tuple{DarkMatterColumn, sliders, Prediction::DarkMatter}, std::tuple{MondColumn, mondModel, Prediction::Mond}}) {
+        for (const auto& [parameter, name] : {std::pair{FitParameter::UpsilonDisk, QStringLiteral("Υ_Scheibe")},
+                                              std::pair{FitParameter::UpsilonBulge, QStringLiteral("Υ_Bulge")}}) {
+            const QString text = FitCell(table, name, column);
+            QVERIFY2(text.startsWith(german.toString(ValueOf(model, parameter), 'g', 3) + u' '), qPrintable(text));
+        }
+        QCOMPARE(FitCell(table, QStringLiteral("χ²"), column), german.toString(Chi2(data, model, prediction), 'g', 4));
+    }
+    QCOMPARE(FitCell(table, QStringLiteral("k"), DarkMatterColumn), QStringLiteral("4"));
+    QCOMPARE(FitCell(table, QStringLiteral("k"), MondColumn), QStringLiteral("2"));
+    QVERIFY(FitCell(table, QStringLiteral("ρ (M☉/pc³)"), MondColumn).isEmpty());
+    QVERIFY(!FitCell(table, QStringLiteral("c200"), DarkMatterColumn).isEmpty());
+    QVERIFY(FitCell(table, QStringLiteral("c200"), MondColumn).isEmpty());
+    QCOMPARE(panel.FitStatus()->text(),
+             QStringLiteral("NFW-Profil und MOND (RAR-Funktion) an NGC2841 angepasst. Die Regler stellen die Dunkle "
+                            "Materie ein; MOND behält seine Anpassung."));
+    // MOND's a0 and interpolation are its fit's: their controls are off.
+    QVERIFY(!window.ControlOf(Control::A0)->isEnabled());
+    QVERIFY(!window.InterpolationChooser()->isEnabled());
+
+    // A step of the disk's slider moves the dark-matter curves and leaves MOND's and the table.
+    const QStringList fitted = TableTexts(table);
+    QSlider& slider = *window.ControlOf(Control::UpsilonDisk)->Slider();
+    slider.setFocus();
+    QTest::keyClick(&slider, Qt::Key_PageDown);
+    QVERIFY(window.Model().upsilonDisk < sliders.upsilonDisk);
+    QCOMPARE(Values(*view.Graph(CurveKind::Total)), CurvesAt(data, window.Model(), radii).total);
+    QCOMPARE(Values(*view.Graph(CurveKind::Mond)), mondCurve);
+    QCOMPARE(TableTexts(table), fitted);
+
+    // MOND switched off drops its fit; on again, it follows the sliders and its controls.
+    ClickLikeUser(window.MondBox());
+    QVERIFY(!view.Graph(CurveKind::Mond)->visible());
+    QCOMPARE(table.horizontalHeaderItem(MondColumn)->text(), QStringLiteral("MOND"));
+    QVERIFY(FitCell(table, QStringLiteral("χ²"), MondColumn).isEmpty());
+    QCOMPARE(FitCell(table, QStringLiteral("χ²"), DarkMatterColumn), fitted[fitted.indexOf(QStringLiteral("χ²")) + 1]);
+    QCOMPARE(panel.FitStatus()->text(), QStringLiteral("NFW-Profil an NGC2841 angepasst."));
+    ClickLikeUser(window.MondBox());
+    QCOMPARE(Values(*view.Graph(CurveKind::Mond)), CurvesAt(data, window.Model(), radii).mond);
+    QVERIFY(window.ControlOf(Control::A0)->isEnabled());
+    QVERIFY(window.InterpolationChooser()->isEnabled());
+}
+
+// A galaxy's fits and status are its own: another galaxy shows none of them, and they are back
+// when the galaxy is chosen again.
+void SparcWindowTest::resultsFollowTheirGalaxy()
+{
+    SparcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ClickGalaxy(window, QStringLiteral("NGC2841"));
+    window.HaloChooser()->setCurrentIndex(window.HaloChooser()->findData(int(HaloKind::Nfw)));
+    SparcFitPanel& panel = *window.FitPanel();
+    for (QPushButton* fit : {panel.DarkMatterFitButton(), panel.MondFitButton()}) {
+        ClickLikeUser(fit);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.Fitting(), 30000);
+    }
+    const QStringList table = TableTexts(*panel.FitTable());
+    const QString status = panel.FitStatus()->text();
+    QVERIFY2(status.contains(QStringLiteral("NGC2841")), qPrintable(status));
+    const RotationCurveView& view = *window.CurveView();
+    const std::vector<double> mondCurve = Values(*view.Graph(CurveKind::Mond));
+
+    ClickGalaxy(window, QStringLiteral("DDO154"));
+    QCOMPARE(panel.FitTable()->rowCount(), 0);
+    QCOMPARE(TableTexts(*panel.FitTable()), (QStringList{QStringLiteral("Größe"), QStringLiteral("Dunkle Materie"),
+                                                         QStringLiteral("MOND")}));
+    QCOMPARE(panel.FitStatus()->text(), QString());
+    // DDO 154's MOND curve is the sliders'.
+    const GalaxyData& dwarf = Galaxy("DDO154");
+    QCOMPARE(Values(*view.Graph(CurveKind::Mond)),
+             CurvesAt(dwarf, window.Model(), Keys(*view.Graph(CurveKind::Mond))).mond);
+    QVERIFY(window.ControlOf(Control::A0)->isEnabled());
+
+    ClickGalaxy(window, QStringLiteral("NGC2841"));
+    QCOMPARE(TableTexts(*panel.FitTable()), table);
+    QCOMPARE(panel.FitStatus()->text(), status);
+    QCOMPARE(Values(*view.Graph(CurveKind::Mond)), mondCurve);
+    QVERIFY(!window.ControlOf(Control::A0)->isEnabled());
 }
 
 void SparcWindowTest::rightColumnInView_data()
@@ -745,7 +936,8 @@ void SparcWindowTest::everyResultRowShown_data()
     QTest::newRow("least size") << QSize(1, 1);
 }
 
-// NGC 2841's NFW fit has the longest table: a bulge, and c200, V200 and M200 below.
+// NGC 2841's NFW fit has the longest table: a bulge, and c200, V200 and M200 below; MOND's fit
+// beside it adds a0.
 void SparcWindowTest::everyResultRowShown()
 {
     QFETCH(QSize, size);
@@ -758,7 +950,10 @@ void SparcWindowTest::everyResultRowShown()
     window.HaloChooser()->setCurrentIndex(window.HaloChooser()->findData(int(HaloKind::Nfw)));
     ClickLikeUser(window.FitPanel()->DarkMatterFitButton());
     QTRY_VERIFY_WITH_TIMEOUT(!window.FitPanel()->Fitting(), 30000);
-    QCOMPARE(window.FitPanel()->FitTable()->rowCount(), 11);
+    QCOMPARE(window.FitPanel()->FitTable()->rowCount(), 13);
+    ClickLikeUser(window.FitPanel()->MondFitButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.FitPanel()->Fitting(), 30000);
+    QCOMPARE(window.FitPanel()->FitTable()->rowCount(), 14);
     // The column scrolls to the table's last row where the window is too short for it. Its
     // scroll bar comes and the table's rows and columns follow some rounds of events later, on a
     // slow machine later still: scrolled again until the layout has settled.

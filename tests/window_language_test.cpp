@@ -221,6 +221,11 @@ private slots:
         window.Tabs()->setCurrentIndex(tab);
         QVERIFY(window.SelectGalaxy(QStringLiteral("NGC2841")));
         window.MondBox()->setChecked(true);
+        // Both fits: the longest status line.
+        for (QPushButton* fit : {window.FitPanel()->DarkMatterFitButton(), window.FitPanel()->MondFitButton()}) {
+            fit->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!window.FitPanel()->Fitting(), 60000);
+        }
         QCoreApplication::processEvents();
         CheckNothingClipped(window, QString::fromLatin1(QTest::currentDataTag()));
     }

@@ -946,10 +946,6 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
         <translation>Quantity</translation>
     </message>
     <message>
-        <source>Wert</source>
-        <translation>Value</translation>
-    </message>
-    <message>
         <source>Anpassung läuft …</source>
         <translation>Fitting …</translation>
     </message>
@@ -980,6 +976,26 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
     <message>
         <source>c200 erwartet (ΛCDM)</source>
         <translation>c200 expected (ΛCDM)</translation>
+    </message>
+    <message>
+        <source>%1 und MOND (%2) an %3 angepasst.</source>
+        <translation>%1 and MOND (%2) fitted to %3.</translation>
+    </message>
+    <message>
+        <source>Dunkle Materie</source>
+        <translation>Dark matter</translation>
+    </message>
+    <message>
+        <source>  (fest)</source>
+        <translation>  (fixed)</translation>
+    </message>
+    <message>
+        <source>Nach den Anpassungen stellen die Regler das Modell mit Dunkler Materie ein: ihm folgen Gesamt, Halo, Sternscheibe und Bulge. Die MOND-Kurve behält Υ, a&lt;sub&gt;0&lt;/sub&gt; und Interpolation ihrer Anpassung, bis „MOND-Kurve zeigen“ aus- und wieder eingeschaltet wird; dann folgt sie wieder den Reglern.</source>
+        <translation>After the fits the sliders set the model with dark matter: the total, halo, stellar disk and bulge follow them. The MOND curve keeps the Υ, a&lt;sub&gt;0&lt;/sub&gt; and interpolation of its fit until “Show MOND curve” is switched off and on again; then it follows the sliders again.</translation>
+    </message>
+    <message>
+        <source>Die Regler stellen die Dunkle Materie ein; MOND behält seine Anpassung.</source>
+        <translation>The sliders set the dark matter; MOND keeps its fit.</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 SparcFitPanel::SparcFitPanel(QWidget* parent) : QGroupBox(parent)
 {
@@ -41,15 +43,15 @@ SparcFitPanel::SparcFitPanel(QWidget* parent) : QGroupBox(parent)
     status->addWidget(fitStatus_, 1);
     status->addWidget(cancelFit_);
     layout->addLayout(status);
-    fitTable_ = new QTableWidget(0, 2);
+    fitTable_ = new QTableWidget(0, 3);
     SetTexts();
     fitTable_->verticalHeader()->hide();
-    fitTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    fitTable_->horizontalHeader()->setStretchLastSection(true);
+    fitTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    fitTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     fitTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fitTable_->setWordWrap(true);
     fitTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ShowAllFitRows();
+    FillFitTable();
     layout->addWidget(fitTable_, 1);
     // A wrapped value needs another height in a column of another width; the stretched column
     // follows the table's width without a signal of its own.
@@ -74,9 +76,11 @@ SparcFitPanel::~SparcFitPanel()
 
 void SparcFitPanel::Follow(const GalaxyData* galaxy, const MassModel& model, bool mond)
 {
-    setting_.galaxy = galaxy;
-    setting_.model = model;
-    setting_.mond = mond;
+    const bool otherGalaxy = galaxy != setting_.galaxy;
+    const bool mondFit = FitsOf(setting_).mond.has_value();
+    FollowControls(setting_, galaxy, model, mond);
+    if (otherGalaxy || mondFit != FitsOf(setting_).mond.has_value())
+        ShowFits();
 }
 
 void SparcFitPanel::SetTexts()
@@ -94,7 +98,10 @@ void SparcFitPanel::SetTexts()
            "des gewählten Halo-Profils mit dem kleinsten χ², innerhalb der Reglerbereiche."));
     mondFit_->setToolTip(tr("Sucht die Υ, mit denen die MOND-Kurve am besten durch die Messpunkte läuft; "
                             "a<sub>0</sub> bleibt fest, außer „a₀ frei“ ist angekreuzt."));
-    fitTable_->setHorizontalHeaderLabels({tr("Größe"), tr("Wert")});
+    fitStatus_->setToolTip(
+        tr("Nach den Anpassungen stellen die Regler das Modell mit Dunkler Materie ein: ihm folgen Gesamt, Halo, "
+           "Sternscheibe und Bulge. Die MOND-Kurve behält Υ, a<sub>0</sub> und Interpolation ihrer Anpassung, "
+           "bis „MOND-Kurve zeigen“ aus- und wieder eingeschaltet wird; dann folgt sie wieder den Reglern."));
 }
 
 void SparcFitPanel::changeEvent(QEvent* event)
@@ -142,7 +149,6 @@ void SparcFitPanel::FitFinished()
     SparcFit fit = fitWatcher_.result();
     const Prediction prediction = fit.prediction;
     const MassModel model = fit.result.model;
-    const QString galaxy = QString::fromStdString(fit.galaxy->name);
     switch (TakeFit(setting_, std::move(fit))) {
     case FitOutcome::Cancelled:
         SetStatus([] { return tr("Anpassung abgebrochen; die Regler sind unverändert."); });
@@ -153,14 +159,7 @@ void SparcFitPanel::FitFinished()
     case FitOutcome::Taken: break;
     }
     emit FitTaken(prediction, model);
-    if (prediction == Prediction::Mond)
-        SetStatus([galaxy, function = model.interpolation] {
-            return tr("MOND (%1) an %2 angepasst.").arg(InterpolationName(function), galaxy);
-        });
-    else
-        SetStatus([galaxy, kind = model.halo.kind] { return tr("%1 an %2 angepasst.").arg(HaloName(kind), galaxy); });
-    shown_ = prediction;
-    FillFitTable();
+    ShowFits();
 }
 
 void SparcFitPanel::SetStatus(std::function<QString()> text)
@@ -169,67 +168,122 @@ void SparcFitPanel::SetStatus(std::function<QString()> text)
     fitStatus_->setText(status_());
 }
 
+QString SparcFitPanel::FitsStatus() const
+{
+    const SparcFits& fits = FitsOf(setting_);
+    if (!fits.darkMatter && !fits.mond)
+        return QString();
+    const QString galaxy = QString::fromStdString(setting_.galaxy->name);
+    if (!fits.mond)
+        return tr("%1 an %2 angepasst.").arg(HaloName(fits.darkMatter->result.model.halo.kind), galaxy);
+    const QString mond = InterpolationName(fits.mond->result.model.interpolation);
+    const QString fitted =
+        fits.darkMatter
+            ? tr("%1 und MOND (%2) an %3 angepasst.").arg(HaloName(fits.darkMatter->result.model.halo.kind), mond, galaxy)
+            : tr("MOND (%1) an %2 angepasst.").arg(mond, galaxy);
+    return fitted + QLatin1Char(' ') + tr("Die Regler stellen die Dunkle Materie ein; MOND behält seine Anpassung.");
+}
+
+void SparcFitPanel::ShowFits()
+{
+    // While a fit runs, the line says so whatever galaxy is shown.
+    if (!fitting_)
+        SetStatus([this] { return FitsStatus(); });
+    FillFitTable();
+}
+
 void SparcFitPanel::FillFitTable()
 {
-    if (!shown_)
-        return;
-    const FitRows rows = RowsOf(*(*shown_ == Prediction::Mond ? setting_.mondFit : setting_.darkMatterFit));
+    const SparcFits& fits = FitsOf(setting_);
+    // A column for each model, empty while it has no fit.
+    std::array<std::optional<FitRows>, 2> columns;
+    if (fits.darkMatter)
+        columns[0] = RowsOf(*fits.darkMatter);
+    if (fits.mond)
+        columns[1] = RowsOf(*fits.mond);
+    fitTable_->setHorizontalHeaderLabels(
+        {tr("Größe"),
+         tr("Dunkle Materie") + (fits.darkMatter ? u'\n' + HaloName(fits.darkMatter->result.model.halo.kind) : QString()),
+         QStringLiteral("MOND") + (fits.mond ? u'\n' + InterpolationName(fits.mond->result.model.interpolation) : QString())});
+
     const QLocale numbers = locale();
     const bool superscripts = DrawsSuperscripts(fitTable_->font());
     const auto number = [&numbers, superscripts](double value, int digits = 3) {
         return NumberText(numbers, value, digits, superscripts);
     };
+    struct Cell {
+        QString text;
+        bool warn = false;
+    };
     fitTable_->setRowCount(0);
-    auto add = [this](const QString& name, const QString& value, bool warn = false) {
+    const auto add = [this, &columns](const QString& name, const std::function<Cell(const FitRows&)>& cell) {
         const int row = fitTable_->rowCount();
         fitTable_->insertRow(row);
         fitTable_->setItem(row, 0, new QTableWidgetItem(name));
-        auto* item = new QTableWidgetItem(value);
-        if (warn)
-            item->setForeground(QColor(170, 0, 0));
-        fitTable_->setItem(row, 1, item);
-    };
-    QStringList names;
-    for (const ParameterRow& row : rows.parameters) {
-        if (row.fitted)
-            names << ParameterName(row.parameter).section(QLatin1Char(' '), 0, 0);
-    }
-    add(QStringLiteral("χ²"), number(rows.chi2, 4));
-    add(QStringLiteral("N − k"), QStringLiteral("%1 − %2 = %3 (k: %4)")
-                                     .arg(rows.points)
-                                     .arg(rows.k)
-                                     .arg(rows.dof)
-                                     .arg(names.join(QStringLiteral(", "))));
-    add(QStringLiteral("χ²/(N − k)"), number(rows.chi2PerDof));
-    for (const ParameterRow& row : rows.parameters) {
-        if (!row.fitted)
-            continue;
-        const double unit = ControlRowOf(row.parameter).unit;
-        const QuotedError& error = row.error;
-        QString value = number(row.value / unit);
-        switch (error.form) {
-        case QuotedError::Form::AtBound: value += tr("  (am Rand des Reglers)"); break;
-        case QuotedError::Form::Undetermined: value += tr("  (Fehler nicht bestimmbar)"); break;
-        case QuotedError::Form::PlusMinus: value += QStringLiteral(" ± ") + number(error.value / unit, error.digits); break;
-        case QuotedError::Form::Factor: value += QStringLiteral(" ×/÷ ") + number(error.value, error.digits); break;
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            const Cell shown = columns[column] ? cell(*columns[column]) : Cell{};
+            auto* item = new QTableWidgetItem(shown.text);
+            if (shown.warn)
+                item->setForeground(QColor(170, 0, 0));
+            fitTable_->setItem(row, static_cast<int>(column) + 1, item);
         }
-        add(ParameterName(row.parameter), value, error.form == QuotedError::Form::AtBound);
+    };
+    if (!columns[0] && !columns[1]) {
+        ShowAllFitRows();
+        return;
     }
-    if (const std::optional<NfwVirial>& virial = rows.virial) {
+    for (const FitParameterInfo& info : FitParameters()) {
+        const FitParameter parameter = info.parameter;
+        if (std::none_of(columns.begin(), columns.end(),
+                         [parameter](const auto& rows) { return rows && RowOf(*rows, parameter).used; }))
+            continue;
+        add(ParameterName(parameter), [&number, parameter](const FitRows& rows) -> Cell {
+            const ParameterRow& row = RowOf(rows, parameter);
+            if (!row.used)
+                return {};
+            const double unit = ControlRowOf(parameter).unit;
+            const QString value = number(row.value / unit);
+            if (!row.fitted)
+                return {value + tr("  (fest)")};
+            const QuotedError& error = row.error;
+            switch (error.form) {
+            case QuotedError::Form::AtBound: return {value + tr("  (am Rand des Reglers)"), true};
+            case QuotedError::Form::Undetermined: return {value + tr("  (Fehler nicht bestimmbar)")};
+            case QuotedError::Form::PlusMinus: return {value + QStringLiteral(" ± ") + number(error.value / unit, error.digits)};
+            case QuotedError::Form::Factor: return {value + QStringLiteral(" ×/÷ ") + number(error.value, error.digits)};
+            }
+            return {value};
+        });
+    }
+    add(QStringLiteral("χ²"), [&number](const FitRows& rows) -> Cell { return {number(rows.chi2, 4)}; });
+    add(QStringLiteral("N"), [](const FitRows& rows) -> Cell { return {QString::number(rows.points)}; });
+    add(QStringLiteral("k"), [](const FitRows& rows) -> Cell { return {QString::number(rows.k)}; });
+    add(QStringLiteral("N − k"), [](const FitRows& rows) -> Cell { return {QString::number(rows.dof)}; });
+    add(QStringLiteral("χ²/(N − k)"), [&number](const FitRows& rows) -> Cell { return {number(rows.chi2PerDof)}; });
+    // Only dark matter's NFW halo has them.
+    if (columns[0] && columns[0]->virial) {
         const double scatter = std::pow(10.0, cosmology::DuttonMaccioScatterDex);
-        add(QStringLiteral("c200"), number(virial->c200));
-        add(tr("c200 erwartet (ΛCDM)"),
-            QStringLiteral("%1 (%2 … %3), Dutton & Macciò 2014")
-                .arg(number(virial->expectedC200), number(virial->expectedC200 / scatter),
-                     number(virial->expectedC200 * scatter)));
-        add(QStringLiteral("V200 (km/s)"), number(virial->v200));
-        add(QStringLiteral("M200 (M☉)"), number(virial->m200));
+        const auto virial = [](const std::function<QString(const NfwVirial&)>& text) {
+            return [text](const FitRows& rows) -> Cell { return {rows.virial ? text(*rows.virial) : QString()}; };
+        };
+        add(QStringLiteral("c200"), virial([&number](const NfwVirial& v) { return number(v.c200); }));
+        add(tr("c200 erwartet (ΛCDM)"), virial([&number, scatter](const NfwVirial& v) {
+                return QStringLiteral("%1 (%2 … %3), Dutton & Macciò 2014")
+                    .arg(number(v.expectedC200), number(v.expectedC200 / scatter), number(v.expectedC200 * scatter));
+            }));
+        add(QStringLiteral("V200 (km/s)"), virial([&number](const NfwVirial& v) { return number(v.v200); }));
+        add(QStringLiteral("M200 (M☉)"), virial([&number](const NfwVirial& v) { return number(v.m200); }));
     }
     ShowAllFitRows();
 }
 
 void SparcFitPanel::ShowAllFitRows()
 {
+    // The names take at most a third of the width and wrap beyond, leaving the models' values room.
+    QHeaderView* header = fitTable_->horizontalHeader();
+    const QAbstractItemView& view = *fitTable_;  // whose measure of a column QTableView makes protected
+    const int names = std::max(header->sectionSizeHint(0), view.sizeHintForColumn(0));
+    header->resizeSection(0, std::min(names, fitTable_->viewport()->width() / 3));
     fitTable_->resizeRowsToContents();
     // Room for one row before the first fit, so that the least window fits a 1280 × 800 screen
     // at 125 % (the table takes the height the window has to spare); a result takes the height

@@ -4,7 +4,8 @@
 // The fit panel of the "SPARC-Galaxien" window: what a fit frees, the two fit buttons, the
 // status line and the result table. It holds the window's session (SparcSession): the window
 // tells it the galaxy and model it shows, the fits run on a worker thread, and a fit that ends
-// for the galaxy shown is taken and handed back for the window's controls.
+// for the galaxy shown is taken and handed back for the window's controls. The status line and
+// the table, a column for each model, show the fits of the galaxy shown.
 
 #include "SparcSession.h"
 
@@ -14,7 +15,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -29,7 +29,8 @@ public:
     // Waits for a running fit, which it cancels.
     ~SparcFitPanel() override;
 
-    // What the window shows: a fit starts from it, and a result for another galaxy is dropped.
+    // What the window shows: a fit starts from it, a result for another galaxy is dropped, and
+    // the status and table change to the fits of a galaxy chosen.
     void Follow(const GalaxyData* galaxy, const MassModel& model, bool mond);
     const SparcSetting& Setting() const { return setting_; }
 
@@ -57,6 +58,10 @@ private:
     void FitFinished();
     // The status line, worded anew in each language.
     void SetStatus(std::function<QString()> text);
+    // What was fitted to the galaxy shown, and what the controls set after a MOND fit.
+    QString FitsStatus() const;
+    // The status and table of the galaxy shown.
+    void ShowFits();
     void FillFitTable();
     void ShowAllFitRows();
 
@@ -68,8 +73,6 @@ private:
     QLabel* fitStatus_;
     QTableWidget* fitTable_;
     SparcSetting setting_;
-    // The fit the table shows: the last one taken, kept when the window shows another galaxy.
-    std::optional<Prediction> shown_;
     QFutureWatcher<SparcFit> fitWatcher_;
     // Shared with the running fit, which may outlive a cancelled request.
     std::shared_ptr<std::atomic<bool>> cancel_;

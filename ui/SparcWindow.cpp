@@ -488,10 +488,16 @@ QScrollArea* SparcWindow::MakeControls()
     // The result table takes the height the window has to spare.
     fitPanel_ = new SparcFitPanel;
     layout->addWidget(fitPanel_, 1);
+    // The controls take the dark-matter fit; the MOND fit keeps its model in the session.
     connect(fitPanel_, &SparcFitPanel::FitTaken, this, [this](Prediction prediction, const MassModel& model) {
-        if (prediction == Prediction::Mond)
-            mondBox_->setChecked(true);
-        SetModel(model);
+        if (prediction == Prediction::DarkMatter) {
+            SetModel(model);
+            return;
+        }
+        if (mondBox_->isChecked())
+            Redraw();
+        else
+            mondBox_->setChecked(true);  // which redraws
     });
     auto* scroll = new QScrollArea;
     scroll->setWidget(panel);
@@ -565,7 +571,7 @@ void SparcWindow::EnableControls()
     fitPanel_->Follow(galaxy_, Model(), mondBox_->isChecked());
     for (const auto& [parameter, control] : controls_)
         control->setEnabled(Applies(fitPanel_->Setting(), parameter));
-    interpolationChooser_->setEnabled(mondBox_->isChecked());
+    interpolationChooser_->setEnabled(MondFollowsSetting(fitPanel_->Setting()));
 }
 
 void SparcWindow::Redraw()
@@ -580,7 +586,8 @@ void SparcWindow::Redraw()
         return;
     }
     const MassModel model = Model();
-    curveView_->Show(CurveTitle(*galaxy_, locale()), MakeRotationCurvePlot(*galaxy_, model, Choice()));
+    curveView_->Show(CurveTitle(*galaxy_, locale()),
+                     MakeRotationCurvePlot(*galaxy_, model, Choice(), MondModel(fitPanel_->Setting())));
     relationView_->ShowGalaxy(Name(*galaxy_),
                               MakeAccelerationCloud(Accelerations(*galaxy_, model.upsilonDisk, model.upsilonBulge,
                                                                   RelationChoice())),
@@ -616,7 +623,7 @@ void SparcWindow::ShowReadOut(QPointF position)
     }
     const QLocale numbers = locale();
     QStringList parts;
-    for (const CurveValue& value : CurveValuesAt(*galaxy_, Model(), Choice(), *radius)) {
+    for (const CurveValue& value : CurveValuesAt(*galaxy_, Model(), Choice(), MondModel(fitPanel_->Setting()), *radius)) {
         parts << QStringLiteral("%1 %2").arg(CurveLabel(value.kind),
                                              numbers.toString(value.velocity, 'f', 1));
     }
