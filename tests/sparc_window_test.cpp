@@ -169,6 +169,7 @@ private slots:
     void initTestCase();
     void listFilter_data();
     void listFilter();
+    void newWindowShowsTheDefaultModel();
     void curvesAreTheModels_data();
     void curvesAreTheModels();
     void sliderAndSpinBoxAgree_data();
@@ -273,6 +274,21 @@ void SparcWindowTest::listFilter()
     QCOMPARE(VisibleRows(window), 175);
     QVERIFY(window.Galaxy());
     QVERIFY(!window.NotFound()->isVisibleTo(&window));
+}
+
+// The controls of a new window describe the model's defaults, the choosers too, whatever
+// order their tables list the choices in.
+void SparcWindowTest::newWindowShowsTheDefaultModel()
+{
+    const SparcWindow window;
+    const MassModel defaults, shown = window.Model();
+    QCOMPARE(shown.halo.kind, defaults.halo.kind);
+    QCOMPARE(shown.interpolation, defaults.interpolation);
+    QCOMPARE(window.InterpolationChooser()->currentText(), QStringLiteral("RAR-Funktion"));
+    for (const FitParameterInfo& info : FitParameters()) {
+        const double value = ValueOf(shown, info.parameter), expected = ValueOf(defaults, info.parameter);
+        QVERIFY2(std::abs(value / expected - 1) < 1e-12, info.key.data());
+    }
 }
 
 void SparcWindowTest::curvesAreTheModels_data()

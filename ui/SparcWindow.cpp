@@ -448,6 +448,7 @@ QScrollArea* SparcWindow::MakeControls()
     haloChooser_ = new QComboBox;
     for (const HaloKindInfo& info : HaloKinds())
         haloChooser_->addItem(QString(), static_cast<int>(info.kind));
+    haloChooser_->setCurrentIndex(haloChooser_->findData(static_cast<int>(defaults.halo.kind)));
     auto* profile = new QLabel;
     Translated([this, profile] {
         profile->setText(tr("Profil"));
@@ -468,6 +469,8 @@ QScrollArea* SparcWindow::MakeControls()
     interpolationChooser_ = new QComboBox;
     for (const InterpolationInfo& info : Interpolations())
         interpolationChooser_->addItem(QString(), static_cast<int>(info.function));
+    // The table lists the functions in the enum's order, not the default first.
+    interpolationChooser_->setCurrentIndex(interpolationChooser_->findData(static_cast<int>(defaults.interpolation)));
     auto* interpolation = new QLabel;
     Translated([this, mond, interpolation] {
         mond->setTitle(tr("MOND (nur sichtbare Materie)"));
