@@ -64,14 +64,24 @@ int main(int argc, char** argv)
     if (!window || !SparcWindowOnScreen::WaitUntilFramed(*window))
         return Fail("the SPARC window did not open");
 
-    // A galaxy with gas, disk and bulge, its NFW fit, and MOND beside it.
+    // A galaxy with gas, disk and bulge, its NFW fit, and MOND's fit beside it.
     if (!window->SelectGalaxy(QStringLiteral("NGC2841")))
         return Fail("no NGC2841 in the catalogue");
     window->HaloChooser()->setCurrentIndex(window->HaloChooser()->findData(int(HaloKind::Nfw)));
-    window->FitPanel()->DarkMatterFitButton()->click();
-    if (!QTest::qWaitFor([window] { return !window->FitPanel()->Fitting(); }, 30000))
-        return Fail("the fit did not end");
-    window->MondBox()->setChecked(true);
+    for (QPushButton* fit : {window->FitPanel()->DarkMatterFitButton(), window->FitPanel()->MondFitButton()}) {
+        fit->click();
+        if (!QTest::qWaitFor([window] { return !window->FitPanel()->Fitting(); }, 30000))
+            return Fail("a fit did not end");
+    }
+    // The column scrolled to the whole result table, once the layout has taken its rows.
+    auto* column = window->findChild<QScrollArea*>();
+    QTableWidget* table = window->FitPanel()->FitTable();
+    const auto tableInView = [column, table] {
+        column->ensureWidgetVisible(table, 0, 0);
+        return column->viewport()->rect().contains(QRect(table->mapTo(column->viewport(), QPoint()), table->size()));
+    };
+    if (!QTest::qWaitFor(tableInView, 10000))
+        return Fail("the result table does not fit the column");
     // In front and framed as the window in use.
     window->raise();
     window->activateWindow();
