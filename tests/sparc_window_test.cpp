@@ -814,6 +814,24 @@ void SparcWindowTest::bothFitsSideBySide()
     QCOMPARE(panel.FitStatus()->text(),
              QStringLiteral("NFW-Profil und MOND (RAR-Funktion) an NGC2841 angepasst. Die Regler stellen die Dunkle "
                             "Materie ein; MOND behält seine Anpassung."));
+    // The read-out under the pointer gives each curve's value from its own model. A redraw clears
+    // it (a control's late signal on a busy machine): the pointer moves again until it shows.
+    const QPoint pointer(qRound(view.xAxis->coordToPixel(5.0)), qRound(view.yAxis->coordToPixel(200.0)));
+    const auto pointAt = [&] {
+        QMouseEvent move(QEvent::MouseMove, pointer, view.mapToGlobal(pointer), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(window.CurveView(), &move);
+        return window.ReadOut()->text();
+    };
+    const std::vector<double> at{*view.RadiusAt(pointer)};
+    const auto readOut = [&](const char* label, double velocity) {
+        return QString::fromUtf8(label) + u' ' + german.toString(velocity, 'f', 1);
+    };
+    const QString mondValue = readOut("MOND", CurvesAt(data, mondModel, at).mond.front());
+    QVERIFY(mondValue != readOut("MOND", CurvesAt(data, sliders, at).mond.front()));
+    QTRY_VERIFY2(pointAt().contains(mondValue), qPrintable(window.ReadOut()->text()));
+    QVERIFY(window.ReadOut()->text().contains(readOut("Gesamt", CurvesAt(data, sliders, at).total.front())));
+
     // MOND's a0 and interpolation are its fit's: their controls are off.
     QVERIFY(!window.ControlOf(Control::A0)->isEnabled());
     QVERIFY(!window.InterpolationChooser()->isEnabled());
