@@ -914,14 +914,6 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
         <translation>a₀ free</translation>
     </message>
     <message>
-        <source>Sonst bleibt α beim eingestellten Wert.</source>
-        <translation>Otherwise α stays at the value set.</translation>
-    </message>
-    <message>
-        <source>Sonst bleibt a&lt;sub&gt;0&lt;/sub&gt; beim eingestellten Wert.</source>
-        <translation>Otherwise a&lt;sub&gt;0&lt;/sub&gt; stays at the value set.</translation>
-    </message>
-    <message>
         <source>Dunkle Materie anpassen</source>
         <translation>Fit dark matter</translation>
     </message>
@@ -932,14 +924,6 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Sucht Υ&lt;sub&gt;Scheibe&lt;/sub&gt;, Υ&lt;sub&gt;Bulge&lt;/sub&gt; (wo es einen Bulge gibt), Dichte und Skalenradius des gewählten Halo-Profils mit dem kleinsten χ², innerhalb der Reglerbereiche.</source>
-        <translation>Finds Υ&lt;sub&gt;disk&lt;/sub&gt;, Υ&lt;sub&gt;bulge&lt;/sub&gt; (where there is a bulge), density and scale radius of the chosen halo profile with the least χ², within the sliders’ ranges.</translation>
-    </message>
-    <message>
-        <source>Sucht die Υ, mit denen die MOND-Kurve am besten durch die Messpunkte läuft; a&lt;sub&gt;0&lt;/sub&gt; bleibt fest, außer „a₀ frei“ ist angekreuzt.</source>
-        <translation>Finds the Υ with which the MOND curve best follows the data points; a&lt;sub&gt;0&lt;/sub&gt; stays fixed unless “a₀ free” is ticked.</translation>
     </message>
     <message>
         <source>Größe</source>
@@ -988,10 +972,6 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
     <message>
         <source>  (fest)</source>
         <translation>  (fixed)</translation>
-    </message>
-    <message>
-        <source>Nach den Anpassungen stellen die Regler das Modell mit Dunkler Materie ein: ihm folgen Gesamt, Halo, Sternscheibe und Bulge. Die MOND-Kurve behält Υ, a&lt;sub&gt;0&lt;/sub&gt; und Interpolation ihrer Anpassung, bis „MOND-Kurve zeigen“ aus- und wieder eingeschaltet wird; dann folgt sie wieder den Reglern.</source>
-        <translation>After the fits the sliders set the model with dark matter: the total, halo, stellar disk and bulge follow them. The MOND curve keeps the Υ, a&lt;sub&gt;0&lt;/sub&gt; and interpolation of its fit until “Show MOND curve” is switched off and on again; then it follows the sliders again.</translation>
     </message>
     <message>
         <source>Die Regler stellen die Dunkle Materie ein; MOND behält seine Anpassung.</source>
@@ -1163,14 +1143,6 @@ may have other distances there, so that radii and masses differ somewhat.&lt;/p&
         <translation>Save …</translation>
     </message>
     <message>
-        <source>Das Diagramm als Bild in die Zwischenablage (Strg+C)</source>
-        <translation>Copy the plot to the clipboard as an image (Ctrl+C)</translation>
-    </message>
-    <message>
-        <source>Das Diagramm als PNG, PDF oder SVG speichern</source>
-        <translation>Save the plot as PNG, PDF or SVG</translation>
-    </message>
-    <message>
         <source>Rotationskurve</source>
         <translation>Rotation curve</translation>
     </message>
@@ -1201,10 +1173,6 @@ may have other distances there, so that radii and masses differ somewhat.&lt;/p&
     <message>
         <source>MOND-Kurve zeigen</source>
         <translation>Show MOND curve</translation>
-    </message>
-    <message>
-        <source>RAR: ν(y) = 1/(1 − e&lt;sup&gt;−√y&lt;/sup&gt;) (McGaugh, Lelli &amp;amp; Schombert 2016);&lt;br&gt;einfach: ν(y) = ½ + √(¼ + 1/y)</source>
-        <translation>RAR: ν(y) = 1/(1 − e&lt;sup&gt;−√y&lt;/sup&gt;) (McGaugh, Lelli &amp;amp; Schombert 2016);&lt;br&gt;simple: ν(y) = ½ + √(¼ + 1/y)</translation>
     </message>
     <message>
         <source>Interpolation</source>
@@ -1729,6 +1697,170 @@ check box under the plot applies it.&lt;/p&gt;</translation>
     <message>
         <source>Blättert zwischen den Seiten: das Modell, MOND und die Begriffe.</source>
         <translation>Turns between the pages: the model, MOND and the terms.</translation>
+    </message>
+    <message>
+        <source>Sucht Galaxien nach ihrem Namen, etwa „NGC 2841“ oder „ugc2885“ (Groß- und Kleinschreibung, Leerzeichen und führende Nullen zählen nicht), nach der Entfernung D in Mpc oder nach der Zahl der Messpunkte.</source>
+        <translation>Searches the galaxies by name, such as “NGC 2841” or “ugc2885” (upper and lower case, blanks and leading zeros do not count), by the distance D in Mpc or by the number of data points.</translation>
+    </message>
+    <message>
+        <source>Die Galaxien der SPARC-Datenbank; die gewählte zeigen die Diagramme. Die Pfeiltasten wählen die nächste, ein Klick auf eine Spaltenüberschrift sortiert.</source>
+        <translation>The galaxies of the SPARC database; the plots show the chosen one. The arrow keys choose the next one, a click on a column heading sorts.</translation>
+    </message>
+    <message>
+        <source>Der Name der Galaxie im Katalog, mit führenden Nullen wie „UGC02885“.</source>
+        <translation>The galaxy’s name in the catalogue, with leading zeros as in “UGC02885”.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;D&lt;/b&gt;, die Entfernung der Galaxie in Megaparsec (1 Mpc sind 3,26 Millionen Lichtjahre), wie die SPARC-Datenbank sie angibt.</source>
+        <translation>&lt;b&gt;D&lt;/b&gt;, the distance of the galaxy in megaparsecs (1 Mpc is 3.26 million light years), as the SPARC database gives it.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;N&lt;/b&gt;, die Zahl der Messpunkte der Rotationskurve, jeder mit seinem Fehlerbalken.</source>
+        <translation>&lt;b&gt;N&lt;/b&gt;, the number of data points of the rotation curve, each with its error bar.</translation>
+    </message>
+    <message>
+        <source>Die Rotationsgeschwindigkeit V in km/s über dem Radius r in kpc: die Messpunkte mit ihren Fehlerbalken, Gas, Scheibe, Bulge, Halo, die Gesamtkurve und MOND. Darunter das &lt;b&gt;Residuum&lt;/b&gt; jedes Punkts, (V&lt;sub&gt;obs&lt;/sub&gt; − V&lt;sub&gt;Modell&lt;/sub&gt;) / σ, die Abweichung in Einheiten seines Fehlerbalkens σ.</source>
+        <translation>The rotation velocity V in km/s against the radius r in kpc: the data points with their error bars, gas, disk, bulge, halo, the total curve and MOND. Below, the &lt;b&gt;residual&lt;/b&gt; of each point, (V&lt;sub&gt;obs&lt;/sub&gt; − V&lt;sub&gt;model&lt;/sub&gt;) / σ, the deviation in units of its error bar σ.</translation>
+    </message>
+    <message>
+        <source>Die gemessene Beschleunigung g&lt;sub&gt;obs&lt;/sub&gt; = V&lt;sub&gt;obs&lt;/sub&gt;²/r gegen die der sichtbaren Materie, g&lt;sub&gt;bar&lt;/sub&gt; = V&lt;sub&gt;bar&lt;/sub&gt;²/r, beide in m/s² auf logarithmischen Achsen: grau alle Galaxien, rot die gewählte.</source>
+        <translation>The observed acceleration g&lt;sub&gt;obs&lt;/sub&gt; = V&lt;sub&gt;obs&lt;/sub&gt;²/r against that of the visible matter, g&lt;sub&gt;bar&lt;/sub&gt; = V&lt;sub&gt;bar&lt;/sub&gt;²/r, both in m/s² on logarithmic axes: grey all galaxies, red the chosen one.</translation>
+    </message>
+    <message>
+        <source>Woher die Daten stammen und was sie enthalten.</source>
+        <translation>Where the data come from and what they hold.</translation>
+    </message>
+    <message>
+        <source>Die Geschwindigkeiten der Kurven in km/s beim Radius R des Mauszeigers, und der Messpunkt dort mit seinem Fehler.</source>
+        <translation>The velocities of the curves in km/s at the radius R of the mouse pointer, and the data point there with its error.</translation>
+    </message>
+    <message>
+        <source>Wie viele Messpunkte die Beschleunigungsrelation zeigt, von wie vielen Galaxien; Punkte mit g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0 haben auf den logarithmischen Achsen keinen Platz.</source>
+        <translation>How many data points the acceleration relation shows, from how many galaxies; points with g&lt;sub&gt;bar&lt;/sub&gt; ≤ 0 have no place on the logarithmic axes.</translation>
+    </message>
+    <message>
+        <source>Kopiert das Diagramm als Bild in die Zwischenablage (Strg+C).</source>
+        <translation>Copies the plot to the clipboard as an image (Ctrl+C).</translation>
+    </message>
+    <message>
+        <source>Speichert das Diagramm als PNG, PDF oder SVG.</source>
+        <translation>Saves the plot as PNG, PDF or SVG.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Υ&lt;sub&gt;Scheibe&lt;/sub&gt;&lt;/b&gt;, das Masse-Leuchtkraft-Verhältnis der Sternscheibe in M&lt;sub&gt;☉&lt;/sub&gt;/L&lt;sub&gt;☉&lt;/sub&gt; bei 3,6 µm: wie viele Sonnenmassen auf eine Sonnenleuchtkraft kommen. V² der Scheibe wächst mit Υ; üblich ist etwa 0,5.</source>
+        <translation>&lt;b&gt;Υ&lt;sub&gt;disk&lt;/sub&gt;&lt;/b&gt;, the mass-to-light ratio of the stellar disk in M&lt;sub&gt;☉&lt;/sub&gt;/L&lt;sub&gt;☉&lt;/sub&gt; at 3.6 µm: how many solar masses come with one solar luminosity. The disk’s V² grows with Υ; about 0.5 is usual.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Υ&lt;sub&gt;Bulge&lt;/sub&gt;&lt;/b&gt;, das Masse-Leuchtkraft-Verhältnis des Bulge, der Verdickung in der Mitte, in M&lt;sub&gt;☉&lt;/sub&gt;/L&lt;sub&gt;☉&lt;/sub&gt; bei 3,6 µm; üblich ist etwa 0,7. Nur bei Galaxien mit Bulge.</source>
+        <translation>&lt;b&gt;Υ&lt;sub&gt;bulge&lt;/sub&gt;&lt;/b&gt;, the mass-to-light ratio of the bulge, the thickening at the centre, in M&lt;sub&gt;☉&lt;/sub&gt;/L&lt;sub&gt;☉&lt;/sub&gt; at 3.6 µm; about 0.7 is usual. Only for galaxies with a bulge.</translation>
+    </message>
+    <message>
+        <source>Das Dichteprofil des Halos aus Dunkler Materie, mit x = r/r&lt;sub&gt;s&lt;/sub&gt;: pseudo-isotherm ρ/(1 + x²), NFW ρ/(x (1 + x)²), Burkert ρ/((1 + x)(1 + x²)), Einasto ρ · e&lt;sup&gt;−(2/α)(x&lt;sup&gt;α&lt;/sup&gt; − 1)&lt;/sup&gt;, oder kein Halo.</source>
+        <translation>The density profile of the dark-matter halo, with x = r/r&lt;sub&gt;s&lt;/sub&gt;: pseudo-isothermal ρ/(1 + x²), NFW ρ/(x (1 + x)²), Burkert ρ/((1 + x)(1 + x²)), Einasto ρ · e&lt;sup&gt;−(2/α)(x&lt;sup&gt;α&lt;/sup&gt; − 1)&lt;/sup&gt;, or no halo.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ρ&lt;/b&gt;, die Dichte des Halos in M&lt;sub&gt;☉&lt;/sub&gt;/pc³ (Sonnenmassen je Kubikparsec): beim pseudo-isothermen und beim Burkert-Profil die Dichte in der Mitte, beim NFW-Profil die charakteristische Dichte (bei r = r&lt;sub&gt;s&lt;/sub&gt; ist die Dichte ρ/4), bei Einasto die Dichte bei r&lt;sub&gt;s&lt;/sub&gt;. Der Regler teilt den Bereich logarithmisch.</source>
+        <translation>&lt;b&gt;ρ&lt;/b&gt;, the density of the halo in M&lt;sub&gt;☉&lt;/sub&gt;/pc³ (solar masses per cubic parsec): for the pseudo-isothermal and the Burkert profile the central density, for the NFW profile the characteristic density (at r = r&lt;sub&gt;s&lt;/sub&gt; the density is ρ/4), for Einasto the density at r&lt;sub&gt;s&lt;/sub&gt;. The slider divides its range logarithmically.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;r&lt;sub&gt;s&lt;/sub&gt;&lt;/b&gt;, der Skalenradius des Halos in kpc: innerhalb davon ist die Dichte fast ρ (beim NFW-Profil steigt sie mit 1/r), außerhalb fällt sie ab. Der Regler teilt den Bereich logarithmisch.</source>
+        <translation>&lt;b&gt;r&lt;sub&gt;s&lt;/sub&gt;&lt;/b&gt;, the scale radius of the halo in kpc: within it the density is nearly ρ (for the NFW profile it rises as 1/r), beyond it the density falls. The slider divides its range logarithmically.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;α&lt;/b&gt;, die Form des Einasto-Profils, ohne Einheit: je kleiner α, desto steiler steigt die Dichte zur Mitte hin an; Simulationen geben etwa 0,17. Nur beim Einasto-Profil.</source>
+        <translation>&lt;b&gt;α&lt;/b&gt;, the shape of the Einasto profile, without unit: the smaller α, the more steeply the density rises towards the centre; simulations give about 0.17. Only for the Einasto profile.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Kurve der Modifizierten Newtonschen Dynamik (&lt;b&gt;MOND&lt;/b&gt;): die Vorhersage aus der sichtbaren Materie allein (Gas, Scheibe, Bulge), ganz ohne Halo.</source>
+        <translation>Shows the curve of Modified Newtonian Dynamics (&lt;b&gt;MOND&lt;/b&gt;): the prediction from the visible matter alone (gas, disk, bulge), with no halo at all.</translation>
+    </message>
+    <message>
+        <source>Die Interpolationsfunktion ν(y), y = g&lt;sub&gt;bar&lt;/sub&gt;/a&lt;sub&gt;0&lt;/sub&gt;: MOND vergrößert die Newtonsche Beschleunigung g&lt;sub&gt;bar&lt;/sub&gt; der sichtbaren Materie zu ν · g&lt;sub&gt;bar&lt;/sub&gt;. RAR: ν(y) = 1/(1 − e&lt;sup&gt;−√y&lt;/sup&gt;) (McGaugh, Lelli &amp;amp; Schombert 2016); einfach: ν(y) = ½ + √(¼ + 1/y).</source>
+        <translation>The interpolation function ν(y), y = g&lt;sub&gt;bar&lt;/sub&gt;/a&lt;sub&gt;0&lt;/sub&gt;: MOND raises the Newtonian acceleration g&lt;sub&gt;bar&lt;/sub&gt; of the visible matter to ν · g&lt;sub&gt;bar&lt;/sub&gt;. RAR: ν(y) = 1/(1 − e&lt;sup&gt;−√y&lt;/sup&gt;) (McGaugh, Lelli &amp;amp; Schombert 2016); simple: ν(y) = ½ + √(¼ + 1/y).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;a&lt;sub&gt;0&lt;/sub&gt;&lt;/b&gt;, die Beschleunigung in 10&lt;sup&gt;−10&lt;/sup&gt; m/s², unterhalb derer MOND stärker anzieht als Newton; üblich ist 1,2 · 10&lt;sup&gt;−10&lt;/sup&gt; m/s². Der Regler teilt den Bereich logarithmisch.</source>
+        <translation>&lt;b&gt;a&lt;sub&gt;0&lt;/sub&gt;&lt;/b&gt;, the acceleration in 10&lt;sup&gt;−10&lt;/sup&gt; m/s² below which MOND pulls more strongly than Newton; 1.2 · 10&lt;sup&gt;−10&lt;/sup&gt; m/s² is usual. The slider divides its range logarithmically.</translation>
+    </message>
+    <message>
+        <source>Die Anpassung mit dem Einasto-Profil sucht auch dessen α, ein freier Parameter mehr (k + 1); sonst bleibt α beim eingestellten Wert.</source>
+        <translation>The fit with the Einasto profile also searches its α, one free parameter more (k + 1); otherwise α stays at the value set.</translation>
+    </message>
+    <message>
+        <source>„MOND anpassen“ sucht auch a&lt;sub&gt;0&lt;/sub&gt;, ein freier Parameter mehr (k + 1); sonst bleibt a&lt;sub&gt;0&lt;/sub&gt; beim eingestellten Wert.</source>
+        <translation>“Fit MOND” also searches a&lt;sub&gt;0&lt;/sub&gt;, one free parameter more (k + 1); otherwise a&lt;sub&gt;0&lt;/sub&gt; stays at the value set.</translation>
+    </message>
+    <message>
+        <source>Sucht Υ&lt;sub&gt;Scheibe&lt;/sub&gt;, Υ&lt;sub&gt;Bulge&lt;/sub&gt; (wo es einen Bulge gibt), Dichte ρ und Skalenradius r&lt;sub&gt;s&lt;/sub&gt; des gewählten Halo-Profils mit dem kleinsten χ², innerhalb der Reglerbereiche, und stellt die Regler darauf.</source>
+        <translation>Finds Υ&lt;sub&gt;disk&lt;/sub&gt;, Υ&lt;sub&gt;bulge&lt;/sub&gt; (where there is a bulge), density ρ and scale radius r&lt;sub&gt;s&lt;/sub&gt; of the chosen halo profile with the least χ², within the sliders’ ranges, and sets the sliders to them.</translation>
+    </message>
+    <message>
+        <source>Sucht die Υ, mit denen die MOND-Kurve am besten durch die Messpunkte läuft (kleinstes χ²); a&lt;sub&gt;0&lt;/sub&gt; bleibt fest, außer „a₀ frei“ ist angekreuzt.</source>
+        <translation>Finds the Υ with which the MOND curve best follows the data points (least χ²); a&lt;sub&gt;0&lt;/sub&gt; stays fixed unless “a₀ free” is ticked.</translation>
+    </message>
+    <message>
+        <source>Bricht die laufende Anpassung ab; die Regler bleiben, wie sie sind.</source>
+        <translation>Stops the running fit; the sliders stay as they are.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis der Anpassung: wie gut das Modell die Messpunkte trifft, und die gefundenen Werte mit ihren Fehlern.</source>
+        <translation>The result of the fit: how well the model meets the data points, and the values found with their errors.</translation>
+    </message>
+    <message>
+        <source>Die Größe, mit ihrem Symbol und ihrer Einheit.</source>
+        <translation>The quantity, with its symbol and unit.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;χ²&lt;/b&gt; = Σ ((V&lt;sub&gt;obs&lt;/sub&gt; − V&lt;sub&gt;Modell&lt;/sub&gt;) / σ)² über die N Messpunkte, ohne Einheit: die Summe der quadrierten Residuen, jedes in Einheiten seines Fehlerbalkens σ.</source>
+        <translation>&lt;b&gt;χ²&lt;/b&gt; = Σ ((V&lt;sub&gt;obs&lt;/sub&gt; − V&lt;sub&gt;model&lt;/sub&gt;) / σ)² over the N data points, without unit: the sum of the squared residuals, each in units of its error bar σ.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;χ²/(N − k)&lt;/b&gt;, χ² je Freiheitsgrad: um 1, wenn das Modell die Punkte im Rahmen ihrer Fehler trifft, viel größer, wenn es sie verfehlt. Erst damit sind Modelle mit verschieden vielen freien Parametern vergleichbar.</source>
+        <translation>&lt;b&gt;χ²/(N − k)&lt;/b&gt;, χ² per degree of freedom: around 1 when the model meets the points within their errors, much larger when it misses them. Only so can models with different numbers of free parameters be compared.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;c&lt;sub&gt;200&lt;/sub&gt;&lt;/b&gt; = r&lt;sub&gt;200&lt;/sub&gt;/r&lt;sub&gt;s&lt;/sub&gt;, die Konzentration des NFW-Halos, ohne Einheit; innerhalb von r&lt;sub&gt;200&lt;/sub&gt; ist die mittlere Dichte 200-mal die kritische Dichte des Universums.</source>
+        <translation>&lt;b&gt;c&lt;sub&gt;200&lt;/sub&gt;&lt;/b&gt; = r&lt;sub&gt;200&lt;/sub&gt;/r&lt;sub&gt;s&lt;/sub&gt;, the concentration of the NFW halo, without unit; within r&lt;sub&gt;200&lt;/sub&gt; the mean density is 200 times the critical density of the universe.</translation>
+    </message>
+    <message>
+        <source>Das c&lt;sub&gt;200&lt;/sub&gt;, das Simulationen kalter Dunkler Materie (ΛCDM) bei dieser Masse M&lt;sub&gt;200&lt;/sub&gt; erwarten (Dutton &amp;amp; Macciò 2014), in Klammern ihre Streuung.</source>
+        <translation>The c&lt;sub&gt;200&lt;/sub&gt; that simulations of cold dark matter (ΛCDM) expect at this mass M&lt;sub&gt;200&lt;/sub&gt; (Dutton &amp;amp; Macciò 2014), their scatter in brackets.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;V&lt;sub&gt;200&lt;/sub&gt;&lt;/b&gt;, die Kreisgeschwindigkeit in km/s beim Radius r&lt;sub&gt;200&lt;/sub&gt; des NFW-Halos.</source>
+        <translation>&lt;b&gt;V&lt;sub&gt;200&lt;/sub&gt;&lt;/b&gt;, the circular velocity in km/s at the radius r&lt;sub&gt;200&lt;/sub&gt; of the NFW halo.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;M&lt;sub&gt;200&lt;/sub&gt;&lt;/b&gt;, die Masse des NFW-Halos innerhalb von r&lt;sub&gt;200&lt;/sub&gt;, in Sonnenmassen M&lt;sub&gt;☉&lt;/sub&gt;.</source>
+        <translation>&lt;b&gt;M&lt;sub&gt;200&lt;/sub&gt;&lt;/b&gt;, the mass of the NFW halo within r&lt;sub&gt;200&lt;/sub&gt;, in solar masses M&lt;sub&gt;☉&lt;/sub&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Am Rand des Reglers&lt;/b&gt;: Die Anpassung ist an einer Grenze des Bereichs stehen geblieben, den der Regler erlaubt. Der beste Wert liegt vermutlich jenseits davon; einen Fehler gibt es dafür nicht.</source>
+        <translation>&lt;b&gt;At the end of the slider&lt;/b&gt;: the fit stopped at a limit of the range the slider allows. The best value probably lies beyond it; there is no error for it.</translation>
+    </message>
+    <message>
+        <source>Nach den Anpassungen stellen die Regler das Modell mit Dunkler Materie ein: ihm folgen Gesamt, Halo, Sternscheibe und Bulge. Die MOND-Kurve behält Υ, a&lt;sub&gt;0&lt;/sub&gt; und Interpolation ihrer Anpassung, bis „MOND-Kurve zeigen“ aus- und wieder eingeschaltet wird; dann folgt sie wieder den Reglern.</source>
+        <translation>After the fits the sliders set the model with dark matter: the total, halo, stellar disk and bulge follow them. The MOND curve keeps the Υ, a&lt;sub&gt;0&lt;/sub&gt; and interpolation of its fit until “Show MOND curve” is switched off and on again; then it follows the sliders again.</translation>
+    </message>
+    <message>
+        <source>Die Anpassung mit einem Halo aus Dunkler Materie, darunter sein Profil: jeder Wert mit seinem Fehler, ± in der Einheit der Größe, ×/÷ ein Faktor bei den logarithmisch gesuchten Größen (ρ, r&lt;sub&gt;s&lt;/sub&gt;); „fest“: nicht angepasst.</source>
+        <translation>The fit with a halo of dark matter, its profile below: each value with its error, ± in the quantity’s unit, ×/÷ a factor for the quantities searched logarithmically (ρ, r&lt;sub&gt;s&lt;/sub&gt;); “fixed”: not fitted.</translation>
+    </message>
+    <message>
+        <source>Die Anpassung mit MOND, ohne Halo, darunter die Interpolationsfunktion: jeder Wert mit seinem Fehler, ± in der Einheit der Größe, ×/÷ ein Faktor bei a&lt;sub&gt;0&lt;/sub&gt;; „fest“: nicht angepasst.</source>
+        <translation>The fit with MOND, without a halo, the interpolation function below: each value with its error, ± in the quantity’s unit, ×/÷ a factor for a&lt;sub&gt;0&lt;/sub&gt;; “fixed”: not fitted.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;N&lt;/b&gt;, die Zahl der Messpunkte, an die das Modell angepasst ist.</source>
+        <translation>&lt;b&gt;N&lt;/b&gt;, the number of data points the model is fitted to.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;k&lt;/b&gt;, die Zahl der Parameter, die die Anpassung aus den Messpunkten bestimmt hat; jeder macht es dem Modell leichter, die Punkte zu treffen.</source>
+        <translation>&lt;b&gt;k&lt;/b&gt;, the number of parameters the fit determined from the data points; each makes it easier for the model to meet the points.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;N − k&lt;/b&gt;, die Zahl der Freiheitsgrade: die N Messpunkte weniger die k Parameter, die die Anpassung bestimmt hat.</source>
+        <translation>&lt;b&gt;N − k&lt;/b&gt;, the number of degrees of freedom: the N data points less the k parameters the fit determined.</translation>
     </message>
 </context>
 </TS>

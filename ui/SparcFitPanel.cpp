@@ -88,20 +88,9 @@ void SparcFitPanel::SetTexts()
     setTitle(tr("Anpassung an die Messpunkte"));
     freeAlpha_->setText(tr("Einasto-α frei"));
     freeA0_->setText(tr("a₀ frei"));
-    freeAlpha_->setToolTip(tr("Sonst bleibt α beim eingestellten Wert."));
-    freeA0_->setToolTip(tr("Sonst bleibt a<sub>0</sub> beim eingestellten Wert."));
     darkMatterFit_->setText(tr("Dunkle Materie anpassen"));
     mondFit_->setText(tr("MOND anpassen"));
     cancelFit_->setText(tr("Abbrechen"));
-    darkMatterFit_->setToolTip(
-        tr("Sucht Υ<sub>Scheibe</sub>, Υ<sub>Bulge</sub> (wo es einen Bulge gibt), Dichte und Skalenradius "
-           "des gewählten Halo-Profils mit dem kleinsten χ², innerhalb der Reglerbereiche."));
-    mondFit_->setToolTip(tr("Sucht die Υ, mit denen die MOND-Kurve am besten durch die Messpunkte läuft; "
-                            "a<sub>0</sub> bleibt fest, außer „a₀ frei“ ist angekreuzt."));
-    fitStatus_->setToolTip(
-        tr("Nach den Anpassungen stellen die Regler das Modell mit Dunkler Materie ein: ihm folgen Gesamt, Halo, "
-           "Sternscheibe und Bulge. Die MOND-Kurve behält Υ, a<sub>0</sub> und Interpolation ihrer Anpassung, "
-           "bis „MOND-Kurve zeigen“ aus- und wieder eingeschaltet wird; dann folgt sie wieder den Reglern."));
 }
 
 void SparcFitPanel::changeEvent(QEvent* event)

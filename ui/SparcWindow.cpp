@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SparcWindow.h"
 
+#include "FocusMark.h"
 #include "GalaxyFit.h"
+#include "Language.h"
 #include "ParameterControl.h"
 #include "SparcCatalogue.h"
 #include "SparcFitPanel.h"
 #include "SparcNames.h"
 #include "SparcPlots.h"
 #include "Texts.h"
+#include "ToolTips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,8 +18,10 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -26,6 +31,7 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeView>
@@ -53,6 +59,12 @@ const char* const SettingsGroup = "SparcWindow";
 QSettings Settings() { return QSettings(QStringLiteral("Rotationskurven"), QStringLiteral("Rotationskurven")); }
 
 QString Name(const GalaxyData& galaxy) { return QString::fromStdString(galaxy.name); }
+
+// A parameter's controls and result row are named for its key: "upsilon_disk_slider", ….
+std::string ControlName(FitParameter parameter, std::string_view part)
+{
+    return std::string(Info(parameter).key) + '_' + std::string(part);
+}
 
 // The whole catalogue at SPARC's Υ, each choice of points computed once.
 struct CatalogueCloud {
@@ -178,6 +190,123 @@ SparcWindow::SparcWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Byp
     ShowCatalogue();
     ShowNumbers();
     list_->setCurrentIndex(filtered_->index(0, 0));
+
+    NameControls();
+    MakeLanguageButton();
+    Translated([this] { ShowToolTips(); });
+    // The result table's rows come and go with each fit, and their texts with the language.
+    QAbstractItemModel* results = fitPanel_->FitTable()->model();
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::columnsInserted})
+        connect(results, signal, this, &SparcWindow::ShowResultToolTips, Qt::QueuedConnection);
+    connect(results, &QAbstractItemModel::headerDataChanged, this, &SparcWindow::ShowResultToolTips,
+            Qt::QueuedConnection);
+    new FocusMark(*this);
+}
+
+void SparcWindow::NameControls()
+{
+    filter_->setObjectName(QStringLiteral("SearchField"));
+    list_->setObjectName(QStringLiteral("GalaxyList"));
+    readOut_->setObjectName(QStringLiteral("ReadOut"));
+    relationCount_->setObjectName(QStringLiteral("RelationCount"));
+    haloChooser_->setObjectName(QStringLiteral("HaloChooser"));
+    mondBox_->setObjectName(QStringLiteral("MondBox"));
+    interpolationChooser_->setObjectName(QStringLiteral("InterpolationChooser"));
+    for (const auto& [parameter, control] : controls_) {
+        control->Slider()->setObjectName(QString::fromStdString(ControlName(parameter, "slider")));
+        control->SpinBox()->setObjectName(QString::fromStdString(ControlName(parameter, "box")));
+    }
+    const SparcFitPanel& panel = *fitPanel_;
+    panel.DarkMatterFitButton()->setObjectName(QStringLiteral("DarkMatterFitButton"));
+    panel.MondFitButton()->setObjectName(QStringLiteral("MondFitButton"));
+    panel.CancelFitButton()->setObjectName(QStringLiteral("CancelFitButton"));
+    panel.FreeAlphaBox()->setObjectName(QStringLiteral("FreeAlphaBox"));
+    panel.FreeA0Box()->setObjectName(QStringLiteral("FreeA0Box"));
+    panel.FitStatus()->setObjectName(QStringLiteral("FitStatus"));
+    panel.FitTable()->setObjectName(QStringLiteral("FitTable"));
+    // Tab moves on to the next control, not from cell to cell; the arrow keys move in the table.
+    panel.FitTable()->setTabKeyNavigation(false);
+}
+
+void SparcWindow::MakeLanguageButton()
+{
+    // Each language under its own name, on a button beside the tabs and in the window's
+    // context menu, as in the main window.
+    auto* button = new QPushButton;
+    button->setObjectName(QStringLiteral("LanguageButton"));
+    auto* menu = new QMenu(button);
+    for (const LanguageEntry& entry : Languages()) {
+        auto* action = menu->addAction(QString::fromUtf8(entry.name));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [language = entry.language] { UseLanguage(language); });
+        addAction(action);
+    }
+    button->setMenu(menu);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    tabs_->setCornerWidget(button, Qt::TopRightCorner);
+    Translated([button, menu] {
+        button->setText(QString::fromUtf8(Entry(CurrentLanguage()).name));
+        for (std::size_t i = 0; i < Languages().size(); ++i)
+            menu->actions()[static_cast<qsizetype>(i)]->setChecked(Languages()[i].language == CurrentLanguage());
+    });
+}
+
+void SparcWindow::ShowToolTips()
+{
+    ::ShowToolTips(*this, SparcToolTips());
+    const auto tip = [](const char* name) { return ToolTipOf(SparcToolTips(), name); };
+    const std::array<const char*, 3> tabs{"CurveTab", "RelationTab", "DataTab"};
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        tabs_->setTabToolTip(static_cast<int>(i), tip(tabs[i]));
+    const std::array<const char*, 3> columns{"GalaxyColumn", "DistanceColumn", "PointsColumn"};
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        galaxies_->horizontalHeaderItem(static_cast<int>(i))->setToolTip(tip(columns[i]));
+    ShowResultToolTips();
+}
+
+void SparcWindow::ShowResultToolTips()
+{
+    const auto tip = [](const char* name) { return ToolTipOf(SparcToolTips(), name); };
+    // Setting an unchanged tip again would signal a change of the header and come back here.
+    const auto set = [](QTableWidgetItem* item, const QString& text) {
+        if (item && item->toolTip() != text)
+            item->setToolTip(text);
+    };
+    QTableWidget& table = *fitPanel_->FitTable();
+    const std::array<const char*, 3> columns{"QuantityColumn", "DarkMatterColumn", "MondColumn"};
+    for (int column = 0; column < std::min(table.columnCount(), int(columns.size())); ++column)
+        set(table.horizontalHeaderItem(column), tip(columns[static_cast<std::size_t>(column)]));
+    const std::array<std::pair<QString, const char*>, 9> named{{
+        {QStringLiteral("χ²"), "ChiSquareRow"},
+        {QStringLiteral("N"), "PointsRow"},
+        {QStringLiteral("k"), "FreeParametersRow"},
+        {QStringLiteral("N − k"), "DegreesOfFreedomRow"},
+        {QStringLiteral("χ²/(N − k)"), "ReducedChiSquareRow"},
+        {QStringLiteral("c200"), "ConcentrationRow"},
+        {QCoreApplication::translate("SparcFitPanel", "c200 erwartet (ΛCDM)"), "ExpectedConcentrationRow"},
+        {QStringLiteral("V200 (km/s)"), "VirialVelocityRow"},
+        {QStringLiteral("M200 (M☉)"), "VirialMassRow"},
+    }};
+    const QString atBound = QCoreApplication::translate("SparcFitPanel", "  (am Rand des Reglers)");
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QTableWidgetItem* name = table.item(row, 0);
+        if (!name)
+            continue;
+        QString explained;
+        for (const auto& [text, key] : named) {
+            if (name->text() == text)
+                explained = tip(key);
+        }
+        for (const ControlRow& parameter : ControlRows()) {
+            if (name->text() == ParameterName(parameter.parameter))
+                explained = tip(ControlName(parameter.parameter, "row").c_str());
+        }
+        for (int column = 0; column < table.columnCount(); ++column) {
+            QTableWidgetItem* cell = table.item(row, column);
+            const bool bound = column > 0 && cell && cell->text().contains(atBound);
+            set(cell, bound ? explained + tip("AtBoundValue") : explained);
+        }
+    }
 }
 
 SparcWindow::~SparcWindow()
@@ -219,6 +348,24 @@ void SparcWindow::ShowNumbers()
     }
 }
 
+bool SparcWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The arrow keys choose a galaxy from the search field too, which keeps the focus for typing.
+    if (watched == filter_ && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(list_, event);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void SparcWindow::closeEvent(QCloseEvent* event)
 {
     SaveGeometry();
@@ -255,6 +402,7 @@ QWidget* SparcWindow::MakeList()
     filter_ = new QLineEdit;
     Translated([this] { filter_->setPlaceholderText(tr("Suchen: Name, Entfernung, Punkte")); });
     filter_->setClearButtonEnabled(true);
+    filter_->installEventFilter(this);
     layout->addWidget(filter_);
 
     // Without the catalogue the list stays empty; the window says why.
@@ -376,16 +524,20 @@ QWidget* SparcWindow::MakePlots()
     citation->setWordWrap(true);
     relationLayout->addWidget(citation);
 
-    for (auto [page, view] : {std::pair<QWidget*, QCustomPlot*>{curvePage, curveView_},
-                              std::pair<QWidget*, QCustomPlot*>{relationPage, relationView_}}) {
+    struct PlotPage {
+        QWidget* page;
+        QCustomPlot* view;
+        const char* name;  // of its buttons
+    };
+    for (auto [page, view, name] : {PlotPage{curvePage, curveView_, "Curve"}, PlotPage{relationPage, relationView_, "Relation"}}) {
         auto* buttons = new QHBoxLayout;
         auto* copy = new QPushButton;
         auto* save = new QPushButton;
+        copy->setObjectName(QStringLiteral("Copy%1Button").arg(QLatin1String(name)));
+        save->setObjectName(QStringLiteral("Save%1Button").arg(QLatin1String(name)));
         Translated([this, copy, save] {
             copy->setText(tr("Kopieren"));
             save->setText(tr("Speichern …"));
-            copy->setToolTip(tr("Das Diagramm als Bild in die Zwischenablage (Strg+C)"));
-            save->setToolTip(tr("Das Diagramm als PNG, PDF oder SVG speichern"));
         });
         buttons->addStretch(1);
         buttons->addWidget(copy);
@@ -429,6 +581,7 @@ QScrollArea* SparcWindow::MakeControls()
         auto* c = new ParameterControl(RangeOf(row), ValueOf(defaults, parameter) / row.unit);
         controls_[parameter] = c;
         auto* label = new QLabel;
+        label->setObjectName(QString::fromStdString(ControlName(parameter, "label")));
         Translated([this, label, parameter] { label->setText(ParameterLabel(parameter)); });
         label->setBuddy(c->SpinBox());
         form->addRow(label, c);
@@ -450,6 +603,7 @@ QScrollArea* SparcWindow::MakeControls()
         haloChooser_->addItem(QString(), static_cast<int>(info.kind));
     haloChooser_->setCurrentIndex(haloChooser_->findData(static_cast<int>(defaults.halo.kind)));
     auto* profile = new QLabel;
+    profile->setObjectName(QStringLiteral("HaloLabel"));
     Translated([this, profile] {
         profile->setText(tr("Profil"));
         for (int i = 0; i < haloChooser_->count(); ++i)
@@ -472,14 +626,13 @@ QScrollArea* SparcWindow::MakeControls()
     // The table lists the functions in the enum's order, not the default first.
     interpolationChooser_->setCurrentIndex(interpolationChooser_->findData(static_cast<int>(defaults.interpolation)));
     auto* interpolation = new QLabel;
+    interpolation->setObjectName(QStringLiteral("InterpolationLabel"));
     Translated([this, mond, interpolation] {
         mond->setTitle(tr("MOND (nur sichtbare Materie)"));
         mondBox_->setText(tr("MOND-Kurve zeigen"));
         for (int i = 0; i < interpolationChooser_->count(); ++i)
             interpolationChooser_->setItemText(
                 i, InterpolationName(static_cast<Interpolation>(interpolationChooser_->itemData(i).toInt())));
-        interpolationChooser_->setToolTip(tr("RAR: ν(y) = 1/(1 − e<sup>−√y</sup>) (McGaugh, Lelli &amp; Schombert 2016);<br>"
-                                             "einfach: ν(y) = ½ + √(¼ + 1/y)"));
         interpolation->setText(tr("Interpolation"));
     });
     mondForm->addRow(interpolation, interpolationChooser_);

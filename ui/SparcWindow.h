@@ -70,6 +70,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* MakeList();
@@ -77,6 +78,12 @@ private:
     QScrollArea* MakeControls();
     // The preferred size, within the free area of the screen and at least the least size.
     QSize DefaultSize() const;
+    // Object names for the tool tips' table and the tests.
+    void NameControls();
+    void MakeLanguageButton();
+    // The tips of the controls, tabs, the list's columns and the result table's rows.
+    void ShowToolTips();
+    void ShowResultToolTips();
     void ShowNotFound();
     void ShowCurrentGalaxy();
     void Redraw();
