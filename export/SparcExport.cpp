@@ -8,6 +8,7 @@
 #include "NumberWriters.h"
 #include "OutputSet.h"
 #include "SparcCatalogue.h"
+#include "SparcNames.h"
 #include "SparcPlots.h"
 #include "Texts.h"
 
@@ -344,7 +345,7 @@ std::string GalaxySummary(const GalaxyExport& e, const std::string& separator)
     const int points = static_cast<int>(g.points.size());
     std::string out =
         Fill(QCoreApplication::translate("Export", "%1, %2 Mpc, %n Messpunkte, Halo: %3", nullptr, points),
-             {g.name, Localised(g.distance, separator, 3), Info(e.setting.model.halo.kind).keyword}) +
+             {g.name, Localised(g.distance, separator, 3), HaloName(e.setting.model.halo.kind).toStdString()}) +
         "\n";
     const FitRows& dm = e.darkMatter;
     out += (dm.fitted ? QCoreApplication::translate("Export", "Dunkle Materie angepasst:")
