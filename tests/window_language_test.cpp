@@ -204,9 +204,12 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("search");  // typed after the fits
         for (const LanguageEntry& entry : Languages()) {
             for (int tab : {0, 1})
-                QTest::addRow("%s, tab %d", entry.code, tab) << static_cast<int>(entry.language) << tab;
+                QTest::addRow("%s, tab %d", entry.code, tab) << static_cast<int>(entry.language) << tab << QString();
+            QTest::addRow("%s, nothing found", entry.code) << static_cast<int>(entry.language) << 0
+                                                           << QStringLiteral("NGC 99999");
         }
     }
 
@@ -214,6 +217,7 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(int, tab);
+        QFETCH(QString, search);
         UseLanguage(static_cast<Language>(language));
         SparcWindow window;
         window.resize(window.minimumSize());
@@ -226,6 +230,8 @@ private slots:
             fit->click();
             QTRY_VERIFY_WITH_TIMEOUT(!window.FitPanel()->Fitting(), 60000);
         }
+        QTest::keyClicks(window.Filter(), search);
+        QCOMPARE(window.NotFound()->isVisible(), !search.isEmpty());
         QCoreApplication::processEvents();
         CheckNothingClipped(window, QString::fromLatin1(QTest::currentDataTag()));
     }
