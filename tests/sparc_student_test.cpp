@@ -172,6 +172,10 @@ void SparcStudentTest::refusedTextSurvivesTheFocusLeaving()
     QCOMPARE(box.text(), QStringLiteral("-5"));
     QCOMPARE(c.Value(), before);
     QVERIFY(!box.Problem().isEmpty());
+    // Said at once, where the student leaves the field.
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().contains(box.Problem().toHtmlEscaped()));
+    QToolTip::hideText();
 
     c.SetValue(0.7);
     QCOMPARE(box.text(), QStringLiteral("0,70"));

@@ -125,7 +125,7 @@ bool ParameterSpinBox::Refused() const
     return refusal_ && lineEdit()->displayText() == refused_;
 }
 
-bool ParameterSpinBox::Take()
+bool ParameterSpinBox::Take(bool explain)
 {
     const QString text = lineEdit()->displayText();
     if (text == textFromValue(value()) || Acceptable(text)) {
@@ -138,7 +138,16 @@ bool ParameterSpinBox::Take()
                : typed.problem == TypedNumber::Problem::Ambiguous ? Refusal::Ambiguous
                                                                         : Refusal::NotANumber;
     update();
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), ToolTipText(), this);
+    // After the focus has moved on, which would take a tip shown now away at once.
+    if (explain) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (Refused())
+                    QToolTip::showText(mapToGlobal(QPoint(0, height())), ToolTipText(), this);
+            },
+            Qt::QueuedConnection);
+    }
     return false;
 }
 
@@ -192,7 +201,7 @@ bool ParameterSpinBox::eventFilter(QObject* watched, QEvent* event)
 void ParameterSpinBox::keyPressEvent(QKeyEvent* event)
 {
     // The spin box would put its value back over a text it cannot take.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !Take()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !Take(true)) {
         event->accept();
         return;
     }
@@ -201,7 +210,9 @@ void ParameterSpinBox::keyPressEvent(QKeyEvent* event)
 
 void ParameterSpinBox::focusOutEvent(QFocusEvent* event)
 {
-    if (!Take()) {
+    // Another window or a menu taking the focus is no moment to explain; the mark stays.
+    const bool explain = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    if (!Take(explain)) {
         QCoreApplication::sendEvent(lineEdit(), event);
         QWidget::focusOutEvent(event);
         return;

@@ -77,8 +77,9 @@ protected:
 private:
     enum class Refusal { NotANumber, Ambiguous, OutOfRange };
     std::optional<double> Acceptable(const QString& text) const;
-    // Whether the text shown can be taken; if not, it is kept and marked.
-    bool Take();
+    // Whether the text shown can be taken; if not, it is kept and marked, and with `explain`
+    // the reason shown at once.
+    bool Take(bool explain);
     bool Refused() const;
     QString ToolTipText() const;
 
