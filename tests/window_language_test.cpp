@@ -28,6 +28,24 @@ QStringList SparcTexts(const SparcWindow& window)
     return texts;
 }
 
+// Where every widget of the window lies; the same after a round of events once its layouts
+// have settled.
+QList<QRect> Geometries(const QWidget& window)
+{
+    QList<QRect> geometries;
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        geometries << QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+    return geometries;
+}
+
+bool LayoutSettled(const QWidget& window)
+{
+    const QList<QRect> before = Geometries(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    return Geometries(window) == before;
+}
+
 }  // namespace
 
 class WindowLanguageTest : public QObject, FormFixture {
@@ -164,6 +182,8 @@ private slots:
     // The SPARC window follows the switch with its galaxy, sliders and fit, and comes back as it was.
     void sparcWindowFollowsTheLanguage()
     {
+        // The search field's caret must not blink between the two pictures.
+        QApplication::setCursorFlashTime(0);
         SparcWindow window;
         window.resize(1200, 760);
         window.show();
@@ -175,6 +195,8 @@ private slots:
         const MassModel model = window.Model();
         const QStringList german = SparcTexts(window);
         QVERIFY(german.contains(QStringLiteral("Dunkle Materie anpassen")));
+        // The picture to come back to once the table's rows have found their heights.
+        QTRY_VERIFY(LayoutSettled(window));
         const QImage picture = window.grab().toImage();
 
         switchTo(Language::English);
