@@ -2,8 +2,6 @@
 #include "ClassroomSession.h"
 
 #include "ClassroomGas.h"
-#include "MassModel.h"
-#include "Mond.h"
 
 namespace {
 
@@ -12,17 +10,18 @@ bool Holds(const std::optional<FitRecord>& fit, const ClassroomSetting& setting)
     return fit && fit->galaxy == setting.galaxy && fit->gas == setting.gas;
 }
 
-FitLine LineOf(const ClassroomSetting& setting, const std::optional<FitQuality>& quality,
-               const VelocityCurve& velocity, const FitRecord* standing, int parameters)
+// Each point's residual is computed once; χ² sums them.
+FitLine LineOf(std::optional<std::vector<Residual>> residuals, const FitRecord* standing, int parameters)
 {
     FitLine line;
-    line.quality = quality;
+    if (residuals) {
+        line.quality = QualityOf(*residuals);
+        line.residuals = std::move(*residuals);
+    }
     if (standing) {
         line.parameters = parameters;
         line.atBound = standing->atBound;
     }
-    if (quality)
-        line.residuals = Residuals(ObservedPoints(*setting.galaxy), velocity);
     return line;
 }
 
@@ -51,9 +50,8 @@ ClassroomSnapshot Snapshot(const ClassroomSetting& setting)
     const SliderPositions& p = setting.positions;
     const bool bestFitStands = Holds(setting.bestFit, setting) && setting.bestFit->positions == p &&
                                setting.bestFit->profile == setting.profile;
-    shot.total = LineOf(setting, TotalVelocityFit(s, galaxy),
-                        [&s](long double r) { return TotalVelocity(s, r); },
-                        bestFitStands ? &*setting.bestFit : nullptr, BestFitParameters);
+    shot.total = LineOf(TotalVelocityResiduals(s, galaxy), bestFitStands ? &*setting.bestFit : nullptr,
+                        BestFitParameters);
     const bool ownDisk = setting.mond && Holds(setting.mondFit, setting);
     if (setting.mond) {
         ModelState& m = shot.mondState;
@@ -65,8 +63,7 @@ ClassroomSnapshot Snapshot(const ClassroomSetting& setting)
         } else {
             m = s;
         }
-        shot.mond = LineOf(setting, MondFit(m, galaxy), [&m](long double r) { return MondVelocity(m, r); },
-                           ownDisk ? &*setting.mondFit : nullptr, MondFitParameters);
+        shot.mond = LineOf(MondResiduals(m, galaxy), ownDisk ? &*setting.mondFit : nullptr, MondFitParameters);
     }
     shot.curves = ComputeCurves(s, galaxy, setting.mode, setting.components, setting.mond,
                                 ownDisk ? &shot.mondState : nullptr);

@@ -231,10 +231,10 @@ std::vector<Residual> Residuals(std::span<const ObservedPoint> points, const Vel
     return residuals;
 }
 
-FitQuality Chi2(std::span<const ObservedPoint> points, const VelocityCurve& velocity)
+FitQuality QualityOf(std::span<const Residual> residuals)
 {
     FitQuality quality{0, 0, 0};
-    for (const Residual& r : Residuals(points, velocity)) {
+    for (const Residual& r : residuals) {
         quality.chi2 += r.value * r.value;
         ++quality.points;
     }
@@ -242,18 +242,35 @@ FitQuality Chi2(std::span<const ObservedPoint> points, const VelocityCurve& velo
     return quality;
 }
 
-std::optional<FitQuality> TotalVelocityFit(const ModelState& s, const GalaxyProfile& galaxy)
+FitQuality Chi2(std::span<const ObservedPoint> points, const VelocityCurve& velocity)
+{
+    return QualityOf(Residuals(points, velocity));
+}
+
+std::optional<std::vector<Residual>> TotalVelocityResiduals(const ModelState& s, const GalaxyProfile& galaxy)
 {
     if (!DiskDefined(s) || !HaloDefined(s))
         return std::nullopt;
-    return Chi2(ObservedPoints(galaxy), [&](long double r) { return TotalVelocity(s, r); });
+    return Residuals(ObservedPoints(galaxy), [&](long double r) { return TotalVelocity(s, r); });
+}
+
+std::optional<std::vector<Residual>> MondResiduals(const ModelState& s, const GalaxyProfile& galaxy)
+{
+    if (!DiskDefined(s))
+        return std::nullopt;
+    return Residuals(ObservedPoints(galaxy), [&](long double r) { return MondVelocity(s, r); });
+}
+
+std::optional<FitQuality> TotalVelocityFit(const ModelState& s, const GalaxyProfile& galaxy)
+{
+    const std::optional<std::vector<Residual>> residuals = TotalVelocityResiduals(s, galaxy);
+    return residuals ? std::optional(QualityOf(*residuals)) : std::nullopt;
 }
 
 std::optional<FitQuality> MondFit(const ModelState& s, const GalaxyProfile& galaxy)
 {
-    if (!DiskDefined(s))
-        return std::nullopt;
-    return Chi2(ObservedPoints(galaxy), [&](long double r) { return MondVelocity(s, r); });
+    const std::optional<std::vector<Residual>> residuals = MondResiduals(s, galaxy);
+    return residuals ? std::optional(QualityOf(*residuals)) : std::nullopt;
 }
 
 std::optional<double> ReducedChi2(const FitQuality& fit, int freeParameters)

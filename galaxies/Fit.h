@@ -34,14 +34,19 @@ double ResidualOf(const ObservedPoint& point, const VelocityCurve& velocity);
 // The residuals of the points with an error bar, in order of radius.
 std::vector<Residual> Residuals(std::span<const ObservedPoint> points, const VelocityCurve& velocity);
 
+// χ² of residuals: Σ value², N their number.
+FitQuality QualityOf(std::span<const Residual> residuals);
+
 // χ² of a velocity curve against observed points.
 FitQuality Chi2(std::span<const ObservedPoint> points, const VelocityCurve& velocity);
 
 // The model's total velocity curve; none where the model cannot compute it.
 std::optional<FitQuality> TotalVelocityFit(const ModelState& s, const GalaxyProfile& galaxy);
+std::optional<std::vector<Residual>> TotalVelocityResiduals(const ModelState& s, const GalaxyProfile& galaxy);
 
 // The MOND curve from the disk alone; none where the disk cannot be computed.
 std::optional<FitQuality> MondFit(const ModelState& s, const GalaxyProfile& galaxy);
+std::optional<std::vector<Residual>> MondResiduals(const ModelState& s, const GalaxyProfile& galaxy);
 
 // Parameters a fit sets free: the four sliders of "Beste Anpassung", the two disk sliders of
 // the MOND fit.
