@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include <array>
 #include <cstring>
 
 namespace {
@@ -13,7 +12,7 @@ namespace {
 const char* const LanguageTip = QT_TRANSLATE_NOOP("ToolTips", "Sprache der Texte (auch im Kontextmenü des Fensters)");
 
 // The symbols are those of the window's texts and of "am Rand des Reglers: ρ0".
-const std::array<ToolTip, 35> Classroom{{
+const ToolTip Classroom[] = {
     {{"ScrollBar1", "Edit1", "Label2"},
      QT_TRANSLATE_NOOP("ToolTips",
                        "<b>Σ0</b>, die Anfangsflächendichte der Scheibe in kg/m²: die Masse je Fläche in ihrer Mitte. "
@@ -159,10 +158,10 @@ const std::array<ToolTip, 35> Classroom{{
     {{"LanguageButton"}, LanguageTip},
     {{"InfoPageButton"},
      QT_TRANSLATE_NOOP("ToolTips", "Blättert zwischen den Seiten: das Modell, MOND und die Begriffe.")},
-}};
+};
 
 // A fitted parameter's row of the result table is named for its slider, "upsilon_disk_row".
-const std::array<ToolTip, 42> Sparc{{
+const ToolTip Sparc[] = {
     {{"SearchField"},
      QT_TRANSLATE_NOOP("ToolTips",
                        "Sucht Galaxien nach ihrem Namen, etwa „NGC 2841“ oder „ugc2885“ (Groß- und "
@@ -330,7 +329,7 @@ const std::array<ToolTip, 42> Sparc{{
                        "geblieben, den der Regler erlaubt. Der beste Wert liegt vermutlich jenseits davon; "
                        "einen Fehler gibt es dafür nicht.")},
     {{"LanguageButton"}, LanguageTip},
-}};
+};
 
 // Qt wraps a rich-text tip at this width only inside a table.
 QString Wrapped(const char* text)
