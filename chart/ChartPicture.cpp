@@ -438,13 +438,13 @@ void DrawObservedPoints(QImage& image, const GalaxyProfile& galaxy)
 }
 
 // A velocity chart with the galaxy's name and points, or without a galaxy the mass chart.
-QImage Draw(const ChartScale& scale, const GalaxyProfile* galaxy)
+QImage Draw(const ChartScale& scale, const GalaxyProfile* galaxy, const ChartBackground& background)
 {
     QImage image(ChartGeometry::PictureWidth, ChartGeometry::PictureHeight, QImage::Format_RGB32);
     const int right = scale.frameRight;
     image.fill(White);
     Fill(image, right + 1, TopRow, ChartGeometry::PictureWidth - 1, BottomRow, StripWhite);
-    Fill(image, LeftColumn + 1, TopRow + 1, right - 1, BottomRow - 1, PlotGrey);
+    Fill(image, LeftColumn + 1, TopRow + 1, right - 1, BottomRow - 1, background.plot);
     if (!galaxy)
         DrawGrid(image);
     DrawFrame(image, right);
@@ -462,17 +462,23 @@ QImage Draw(const ChartScale& scale, const GalaxyProfile* galaxy)
 
 }  // namespace
 
-QImage DrawVelocityChart(const GalaxyProfile& galaxy)
+std::span<const ChartBackground> ChartBackgrounds()
 {
-    return Draw(galaxy.velocityChart, &galaxy);
+    static constexpr ChartBackground backgrounds[] = {{"designed", PlotGrey}, {"white", White}};
+    return backgrounds;
 }
 
-QImage DrawMassChart()
+QImage DrawVelocityChart(const GalaxyProfile& galaxy, const ChartBackground& background)
 {
-    return Draw(MassChartScale, nullptr);
+    return Draw(galaxy.velocityChart, &galaxy, background);
 }
 
-QImage DrawChart(const GalaxyProfile& galaxy, CurveMode mode)
+QImage DrawMassChart(const ChartBackground& background)
 {
-    return mode == CurveMode::Velocity ? DrawVelocityChart(galaxy) : DrawMassChart();
+    return Draw(MassChartScale, nullptr, background);
+}
+
+QImage DrawChart(const GalaxyProfile& galaxy, CurveMode mode, const ChartBackground& background)
+{
+    return mode == CurveMode::Velocity ? DrawVelocityChart(galaxy, background) : DrawMassChart(background);
 }

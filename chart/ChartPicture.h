@@ -6,10 +6,20 @@
 
 #include <QImage>
 
+#include <span>
+#include <string_view>
+
+// The colour of a chart's plot area: the designed grey first, then white for paper.
+struct ChartBackground {
+    std::string_view keyword;  // as the export tool's --background names it
+    QRgb plot;
+};
+std::span<const ChartBackground> ChartBackgrounds();
+
 // The chart pictures, 700 × 520 RGB (ChartGeometry), drawn from scratch: a galaxy's velocity
 // chart with its name and observed points, and the cumulative mass chart shared by all.
-QImage DrawVelocityChart(const GalaxyProfile& galaxy);
-QImage DrawMassChart();
+QImage DrawVelocityChart(const GalaxyProfile& galaxy, const ChartBackground& background = ChartBackgrounds()[0]);
+QImage DrawMassChart(const ChartBackground& background = ChartBackgrounds()[0]);
 
 // The picture a curve mode shows for a galaxy.
-QImage DrawChart(const GalaxyProfile& galaxy, CurveMode mode);
+QImage DrawChart(const GalaxyProfile& galaxy, CurveMode mode, const ChartBackground& background = ChartBackgrounds()[0]);

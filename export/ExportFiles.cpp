@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportFiles.h"
 
+#include "ChartLegend.h"
 #include "ChartPicture.h"
 #include "ChartView.h"
 #include "Fill.h"
@@ -11,6 +12,10 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cstdio>
@@ -46,6 +51,11 @@ std::optional<ExportData> ComputeExport(const ExportOptions& o, std::string& err
     }
     setting.profile = o.halo.value_or(PresetProfile(o.preset));
     setting.positions = o.positions.value_or(Preset(*o.galaxy, o.preset));
+    int* sliders[] = {&setting.positions.p1, &setting.positions.p2, &setting.positions.p3, &setting.positions.p4};
+    for (std::size_t k = 0; k < o.physical.size(); ++k) {
+        if (o.physical[k])
+            *sliders[k] = o.physical[k]->position;
+    }
     if (o.bestFit) {
         setting.bestFit = BestFitRecord(setting);
         setting.positions = setting.bestFit->positions;
@@ -57,11 +67,15 @@ std::optional<ExportData> ComputeExport(const ExportOptions& o, std::string& err
     setting.mond = o.mond || o.mondFit;
     setting.separator = o.separator;
 
-    ExportData d{Snapshot(setting), {}, {}, {}};
+    ExportData d{Snapshot(setting), {}, {}, {}, {}};
     DrawCurves(d.shot.curves, d.drawing);
     d.samples = Samples(d.shot);
     for (const Notice notice : d.shot.notices)
         d.notices.push_back(NoticeText(notice));
+    for (std::size_t k = 0; k < o.physical.size(); ++k) {
+        if (o.physical[k])
+            d.roundings.push_back(PhysicalRoundingText(k, *o.physical[k], d.shot.texts.parameters[k]));
+    }
     return d;
 }
 
@@ -87,6 +101,8 @@ std::string JsonString(std::string_view text)
 }
 
 namespace {
+
+constexpr long double MetresPerKilometre = 1000;
 
 std::string JsonFit(const std::optional<FitQuality>& fit)
 {
@@ -131,8 +147,10 @@ bool WantsPicture(int argc, char** argv)
 {
     for (int k = 1; k < argc; ++k) {
         const std::string_view a = argv[k];
-        if (a == "--png" || a.starts_with("--png="))
-            return true;
+        for (const std::string_view option : {"--png", "--svg", "--pdf"}) {
+            if (a == option || (a.starts_with(option) && a.substr(option.size()).starts_with('=')))
+                return true;
+        }
     }
     return false;
 }
@@ -173,15 +191,105 @@ std::string PngOf(const std::function<QImage()>& draw)
 
 namespace {
 
-std::string PngBytes(const ExportData& d)
+std::vector<LegendEntry> Legend(const ExportOptions& o, const ExportData& d)
+{
+    return o.legend ? LegendEntries(d.shot.curves, d.shot.setting.mode == CurveMode::Velocity)
+                    : std::vector<LegendEntry>();
+}
+
+QImage Picture(const ExportOptions& o, const ExportData& d)
 {
     const ClassroomSetting& set = d.shot.setting;
-    return PngOf([&] { return ChartWithCurves(DrawChart(*set.galaxy, set.mode), d.drawing); });
+    return DrawChart(*set.galaxy, set.mode, *o.background);
+}
+
+std::string PngBytes(const ExportOptions& o, const ExportData& d)
+{
+    return PngOf([&] {
+        const QImage chart = ChartWithCurves(Picture(o, d), d.drawing);
+        return o.legend ? WithLegend(chart, Legend(o, d)) : chart;
+    });
+}
+
+// The picture behind the curves, the curves as lines and the legend as text, on a device of
+// the chart's pixels.
+void PaintVector(QPainter& painter, const ExportOptions& o, const ExportData& d)
+{
+    const QImage picture = Picture(o, d);
+    painter.drawImage(0, 0, picture);
+    painter.save();
+    painter.translate(ChartGeometry::PlotLeft, ChartGeometry::PlotTop);
+    PaintCurvesWithPainter(painter, d.drawing);
+    painter.restore();
+    if (o.legend)
+        PaintLegend(painter, QRect(0, picture.height(), picture.width(), LegendBandHeight), Legend(o, d));
+}
+
+QSize VectorSize(const ExportOptions& o)
+{
+    return {ChartGeometry::PictureWidth, ChartGeometry::PictureHeight + (o.legend ? LegendBandHeight : 0)};
+}
+
+std::string SvgBytes(const ExportOptions& o, const ExportData& d)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(VectorSize(o));
+    svg.setViewBox(QRect(QPoint(), VectorSize(o)));
+    svg.setTitle(QString::fromUtf8(d.shot.setting.galaxy->name.data(),
+                                   static_cast<qsizetype>(d.shot.setting.galaxy->name.size())));
+    QPainter painter(&svg);
+    PaintVector(painter, o, d);
+    painter.end();
+    return bytes.toStdString();
+}
+
+std::string PdfBytes(const ExportOptions& o, const ExportData& d)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        // One point a pixel: the page is the chart's size.
+        constexpr int PointsPerInch = 72;
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(PointsPerInch);
+        pdf.setPageSize(QPageSize(VectorSize(o), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF());
+        QPainter painter(&pdf);
+        PaintVector(painter, o, d);
+    }
+    return bytes.toStdString();
 }
 
 }  // namespace
 
-std::string JsonText(const ExportData& d)
+namespace {
+
+// "observed": every point with its value and error as read from the chart, and the model's
+// curves at its radius.
+std::string JsonObserved(const ExportData& d)
+{
+    const ObservedTable table = ObservedCurves(d.shot);
+    std::string out = "  \"observed\": [";
+    for (std::size_t k = 0; k < table.points.size(); ++k) {
+        const ObservedPoint& p = table.points[k];
+        out += std::string(k ? "," : "") + "\n    {\"radius_kpc\": " + JsonNumber(p.radius) +
+               ", \"velocity_km_s\": " + JsonNumber(p.velocity) +
+               ", \"error_km_s\": " + (p.error ? JsonNumber(*p.error) : "null") + ", \"model_km_s\": {";
+        for (std::size_t c = 0; c < table.curves.size(); ++c)
+            out += (c ? ", " : "") + JsonString(table.curves[c].name) + ": " +
+                   JsonNumber(static_cast<double>(table.curves[c].values[k] / MetresPerKilometre));
+        out += "}}";
+    }
+    return out + (table.points.empty() ? "" : "\n  ") + "],\n";
+}
+
+}  // namespace
+
+std::string JsonText(const ExportData& d, bool observed)
 {
     const ClassroomSetting& set = d.shot.setting;
     std::ostringstream out;
@@ -222,6 +330,8 @@ std::string JsonText(const ExportData& d)
             << (set.mondFit && mond->quality ? JsonMondBestFit(*set.mondFit, *mond->quality) : JsonFit(mond->quality))
             << ",\n";
     }
+    if (observed)
+        out << JsonObserved(d);
     out << "  \"notices\": [";
     for (std::size_t k = 0; k < d.notices.size(); ++k)
         out << (k ? ", " : "") << JsonString(d.notices[k]);
@@ -248,6 +358,27 @@ std::string CsvText(const ExportData& d, const std::string& separator)
             if (i >= c.first)
                 out << Localised(c.values[i - c.first] / unit, separator);
         }
+        out << '\n';
+    }
+    return out.str();
+}
+
+std::string ObservedCsvText(const ExportData& d, const std::string& separator)
+{
+    const char delimiter = separator == "," ? ';' : ',';
+    const ObservedTable table = ObservedCurves(d.shot);
+    std::ostringstream out;
+    out << "radius_kpc" << delimiter << "velocity_km_s" << delimiter << "error_km_s";
+    for (const CurveSamples& c : table.curves)
+        out << delimiter << c.name << "_km_s";
+    out << '\n';
+    for (std::size_t k = 0; k < table.points.size(); ++k) {
+        const ObservedPoint& p = table.points[k];
+        out << Localised(p.radius, separator) << delimiter << Localised(p.velocity, separator) << delimiter;
+        if (p.error)
+            out << Localised(*p.error, separator);
+        for (const CurveSamples& c : table.curves)
+            out << delimiter << Localised(c.values[k] / MetresPerKilometre, separator);
         out << '\n';
     }
     return out.str();
@@ -321,6 +452,8 @@ std::string SummaryText(const ExportData& d, const std::string& separator)
                         {(*d.shot.mondDisk)[0], (*d.shot.mondDisk)[1]}) +
                    "\n";
     }
+    for (const std::string& rounding : d.roundings)
+        out += rounding + "\n";
     for (const std::string& notice : d.notices)
         out += Fill(QCoreApplication::translate("Export", "Hinweis: %1"), {notice}) + "\n";
     return out;
@@ -329,13 +462,19 @@ std::string SummaryText(const ExportData& d, const std::string& separator)
 bool WriteOutputs(const ExportOptions& o, const ExportData& d, std::string& error)
 {
     OutputSet outputs;
-    if (!o.json.empty() && !outputs.Add(o.json, JsonText(d), error))
+    if (!o.json.empty() && !outputs.Add(o.json, JsonText(d, o.observed), error))
         return false;
-    if (!o.csv.empty() && !outputs.Add(o.csv, CsvText(d, o.separator), error))
+    if (!o.csv.empty() &&
+        !outputs.Add(o.csv, o.observed ? ObservedCsvText(d, o.separator) : CsvText(d, o.separator), error))
         return false;
-    if (!o.png.empty() && !outputs.Add(o.png, PngBytes(d), error))
+    if (!o.png.empty() && !outputs.Add(o.png, PngBytes(o, d), error))
         return false;
-    if (o.json.empty() && o.csv.empty() && o.png.empty() && !outputs.Add("-", SummaryText(d, o.separator), error))
+    if (!o.svg.empty() && !outputs.Add(o.svg, SvgBytes(o, d), error))
+        return false;
+    if (!o.pdf.empty() && !outputs.Add(o.pdf, PdfBytes(o, d), error))
+        return false;
+    const bool files = !o.json.empty() || !o.csv.empty() || !o.png.empty() || !o.svg.empty() || !o.pdf.empty();
+    if (!files && !outputs.Add("-", SummaryText(d, o.separator), error))
         return false;
     return outputs.Write(error);
 }

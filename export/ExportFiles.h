@@ -24,13 +24,14 @@ struct ExportData {
     RecordingSurface drawing;
     std::vector<CurveSamples> samples;
     std::vector<std::string> notices;
+    std::vector<std::string> roundings;  // the summary's lines for --sigma0 …
 };
 
 // The setting the options choose, computed as the window does; none, with `error` saying why,
 // when the gas was asked for and cannot be read.
 std::optional<ExportData> ComputeExport(const ExportOptions& options, std::string& error);
 
-// True when the arguments ask for a picture (--png).
+// True when the arguments ask for a picture (--png, --svg, --pdf).
 bool WantsPicture(int argc, char** argv);
 
 // The Qt application of one run, made before the first text is translated. A run that draws
@@ -61,8 +62,10 @@ std::string PngOf(const std::function<QImage()>& draw);
 // A JSON string literal of UTF-8 text, quotes included.
 std::string JsonString(std::string_view text);
 
-std::string JsonText(const ExportData& data);
+std::string JsonText(const ExportData& data, bool observed = false);
 std::string CsvText(const ExportData& data, const std::string& separator);
+// The observed points with the model's velocity curves at their radii, for worksheets.
+std::string ObservedCsvText(const ExportData& data, const std::string& separator);
 std::string SummaryText(const ExportData& data, const std::string& separator);
 
 // Writes every requested output, all or nothing, or the summary to standard output when none

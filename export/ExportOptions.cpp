@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportOptions.h"
 
+#include "Constants.h"
 #include "Fill.h"
+#include "NumberWriters.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <clocale>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +40,26 @@ std::string UsageText()
                "  --help                      diese Hilfe\n"
                "Ein Wert, der mit -- beginnt, wird mit = angehängt: --json=--datei.json\n"
                "Ohne --json, --csv und --png wird eine Zusammenfassung ausgegeben.\n")
+        .toStdString();
+}
+
+std::string MoreUsageText()
+{
+    return QCoreApplication::translate(
+               "Export",
+               "\nFür Arbeitsblätter, Bilder und Einstellungen:\n"
+               "  --sigma0 X                  Anfangsflächendichte in kg/m² (setzt ScrollBar1 auf die nächste Stellung)\n"
+               "  --disk-scale X              Skalenlänge der Scheibe in kpc (ScrollBar2)\n"
+               "  --halo-density X            Anfangsdichte des Halos in kg/m³ (ScrollBar3)\n"
+               "  --halo-scale X              Skalenlänge des Halos in kpc (ScrollBar4)\n"
+               "  --observed                  --csv und --json: die Messpunkte (Radius, Geschwindigkeit, Fehler)\n"
+               "                              mit den Kurven des Modells an ihren Radien\n"
+               "  --svg DATEI                 das Diagramm als Vektorgrafik (SVG)\n"
+               "  --pdf DATEI                 das Diagramm als PDF\n"
+               "  --legend                    die Bilder mit einer Legende unter dem Diagramm\n"
+               "  --background designed|white Hintergrund des Diagramms (Vorgabe: designed, grau)\n"
+               "Zahlen nehmen einen Punkt oder das Dezimalzeichen der Spracheinstellung (0,5).\n"
+               "Ein Bildname, dessen Endung ein anderes Format verlangt (.jpg), wird abgelehnt.\n")
         .toStdString();
 }
 
@@ -159,6 +184,67 @@ std::string LocaleSeparator()
     return point && *point ? point : ".";
 }
 
+namespace {
+
+std::optional<double> ReadPointNumber(std::string_view text)
+{
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+struct PictureFormat {
+    std::string_view extension;
+    std::string_view format;
+};
+
+constexpr PictureFormat PictureFormats[] = {
+    {"png", "PNG"}, {"svg", "SVG"}, {"pdf", "PDF"}, {"jpg", "JPEG"}, {"jpeg", "JPEG"}, {"gif", "GIF"},
+    {"bmp", "BMP"}, {"tif", "TIFF"}, {"tiff", "TIFF"}, {"webp", "WebP"}, {"eps", "EPS"},
+};
+
+// The picture format a file name's extension asks for, blind to case; none for another one.
+std::string_view FormatOfName(std::string_view file)
+{
+    const std::size_t dot = file.rfind('.');
+    if (dot == std::string_view::npos || file.find('/', dot) != std::string_view::npos)
+        return {};
+    std::string extension(file.substr(dot + 1));
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto known = std::ranges::find(PictureFormats, extension, &PictureFormat::extension);
+    return known == std::end(PictureFormats) ? std::string_view() : known->format;
+}
+
+}  // namespace
+
+std::optional<double> ParseNumber(std::string_view text)
+{
+    if (const std::optional<double> value = ReadPointNumber(text))
+        return value;
+    const std::string mark = LocaleSeparator();
+    const std::size_t at = text.find(mark);
+    if (mark == "." || at == std::string_view::npos || text.find(mark, at + 1) != std::string_view::npos)
+        return std::nullopt;
+    std::string pointed(text);
+    pointed.replace(at, mark.size(), ".");
+    return ReadPointNumber(pointed);
+}
+
+Option PictureFileName(std::string_view name, std::string_view format, std::string& target)
+{
+    const Option file = FileName(name, target);
+    return {.name = name, .take = [name, format, file](std::string_view value) -> std::string {
+                const std::string_view asked = FormatOfName(value);
+                if (!asked.empty() && asked != format)
+                    return Fill(QCoreApplication::translate("Export", "%1 schreibt %2, aber \"%3\" verlangt %4; "
+                                                                      "bitte die Endung des Formats wählen"),
+                                {name, format, value, asked});
+                return file.take(value);
+            }};
+}
+
 std::string PngToStandardOutputText()
 {
     return QCoreApplication::translate("Export", "--png schreibt nur in eine Datei, nicht auf die Standardausgabe")
@@ -168,6 +254,62 @@ std::string PngToStandardOutputText()
 std::string UnknownHaloText(std::string_view value, std::string_view keywords)
 {
     return Fill(QCoreApplication::translate("Export", "unbekanntes Halo-Profil \"%1\"; möglich: %2"), {value, keywords});
+}
+
+namespace {
+
+// The sliders' physical companions of --positions, in the units their boxes show.
+struct PhysicalOption {
+    std::string_view name;
+    std::string_view unit;
+    long double toSi;  // the option's unit in the model's
+};
+
+constexpr PhysicalOption PhysicalOptions[] = {
+    {"--sigma0", "kg/m²", 1},
+    {"--disk-scale", "kpc", constants::Kiloparsec},
+    {"--halo-density", "kg/m³", 1},
+    {"--halo-scale", "kpc", constants::Kiloparsec},
+};
+
+// A slider's parameter at a position, in its option's unit.
+double PhysicalAt(std::size_t slider, int position)
+{
+    SliderPositions p{1, 0, 0, 0};
+    int* positions[] = {&p.p1, &p.p2, &p.p3, &p.p4};
+    *positions[slider] = position;
+    const Parameters parameters = ParametersFromPositions(p, HaloProfile::Isothermal);
+    const long double values[] = {parameters.Sigma0, parameters.DiskScale, parameters.HaloDensity,
+                                  parameters.HaloScale};
+    return static_cast<double>(values[slider] / PhysicalOptions[slider].toSi);
+}
+
+Option Physical(std::size_t slider, std::optional<PhysicalValue>& target)
+{
+    const PhysicalOption& option = PhysicalOptions[slider];
+    return {.name = option.name, .take = [slider, &option, &target](std::string_view value) -> std::string {
+                const SliderRange& range = SliderRanges[slider];
+                const std::optional<double> x = ParseNumber(value);
+                const long double position = x ? std::round(PositionValueOf(slider, *x * option.toSi)) : 0;
+                if (!x || position < range.minimum || position > range.maximum)
+                    return Fill(QCoreApplication::translate("Export", "%1 \"%2\" liegt nicht in %3 .. %4 %5 "
+                                                                      "(den Stellungen von ScrollBar%6)"),
+                                {option.name, value, PlainNumber(PhysicalAt(slider, range.minimum)),
+                                 PlainNumber(PhysicalAt(slider, range.maximum)), option.unit,
+                                 std::to_string(slider + 1)});
+                target = PhysicalValue{std::string(value), static_cast<int>(position)};
+                return {};
+            }};
+}
+
+}  // namespace
+
+std::string PhysicalRoundingText(std::size_t slider, const PhysicalValue& given, const std::string& shown)
+{
+    const PhysicalOption& option = PhysicalOptions[slider];
+    return Fill(QCoreApplication::translate("Export", "%1 %2 %3: ScrollBar%4 auf der nächsten Stellung %5, %6 %3"),
+                {option.name, given.text, option.unit, std::to_string(slider + 1), std::to_string(given.position),
+                 shown});
 }
 
 ParseResult ParseOptions(int argc, char** argv)
@@ -185,6 +327,22 @@ ParseResult ParseOptions(int argc, char** argv)
         Flag("--best-fit", o.bestFit),
         Flag("--gas", o.gas),
         Flag("--mond-fit", o.mondFit),
+        Flag("--help-all", o.helpAll),
+        Flag("--observed", o.observed),
+        Flag("--legend", o.legend),
+        Physical(0, o.physical[0]),
+        Physical(1, o.physical[1]),
+        Physical(2, o.physical[2]),
+        Physical(3, o.physical[3]),
+        {.name = "--background", .take = [&o](std::string_view value) -> std::string {
+             const auto backgrounds = ChartBackgrounds();
+             const auto found = std::ranges::find(backgrounds, value, &ChartBackground::keyword);
+             if (found == backgrounds.end())
+                 return Fill(QCoreApplication::translate("Export", "unbekannter Hintergrund \"%1\"; möglich: designed, white"),
+                             {value});
+             o.background = &*found;
+             return {};
+         }},
         {.name = "--galaxy", .take = [&o](std::string_view value) -> std::string {
              o.galaxy = FindGalaxy(value);
              if (!o.galaxy) {
@@ -228,11 +386,14 @@ ParseResult ParseOptions(int argc, char** argv)
         DecimalSeparator(o.separator),
         FileName("--json", o.json),
         FileName("--csv", o.csv),
-        FileName("--png", o.png)};
+        PictureFileName("--png", "PNG", o.png),
+        PictureFileName("--svg", "SVG", o.svg),
+        PictureFileName("--pdf", "PDF", o.pdf)};
     result.error = ReadOptions(argc, argv, options, UnknownOptionText);
     if (result.error.empty() && o.png == "-")
         result.error = PngToStandardOutputText();
     if (o.separator.empty())
         o.separator = LocaleSeparator();
+    o.help = o.help || o.helpAll;
     return result;
 }

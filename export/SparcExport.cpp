@@ -53,15 +53,6 @@ std::string SparcUsageText()
 
 namespace {
 
-std::optional<double> ParseDouble(std::string_view text)
-{
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 // {"upsilon_disk": …, …, "einasto_alpha": …}, null where the galaxy or model has no such part.
 std::string JsonParameters(const FitRows& rows)
 {
@@ -141,7 +132,7 @@ SparcParse ParseSparcOptions(int argc, char** argv)
     const auto number = [&o](std::string_view name, FitParameter parameter) {
         return Option{.name = name, .take = [&o, name, parameter](std::string_view value) -> std::string {
                           const FitParameterInfo& p = Info(parameter);
-                          const std::optional<double> x = ParseDouble(value);
+                          const std::optional<double> x = ParseNumber(value);
                           if (!x || *x < p.minimum || *x > p.maximum)
                               return Fill(QCoreApplication::translate("Export", "%1 \"%2\" liegt nicht in %3 .. %4"),
                                           {name, value, PlainNumber(p.minimum), PlainNumber(p.maximum)});
@@ -182,7 +173,7 @@ SparcParse ParseSparcOptions(int argc, char** argv)
         DecimalSeparator(o.separator),
         FileName("--json", o.json),
         FileName("--csv", o.csv),
-        FileName("--png", o.png)};
+        PictureFileName("--png", "PNG", o.png)};
     result.error = ReadOptions(argc, argv, options, [](std::string_view option) {
         return Fill(
             QCoreApplication::translate("Export", "unbekannte Option \"%1\" für Galaxien aus Dateien (siehe --help)"),

@@ -45,7 +45,8 @@ int main(int argc, char** argv)
     std::string error;
     if (parsed.options.help) {
         OutputSet usage;
-        if (!usage.Add("-", UsageText() + SparcUsageText(), error) || !usage.Write(error))
+        const std::string more = parsed.options.helpAll ? MoreUsageText() : std::string();
+        if (!usage.Add("-", UsageText() + SparcUsageText() + more, error) || !usage.Write(error))
             return Fail(error);
         return 0;
     }

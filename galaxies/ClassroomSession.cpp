@@ -2,6 +2,7 @@
 #include "ClassroomSession.h"
 
 #include "ClassroomGas.h"
+#include "Constants.h"
 
 namespace {
 
@@ -75,6 +76,17 @@ std::vector<CurveSamples> Samples(const ClassroomSnapshot& snapshot)
     const ClassroomSetting& setting = snapshot.setting;
     return SampleCurves(snapshot.state, setting.mode, setting.components, setting.mond,
                         snapshot.mondDisk ? &snapshot.mondState : nullptr);
+}
+
+ObservedTable ObservedCurves(const ClassroomSnapshot& snapshot)
+{
+    const ClassroomSetting& setting = snapshot.setting;
+    const std::span<const ObservedPoint> points = ObservedPoints(*setting.galaxy);
+    std::vector<long double> radii;
+    for (const ObservedPoint& p : points)
+        radii.push_back(p.radius * constants::Kiloparsec);
+    return {points, VelocityCurvesAt(snapshot.state, radii, 0, setting.components, setting.mond,
+                                     snapshot.mondDisk ? &snapshot.mondState : nullptr)};
 }
 
 FitRecord BestFitRecord(const ClassroomSetting& setting)

@@ -10,9 +10,11 @@
 #include "Domain.h"
 #include "Fit.h"
 #include "ModelUpdate.h"
+#include "ObservedData.h"
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,14 @@ ClassroomSnapshot Snapshot(const ClassroomSetting& setting);
 // The model values of the snapshot's curves, for the read-out and the export's table; not part
 // of every snapshot, since only those ask for them.
 std::vector<CurveSamples> Samples(const ClassroomSnapshot& snapshot);
+
+// The galaxy's observed points with the model's velocity curves at their radii, for
+// worksheets: the curves the setting's velocity chart draws, one value (m/s) per point.
+struct ObservedTable {
+    std::span<const ObservedPoint> points;
+    std::vector<CurveSamples> curves;
+};
+ObservedTable ObservedCurves(const ClassroomSnapshot& snapshot);
 
 // "Beste Anpassung" for the setting's galaxy, halo profile and gas.
 FitRecord BestFitRecord(const ClassroomSetting& setting);

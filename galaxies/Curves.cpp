@@ -26,49 +26,10 @@ CurveSamples MakeCurve(std::string_view name, Pen pen, int first)
 std::vector<CurveSamples> VelocityCurves(const ModelState& s, bool showComponents, bool mond,
                                         const ModelState* mondModel)
 {
-    const bool disk = DiskDefined(s);
-    const bool halo = HaloDefined(s);
-    CurveSamples diskCurve = MakeCurve("disk", {1, Red}, 1);
-    CurveSamples haloCurve = MakeCurve("halo", {1, Blue}, 1);
-    CurveSamples gasCurve = MakeCurve("gas", {1, Teal}, 1);
-    CurveSamples totalCurve = MakeCurve("total", {2, Black}, 1);
-    CurveSamples mondCurve = MakeCurve("mond", {2, Green}, 1);
     std::array<long double, ChartGeometry::LastSample> radii;
     for (int i = 1; i <= ChartGeometry::LastSample; ++i)
         radii[i - 1] = ChartGeometry::SampleRadius(i);
-    // The disk velocity and the halo mass are evaluated once per column for all curves.
-    std::array<long double, ChartGeometry::LastSample> diskVelocities{};
-    if (disk)
-        DiskVelocities(s, radii, diskVelocities);
-    const bool haloMass = halo && (showComponents || disk);
-    // MOND's own disk, where it has one, else the same disk.
-    const ModelState& m = mondModel ? *mondModel : s;
-    const bool mondDisk = mond && DiskDefined(m);
-    std::array<long double, ChartGeometry::LastSample> mondDiskVelocities{};
-    if (mondDisk && mondModel)
-        DiskVelocities(m, radii, mondDiskVelocities);
-    for (int i = 1; i <= ChartGeometry::LastSample; ++i) {
-        const long double r = radii[i - 1];
-        const long double vd = diskVelocities[i - 1];
-        const long double mh = haloMass ? HaloMassWithin(s, r) : 0;
-        const long double gasSquare = s.Gas ? s.Gas->SignedSquare(r) : 0;
-        if (disk && showComponents)
-            diskCurve.values.push_back(vd);
-        if (halo && showComponents)
-            haloCurve.values.push_back(HaloVelocityFromMass(r, mh));
-        if (s.Gas && showComponents)
-            gasCurve.values.push_back(s.Gas->Velocity(r));
-        if (disk && halo)
-            totalCurve.values.push_back(TotalVelocityFromMasses(r, vd, mh, gasSquare * r / constants::G));
-        if (mondDisk)
-            mondCurve.values.push_back(MondVelocityFromDisk(r, mondModel ? mondDiskVelocities[i - 1] : vd, gasSquare));
-    }
-    std::vector<CurveSamples> curves;
-    for (CurveSamples* curve : {&diskCurve, &haloCurve, &gasCurve, &totalCurve, &mondCurve}) {
-        if (!curve->values.empty())
-            curves.push_back(std::move(*curve));
-    }
-    return curves;
+    return VelocityCurvesAt(s, radii, 1, showComponents, mond, mondModel);
 }
 
 std::vector<CurveSamples> MassCurves(const ModelState& s)
@@ -95,6 +56,56 @@ std::vector<CurveSamples> MassCurves(const ModelState& s)
 }
 
 }  // namespace
+
+std::vector<CurveSamples> VelocityCurvesAt(const ModelState& s, std::span<const long double> radii, int first,
+                                           bool showComponents, bool mond, const ModelState* mondModel)
+{
+    const bool disk = DiskDefined(s);
+    const bool halo = HaloDefined(s);
+    const auto make = [&](std::string_view name, Pen pen) {
+        CurveSamples curve{name, pen, first, {}};
+        curve.values.reserve(radii.size());
+        return curve;
+    };
+    CurveSamples diskCurve = make("disk", {1, Red});
+    CurveSamples haloCurve = make("halo", {1, Blue});
+    CurveSamples gasCurve = make("gas", {1, Teal});
+    CurveSamples totalCurve = make("total", {2, Black});
+    CurveSamples mondCurve = make("mond", {2, Green});
+    // The disk velocity and the halo mass are evaluated once per radius for all curves.
+    std::vector<long double> diskVelocities(radii.size());
+    if (disk)
+        DiskVelocities(s, radii, diskVelocities);
+    const bool haloMass = halo && (showComponents || disk);
+    // MOND's own disk, where it has one, else the same disk.
+    const ModelState& m = mondModel ? *mondModel : s;
+    const bool mondDisk = mond && DiskDefined(m);
+    std::vector<long double> mondDiskVelocities(radii.size());
+    if (mondDisk && mondModel)
+        DiskVelocities(m, radii, mondDiskVelocities);
+    for (std::size_t k = 0; k < radii.size(); ++k) {
+        const long double r = radii[k];
+        const long double vd = diskVelocities[k];
+        const long double mh = haloMass ? HaloMassWithin(s, r) : 0;
+        const long double gasSquare = s.Gas ? s.Gas->SignedSquare(r) : 0;
+        if (disk && showComponents)
+            diskCurve.values.push_back(vd);
+        if (halo && showComponents)
+            haloCurve.values.push_back(HaloVelocityFromMass(r, mh));
+        if (s.Gas && showComponents)
+            gasCurve.values.push_back(s.Gas->Velocity(r));
+        if (disk && halo)
+            totalCurve.values.push_back(TotalVelocityFromMasses(r, vd, mh, gasSquare * r / constants::G));
+        if (mondDisk)
+            mondCurve.values.push_back(MondVelocityFromDisk(r, mondModel ? mondDiskVelocities[k] : vd, gasSquare));
+    }
+    std::vector<CurveSamples> curves;
+    for (CurveSamples* curve : {&diskCurve, &haloCurve, &gasCurve, &totalCurve, &mondCurve}) {
+        if (!curve->values.empty())
+            curves.push_back(std::move(*curve));
+    }
+    return curves;
+}
 
 ChartGeometry ChartFor(const GalaxyProfile& galaxy, CurveMode mode)
 {

@@ -6,6 +6,7 @@
 #include "ModelState.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,12 @@ struct CurveSamples {
 // drawn, and the total and MOND curves include it.
 std::vector<CurveSamples> SampleCurves(const ModelState& s, CurveMode mode, bool showComponents,
                                        bool mond = false, const ModelState* mondModel = nullptr);
+
+// The velocity curves of SampleCurves at any radii (m) instead of the chart's columns, each
+// with a value for every radius; `first` numbers the first radius.
+std::vector<CurveSamples> VelocityCurvesAt(const ModelState& s, std::span<const long double> radii, int first,
+                                           bool showComponents, bool mond = false,
+                                           const ModelState* mondModel = nullptr);
 
 // The rows of SampleCurves on the galaxy's chart of that mode (ChartGeometry::PlotRow), each
 // exactly that of the extended-precision value. Estimated in double precision from shapes kept

@@ -24,6 +24,24 @@ Parameters ParametersFromPositions(const SliderPositions& p, HaloProfile halo)
                                         halo);
 }
 
+long double PositionValueOf(std::size_t slider, long double value)
+{
+    // Each parameter is (p / divisor + offset) × unit, as ParametersFromPositionValues has it.
+    struct Mapping {
+        long double divisor;
+        long double offset;
+        long double unit;
+    };
+    static constexpr Mapping mappings[] = {
+        {100, 0, 1},
+        {200, 1, DiskScaleUnitPc * Parsec},
+        {1000, 1, HaloDensityUnit},
+        {500, 1, HaloScaleUnitPc * Parsec},
+    };
+    const Mapping& m = mappings[slider];
+    return (value / m.unit - m.offset) * m.divisor;
+}
+
 void ApplyParameters(ModelState& s, const Parameters& p)
 {
     s.Sigma0 = p.Sigma0;

@@ -45,6 +45,10 @@ Parameters ParametersFromPositions(const SliderPositions& positions, HaloProfile
 // The same mapping for positions between the integers, as a fit moves through them.
 Parameters ParametersFromPositionValues(const std::array<long double, 4>& positions, HaloProfile halo);
 
+// Where slider `slider` (0 .. 3: Σ0, aD, ρ0, aH) would stand for a parameter value in the
+// units of Parameters, between the integers: the inverse of ParametersFromPositionValues.
+long double PositionValueOf(std::size_t slider, long double value);
+
 // Writes the parameters into the state's parameter fields.
 void ApplyParameters(ModelState& s, const Parameters& p);
 

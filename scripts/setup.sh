@@ -14,10 +14,10 @@ declare -A sets=(
          libxkbcommon-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6
          libalglib-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n"
   [display]="xvfb xauth"
-  [test]="libgtest-dev libgmock-dev xvfb xauth x11-utils openbox valgrind locales-all"
+  [test]="libgtest-dev libgmock-dev xvfb xauth x11-utils openbox valgrind locales-all poppler-utils"
   [package]="dpkg-dev file lintian desktop-file-utils appstream"
   [bench]="libbenchmark-dev libboost-math-dev python3 python3-numpy python3-scipy"
-  [docs]="xvfb xauth xdotool imagemagick locales-all"
+  [docs]="xvfb xauth xdotool imagemagick locales-all poppler-utils"
 )
 
 missing=()

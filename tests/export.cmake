@@ -20,3 +20,8 @@ rk_gtest(export_language_test export_language_test.cpp)
 target_link_libraries(export_language_test PRIVATE exporter)
 target_compile_definitions(export_language_test PRIVATE EXPORT_TOOL="$<TARGET_FILE:rotationskurven-export>")
 add_dependencies(export_language_test rotationskurven-export)
+
+rk_gtest(export_worksheet_test export_worksheet_test.cpp GermanTool.cpp)
+target_link_libraries(export_worksheet_test PRIVATE Qt6::Gui)
+target_compile_definitions(export_worksheet_test PRIVATE EXPORT_TOOL="$<TARGET_FILE:rotationskurven-export>")
+add_dependencies(export_worksheet_test rotationskurven-export)

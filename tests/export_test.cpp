@@ -342,7 +342,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"quote", {"--decimal-separator", "\"", "--csv", "@a.csv"}, "Dezimaltrennzeichen"},
         BadCall{"exponent letter", {"--decimal-separator", "e", "--csv", "@a.csv"}, "Dezimaltrennzeichen"},
         BadCall{"C1 control", {"--decimal-separator", "\u0085", "--csv", "@a.csv"}, "Dezimaltrennzeichen"},
-        BadCall{"empty separator", {"--decimal-separator=", "--csv", "@a.csv"}, "Dezimaltrennzeichen"}),
+        BadCall{"empty separator", {"--decimal-separator=", "--csv", "@a.csv"}, "Dezimaltrennzeichen"},
+        BadCall{"PNG under a JPEG name", {"--png", "@chart.jpg", "--json", "@a.json"}, "verlangt JPEG"},
+        BadCall{"SVG under a PNG name", {"--svg", "@chart.PNG", "--json", "@a.json"}, "--svg schreibt SVG"},
+        BadCall{"PDF under an SVG name", {"--pdf", "@chart.svg"}, "verlangt SVG"},
+        BadCall{"SPARC PNG under a JPEG name", {"--sparc", "NGC3198", "--png", "@c.jpeg"}, "verlangt JPEG"},
+        BadCall{"surface density beyond the slider", {"--sigma0", "4.6", "--json", "@a.json"}, "0.01 .. 4.5 kg/m²"},
+        BadCall{"halo scale below the slider", {"--halo-scale", "-2", "--json", "@a.json"}, "ScrollBar4"},
+        BadCall{"disk scale as a word", {"--disk-scale", "lang", "--json", "@a.json"}, "\"lang\""},
+        BadCall{"unknown background", {"--background", "black", "--png", "@a.png"}, "designed, white"}),
     RowName());
 
 // Without the SPARC files there is no gas: a message says which data is missing, and nothing

@@ -270,6 +270,19 @@ TEST_P(SliderText, ShowsTheParameterOfThePosition)
     EXPECT_EQ(ParameterTexts(s, ",")[c.slider - 1], c.text);
 }
 
+// The export tool's physical values find their slider through this inverse.
+TEST_P(SliderText, ParameterLeadsBackToItsPosition)
+{
+    const SliderCase& c = GetParam();
+    SliderPositions positions{120, 34, -1000, -245};
+    int* p[] = {&positions.p1, &positions.p2, &positions.p3, &positions.p4};
+    *p[c.slider - 1] = c.position;
+    const Parameters parameters = ParametersFromPositions(positions, HaloProfile::Isothermal);
+    const long double values[] = {parameters.Sigma0, parameters.DiskScale, parameters.HaloDensity,
+                                  parameters.HaloScale};
+    EXPECT_NEAR(static_cast<double>(PositionValueOf(c.slider - 1, values[c.slider - 1])), c.position, 1e-9);
+}
+
 INSTANTIATE_TEST_SUITE_P(Edges, SliderText, testing::Values(
     SliderCase{1, 1, "0,01"}, SliderCase{1, 450, "4,50"}, SliderCase{1, 138, "1,38"},
     SliderCase{2, 600, "8,80"}, SliderCase{2, -65, "1,49"}, SliderCase{2, -198, "0,02"},

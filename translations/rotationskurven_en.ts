@@ -17,6 +17,33 @@
     </message>
 </context>
 <context>
+    <name>ChartLegend</name>
+    <message>
+        <source>Scheibe</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <source>Halo</source>
+        <translation>Halo</translation>
+    </message>
+    <message>
+        <source>Gas (HI)</source>
+        <translation>Gas (HI)</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>MOND</source>
+        <translation>MOND</translation>
+    </message>
+    <message>
+        <source>Messpunkte</source>
+        <translation>Observed points</translation>
+    </message>
+</context>
+<context>
     <name>ChartPicture</name>
     <message>
         <source>Geschwindigkeit   (km/s)</source>
@@ -381,6 +408,54 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
     <message>
         <source>unbekannte Galaxie &quot;%1&quot;; möglich: %2</source>
         <translation>unknown galaxy &quot;%1&quot;; possible: %2</translation>
+    </message>
+    <message>
+        <source>
+Für Arbeitsblätter, Bilder und Einstellungen:
+  --sigma0 X                  Anfangsflächendichte in kg/m² (setzt ScrollBar1 auf die nächste Stellung)
+  --disk-scale X              Skalenlänge der Scheibe in kpc (ScrollBar2)
+  --halo-density X            Anfangsdichte des Halos in kg/m³ (ScrollBar3)
+  --halo-scale X              Skalenlänge des Halos in kpc (ScrollBar4)
+  --observed                  --csv und --json: die Messpunkte (Radius, Geschwindigkeit, Fehler)
+                              mit den Kurven des Modells an ihren Radien
+  --svg DATEI                 das Diagramm als Vektorgrafik (SVG)
+  --pdf DATEI                 das Diagramm als PDF
+  --legend                    die Bilder mit einer Legende unter dem Diagramm
+  --background designed|white Hintergrund des Diagramms (Vorgabe: designed, grau)
+Zahlen nehmen einen Punkt oder das Dezimalzeichen der Spracheinstellung (0,5).
+Ein Bildname, dessen Endung ein anderes Format verlangt (.jpg), wird abgelehnt.
+</source>
+        <translation>
+For worksheets, pictures and settings:
+  --sigma0 X                  central surface density in kg/m² (sets ScrollBar1 to the nearest position)
+  --disk-scale X              scale length of the disk in kpc (ScrollBar2)
+  --halo-density X            central density of the halo in kg/m³ (ScrollBar3)
+  --halo-scale X              scale length of the halo in kpc (ScrollBar4)
+  --observed                  --csv and --json: the observed points (radius, velocity, error)
+                              with the model's curves at their radii
+  --svg FILE                  the chart as a vector picture (SVG)
+  --pdf FILE                  the chart as PDF
+  --legend                    the pictures with a legend below the chart
+  --background designed|white background of the chart (default: designed, grey)
+Numbers take a point or the decimal mark of the locale (0,5).
+A picture name whose extension asks for another format (.jpg) is refused.
+</translation>
+    </message>
+    <message>
+        <source>%1 schreibt %2, aber &quot;%3&quot; verlangt %4; bitte die Endung des Formats wählen</source>
+        <translation>%1 writes %2, but &quot;%3&quot; asks for %4; please choose the format's extension</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; liegt nicht in %3 .. %4 %5 (den Stellungen von ScrollBar%6)</source>
+        <translation>%1 &quot;%2&quot; is not within %3 .. %4 %5 (the positions of ScrollBar%6)</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: ScrollBar%4 auf der nächsten Stellung %5, %6 %3</source>
+        <translation>%1 %2 %3: ScrollBar%4 at the nearest position %5, %6 %3</translation>
+    </message>
+    <message>
+        <source>unbekannter Hintergrund &quot;%1&quot;; möglich: designed, white</source>
+        <translation>unknown background &quot;%1&quot;; possible: designed, white</translation>
     </message>
 </context>
 <context>
