@@ -243,10 +243,11 @@ std::vector<std::vector<double>> Starts(const Problem& problem, const Grid& grid
     const std::size_t last = grid.steps - 1;
     const std::pair<std::size_t, std::size_t> regions[] = {{0, 0}, {last, last}, {0, last / 2}, {last / 2 + 1, last}};
     for (std::size_t k = 0, stride = 1; k < grid.dimensions; ++k, stride *= grid.steps) {
-        for (const auto& [from, to] : regions) {
+        for (const auto& region : regions) {
+            // A pair, not a structured binding: the web build's clang cannot capture those.
             const auto best = std::find_if(order.begin(), order.end(), [&](std::size_t index) {
                 const std::size_t cell = index / stride % grid.steps;
-                return cell >= from && cell <= to;
+                return cell >= region.first && cell <= region.second;
             });
             if (best != order.end() && std::find(chosen.begin(), chosen.end(), *best) == chosen.end())
                 chosen.push_back(*best);

@@ -106,8 +106,9 @@ Orders SecondKind(double y)
     return y <= SecondKindSplit ? SecondKindNear(y, FirstKind(y)) : SecondKindFar(y);
 }
 
+#ifndef __wasm__
 // The same expansions for four arguments in one AVX register each, every value bit for bit
-// as above.
+// as above. WebAssembly has no AVX: there every argument takes the path above.
 using Quad = double __attribute__((vector_size(4 * sizeof(double))));
 
 template <std::size_t N>
@@ -174,6 +175,7 @@ template <class Function>
 {
     __builtin_ia32_vzeroupper();
 }
+#endif
 
 }  // namespace
 
@@ -200,9 +202,11 @@ double K1(double y)
 
 long double DiskBesselTerm(double y)
 {
+#ifndef __wasm__
     static const bool avx = __builtin_cpu_supports("avx");
     if (avx)
         ClearUpperHalves();
+#endif
     if (y > OverflowArgument)
         return AsymptoticDiskTerm(y);
     const Orders i = FirstKind(y);
@@ -214,8 +218,9 @@ long double DiskBesselTerm(double y)
 
 void DiskBesselTerms(std::span<const double> y, std::span<long double> terms)
 {
-    static const bool avx = __builtin_cpu_supports("avx");
     std::size_t k = 0;
+#ifndef __wasm__
+    static const bool avx = __builtin_cpu_supports("avx");
     if (avx) {
         for (; k + 4 <= y.size(); k += 4) {
             const double* four = &y[k];
@@ -234,6 +239,7 @@ void DiskBesselTerms(std::span<const double> y, std::span<long double> terms)
             }
         }
     }
+#endif
     for (; k < y.size(); ++k)
         terms[k] = DiskBesselTerm(y[k]);
 }

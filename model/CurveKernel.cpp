@@ -8,12 +8,14 @@ namespace kernel {
 namespace sse2 {
 extern const Shapes shapes;
 }
+#ifndef __wasm__
 namespace avx2 {
 extern const Shapes shapes;
 }
 namespace avx512 {
 extern const Shapes shapes;
 }
+#endif
 
 namespace {
 
@@ -39,17 +41,25 @@ bool Supported(InstructionSet set)
     switch (set) {
     case InstructionSet::Sse2:
         return true;
+#ifdef __wasm__
+    // WebAssembly builds the two-lane kernel alone.
+    case InstructionSet::Avx2Fma:
+    case InstructionSet::Avx512:
+        return false;
+#else
     case InstructionSet::Avx2Fma:
         return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
     case InstructionSet::Avx512:
         return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
                Supported(InstructionSet::Avx2Fma);
+#endif
     }
     return false;
 }
 
-const Shapes& ShapesFor(InstructionSet set)
+const Shapes& ShapesFor([[maybe_unused]] InstructionSet set)
 {
+#ifndef __wasm__
     switch (set) {
     case InstructionSet::Avx2Fma:
         return avx2::shapes;
@@ -58,6 +68,7 @@ const Shapes& ShapesFor(InstructionSet set)
     case InstructionSet::Sse2:
         break;
     }
+#endif
     return sse2::shapes;
 }
 

@@ -39,8 +39,10 @@ V Splat(double x)
 // general-purpose registers.
 M Opaque(M m)
 {
+#ifndef __wasm__
     if constexpr (Lanes == 2)
         asm("" : "+x"(m));
+#endif
     return m;
 }
 

@@ -6,6 +6,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -31,8 +32,13 @@
 // Where k would leave [0, 55] (|x| ≥ 10^18 or |x| < 10^-38) ToDecimalDigits falls back to
 // to_chars, as it does wherever a bound below is not met.
 
+// WebAssembly's long double is binary128, for which the integer path is not made: there every
+// value takes the fallback, and since its C++ library has no floating-point to_chars, the C
+// library's printf, exact for long double when linked with -sPRINTF_LONG_DOUBLE=1.
+
 namespace {
 
+#ifndef __wasm__
 static_assert(std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<long double>::max_exponent == 16384 && std::endian::native == std::endian::little,
               "the x86 80-bit extended format");
@@ -106,15 +112,21 @@ bool AnyBitBelow(const Wide& a, int below)
         return true;
     return bit != 0 && (a.limb[word] & ((std::uint64_t{1} << bit) - 1)) != 0;
 }
+#endif
 
 DecimalDigits FromToChars(long double x)
 {
     // to_chars, unlike printf, ignores the C library's locale, whose decimal point may be
     // several bytes long ("\u066B" in ps_AF).
     char buffer[64];
+#ifdef __wasm__
+    // The only locale there is "C".
+    char* end = buffer + std::snprintf(buffer, sizeof buffer, "%.*Le", SignificantDigits - 1, std::fabs(x));
+#else
     char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::scientific,
                                     SignificantDigits - 1)
                           .ptr;
+#endif
     // "d.ddddde±x"
     DecimalDigits d{static_cast<std::uint64_t>(buffer[0] - '0'), 0};
     const char* e = std::find(buffer, end, 'e');
@@ -128,6 +140,10 @@ DecimalDigits FromToChars(long double x)
 
 std::optional<DecimalDigits> ToDecimalDigitsFast(long double x)
 {
+#ifdef __wasm__
+    static_cast<void>(x);
+    return std::nullopt;
+#else
     if (x == 0 || !std::isfinite(x))
         return std::nullopt;
     std::uint64_t m = 0;
@@ -166,6 +182,7 @@ std::optional<DecimalDigits> ToDecimalDigitsFast(long double x)
         return DecimalDigits{digits, exponent};
     }
     return std::nullopt;
+#endif
 }
 
 DecimalDigits ToDecimalDigits(long double x)

@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <limits>
 
-// The model's arithmetic relies on the x87 80-bit extended type.
+// The model's arithmetic relies on the x87 80-bit extended type. WebAssembly's long double is
+// the wider binary128, whose results the web build's comparison with the native one checks.
+#ifndef __wasm__
 static_assert(std::numeric_limits<long double>::digits == 64,
               "long double must be the 80-bit extended type (64-bit significand)");
+#endif
 
 class GasComponent;
 
