@@ -6,6 +6,7 @@
 #include "MassModel.h"
 #include "ModelUpdate.h"
 #include "Mond.h"
+#include "NumberFormat.h"
 #include "ObservedData.h"
 #include "Parameters.h"
 
@@ -281,6 +282,14 @@ std::optional<double> ReducedChi2(const FitQuality& fit, int freeParameters)
     if (dof <= 0)
         return std::nullopt;
     return fit.chi2 / dof;
+}
+
+std::optional<std::string> ReducedChi2Text(const FitQuality& fit, int freeParameters, std::string_view separator)
+{
+    const std::optional<double> reduced = ReducedChi2(fit, freeParameters);
+    if (!reduced)
+        return std::nullopt;
+    return FormatFixed(*reduced, 6, 2, separator);
 }
 
 BestFitResult BestFit(const GalaxyProfile& galaxy, HaloProfile profile, const GasComponent* gas)

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // How well a velocity curve meets a galaxy's observed points; points without an error bar
@@ -55,6 +57,8 @@ inline constexpr int MondFitParameters = 2;
 
 // χ²/(N − k) for k > 0 parameters fitted to the points, none when N ≤ k; χ²/N for k = 0.
 std::optional<double> ReducedChi2(const FitQuality& fit, int freeParameters);
+// That number as the fit lines show it, two decimals; none where it has none.
+std::optional<std::string> ReducedChi2Text(const FitQuality& fit, int freeParameters, std::string_view separator);
 
 struct BestFitResult {
     SliderPositions positions;

@@ -2,7 +2,6 @@
 #include "Texts.h"
 
 #include "Domain.h"
-#include "NumberFormat.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -57,10 +56,11 @@ std::string FitText(const std::optional<FitQuality>& fit, std::string_view separ
 {
     const std::string name =
         freeParameters ? "χ²/(N−" + std::to_string(freeParameters) + ") = " : std::string("χ²/N = ");
-    const std::optional<double> reduced = fit ? ReducedChi2(*fit, freeParameters) : std::nullopt;
+    const std::optional<std::string> reduced =
+        fit ? ReducedChi2Text(*fit, freeParameters, separator) : std::nullopt;
     if (!reduced)
         return name + UndefinedText;
-    return name + FormatFixed(*reduced, 6, 2, separator) + " (" +
+    return name + *reduced + " (" +
            QCoreApplication::translate("Texts", "%n Messpunkte", nullptr, fit->points).toStdString() + ")";
 }
 
