@@ -7,6 +7,7 @@
 #   package  building the Debian package and checking it
 #   bench    the benchmarks and their scipy peer
 #   docs     the pictures of the windows in the README
+#   web      the web build and its tests in a browser
 set -euo pipefail
 
 declare -A sets=(
@@ -18,12 +19,13 @@ declare -A sets=(
   [package]="dpkg-dev file lintian desktop-file-utils appstream"
   [bench]="libbenchmark-dev libboost-math-dev python3 python3-numpy python3-scipy"
   [docs]="xvfb xauth xdotool imagemagick locales-all poppler-utils"
+  [web]="emscripten nodejs chromium"
 )
 
 missing=()
 for set in "${@:-run}"; do
   if [[ -z ${sets[$set]+set} ]]; then
-    echo "setup.sh: unknown package set \"$set\" (run, display, test, package, bench, docs)" >&2
+    echo "setup.sh: unknown package set \"$set\" (run, display, test, package, bench, docs, web)" >&2
     exit 2
   fi
   for package in ${sets[$set]}; do

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds, and runs every test: once plainly, then the window under
+# Installs what is missing, builds, and runs every test: once plainly, then the web build's
+# (scripts/web.sh: the core as WebAssembly against the native build), the window under
 # Valgrind memcheck, a packaging build without the test tools, then every test under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and last builds the Debian package from the
 # packaging build and checks it. The last line names each stage and its result.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/stages.sh
-plan_stages setup build tests memcheck "packaging build" "sanitizer build" "sanitizer tests" package
+plan_stages setup build tests web memcheck "packaging build" "sanitizer build" "sanitizer tests" package
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -42,6 +43,7 @@ ctest_counted() {
 stage setup bash scripts/setup.sh run test package
 stage build bash scripts/build.sh build -DBUILD_TESTING=ON
 stage tests run_tests build
+stage web bash scripts/web.sh build
 stage memcheck bash scripts/memcheck.sh build
 stage "packaging build" bash scripts/packaging-build.sh build-packaging
 stage "sanitizer build" bash scripts/build.sh build-sanitize -DROTATIONSKURVEN_SANITIZE=ON -DBUILD_TESTING=ON
