@@ -14,3 +14,7 @@ target_link_libraries(sparc_session_test PRIVATE galaxies)
 
 rk_gtest(gas_test gas_test.cpp)
 target_link_libraries(gas_test PRIVATE chart)
+
+rk_gtest(lesson_test lesson_test.cpp)
+target_link_libraries(lesson_test PRIVATE galaxies)
+target_compile_definitions(lesson_test PRIVATE ROTATIONSKURVEN_README="${PROJECT_SOURCE_DIR}/README.md")

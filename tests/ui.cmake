@@ -66,3 +66,7 @@ endforeach()
 # Not a test: scripts/screenshots.sh takes the README's pictures of the SPARC window with it.
 add_executable(sparc_window_pictures sparc_window_pictures.cpp)
 target_link_libraries(sparc_window_pictures PRIVATE ui Qt6::Test)
+
+rk_qtest(task_panel_test task_panel_test.cpp)
+target_link_libraries(task_panel_test PRIVATE ui)
+target_compile_definitions(task_panel_test PRIVATE ROTATIONSKURVEN_DOCS="${PROJECT_SOURCE_DIR}/docs")

@@ -683,7 +683,8 @@ private slots:
             "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
             "Button1", "Button5", "Button4", "Button10", "Button2", "Button7",
             "Button3", "Button6", "RadioButton1", "CheckBox1", "RadioButton3",
-            "GasCheckBox", "MondCheckBox", "BestFitButton", "MondFitButton", "SparcButton", "LanguageButton"};
+            "GasCheckBox", "MondCheckBox", "BestFitButton", "MondFitButton", "SparcButton", "TasksButton",
+            "LanguageButton"};
         QStringList reachable;
         for (QWidget* w : form->findChildren<QWidget*>()) {
             if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))

@@ -1544,6 +1544,169 @@ check box under the plot applies it.&lt;/p&gt;</translation>
         <source>Dunkle Materie (die Regler):</source>
         <translation>Dark matter (the sliders):</translation>
     </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Aufgaben schließen</source>
+        <translation>Close the tasks</translation>
+    </message>
+    <message>
+        <source>Beginnen</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>Zeigt das Fenster und die Galaxie, mit denen die Aufgabe beginnt; die Regler bleiben, wo sie sind, solange die Galaxie dieselbe ist.</source>
+        <translation>Shows the window and the galaxy the task begins with; the sliders stay where they are as long as the galaxy is the same.</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Nächste Aufgabe →</source>
+        <translation>Next task →</translation>
+    </message>
+    <message>
+        <source>Aufgaben öffnen …</source>
+        <translation>Open tasks …</translation>
+    </message>
+    <message>
+        <source>Liest eine Aufgabendatei, etwa eine der Lehrkraft.</source>
+        <translation>Reads a task file, such as the teacher&apos;s own.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Vergisst, welche Aufgaben erledigt sind.</source>
+        <translation>Forgets which tasks are done.</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht geöffnet: %2</source>
+        <translation>%1 was not opened: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden (%1).</source>
+        <translation>The file cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>Aufgaben öffnen</source>
+        <translation>Open tasks</translation>
+    </message>
+    <message>
+        <source>Aufgabendateien (*.tasks *.txt);;Alle Dateien (*)</source>
+        <translation>Task files (*.tasks *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 Bytes.</source>
+        <translation>The file is larger than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Der Text ist nicht in UTF-8 geschrieben.</source>
+        <translation>The text is not written in UTF-8.</translation>
+    </message>
+    <message>
+        <source>Die erste Angabe muss „format = rotationskurven-tasks 1“ sein.</source>
+        <translation>The first entry must be &quot;format = rotationskurven-tasks 1&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist für Version %1 der Aufgabendateien geschrieben; dieses Programm liest Version %2.</source>
+        <translation>The file is written for version %1 of the task files; this program reads version %2.</translation>
+    </message>
+    <message>
+        <source>Erwartet wird „[task name]“, „schlüssel = wert“ oder eine eingerückte Fortsetzung.</source>
+        <translation>Expected &quot;[task name]&quot;, &quot;key = value&quot; or an indented continuation.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Angabe „%1“.</source>
+        <translation>Unknown entry &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Sprache „%1“.</source>
+        <translation>Unknown language &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>„%1“ steht zweimal in derselben Aufgabe.</source>
+        <translation>&quot;%1&quot; appears twice in the same task.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ darf nur Kleinbuchstaben, Ziffern, „-“ und „_“ enthalten.</source>
+        <translation>The name &quot;%1&quot; may contain only lower-case letters, digits, &quot;-&quot; and &quot;_&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabe „%1“ gibt es schon.</source>
+        <translation>There already is a task &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Fenster „%1“ (classroom oder sparc).</source>
+        <translation>Unknown window &quot;%1&quot; (classroom or sparc).</translation>
+    </message>
+    <message>
+        <source>Die Galaxie „%1“ gibt es in diesem Fenster nicht.</source>
+        <translation>This window has no galaxy &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Der Aufgabe fehlt „%1“.</source>
+        <translation>The task lacks &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>{%1} nennt keine Größe.</source>
+        <translation>{%1} names no quantity.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Aufgabe.</source>
+        <translation>The file holds no task.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung ist hier unvollständig oder falsch geschrieben.</source>
+        <translation>The check is incomplete or misspelt here.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Größe, die das Programm kennt.</source>
+        <translation>&quot;%1&quot; is no quantity the program knows.</translation>
+    </message>
+    <message>
+        <source>Die Funktion „%1“ gibt es nicht; bekannt ist abs.</source>
+        <translation>There is no function &quot;%1&quot;; abs is known.</translation>
+    </message>
+    <message>
+        <source>„%1“ passt nicht zu den Arten der Werte daneben.</source>
+        <translation>&quot;%1&quot; does not suit the kinds of the values beside it.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung ergibt keine Aussage (wahr oder falsch).</source>
+        <translation>The check gives no statement (true or false).</translation>
+    </message>
+    <message>
+        <source>Spalte %1 der Prüfung: %2</source>
+        <translation>Column %1 of the check: %2</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 erledigt</source>
+        <translation>%1 of %2 done</translation>
+    </message>
+    <message>
+        <source>%1 Erledigt.</source>
+        <translation>%1 Done.</translation>
+    </message>
+    <message>
+        <source>%1 Erledigt: %2</source>
+        <translation>%1 Done: %2</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -1936,6 +2099,17 @@ check box under the plot applies it.&lt;/p&gt;</translation>
     <message>
         <source>&lt;b&gt;N − k&lt;/b&gt;, die Zahl der Freiheitsgrade: die N Messpunkte weniger die k Parameter, die die Anpassung bestimmt hat.</source>
         <translation>&lt;b&gt;N − k&lt;/b&gt;, the number of degrees of freedom: the N data points less the k parameters the fit determined.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Aufgaben neben dem Fenster: Schritt für Schritt durch die Stunde, jede Aufgabe hakt sich selbst ab, sobald das Diagramm zeigt, was sie verlangt.</source>
+        <translation>Opens the tasks beside the window: step by step through the lesson, each task ticks itself off as soon as the chart shows what it asks for.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Nach --tasks fehlt die Aufgabendatei.</source>
+        <translation>--tasks must be followed by the task file.</translation>
     </message>
 </context>
 </TS>

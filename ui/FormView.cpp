@@ -26,6 +26,13 @@ FormView::FormView(QWidget* form, QSize extent)
     form->installEventFilter(this);
 }
 
+void FormView::SetExtent(QSize extent)
+{
+    extent_ = extent;
+    setMinimumSize(std::ceil(extent.width() * MinimumScale), std::ceil(extent.height() * MinimumScale));
+    Fit();
+}
+
 void FormView::Fit()
 {
     const QSize room = viewport()->size();

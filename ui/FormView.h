@@ -20,6 +20,8 @@ public:
     FormView(QWidget* form, QSize extent);
 
     QWidget* Form() const { return form_; }
+    // The part that must show grew or shrank: the scale follows.
+    void SetExtent(QSize extent);
     // Form pixels to window pixels: 1 where the form fits, less than 1 where it does not.
     qreal Scale() const { return scale_; }
 

@@ -478,6 +478,7 @@ QWidget* SparcWindow::MakeList()
 QWidget* SparcWindow::MakePlots()
 {
     tabs_ = new QTabWidget;
+    connect(tabs_, &QTabWidget::currentChanged, this, &SparcWindow::Changed);
     auto* curvePage = new QWidget;
     auto* curveLayout = new QVBoxLayout(curvePage);
     curveView_ = new RotationCurveView;
@@ -739,6 +740,7 @@ void SparcWindow::Redraw()
     if (!galaxy_) {
         curveView_->Show(QString(), {});
         relationView_->ShowGalaxy(QString(), {}, AccelerationRelation(Interpolation::Rar, Model().a0));
+        emit Changed();
         return;
     }
     const MassModel model = Model();
@@ -748,6 +750,19 @@ void SparcWindow::Redraw()
                               MakeAccelerationCloud(Accelerations(*galaxy_, model.upsilonDisk, model.upsilonBulge,
                                                                   RelationChoice())),
                               AccelerationRelation(Interpolation::Rar, model.a0));
+    emit Changed();
+}
+
+void SparcWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    emit Changed();
+}
+
+void SparcWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit Changed();
 }
 
 RelationPoints SparcWindow::RelationChoice() const

@@ -67,8 +67,14 @@ public:
     // The fits, which run on a worker thread; the controls take the result when it comes.
     SparcFitPanel* FitPanel() const { return fitPanel_; }
 
+signals:
+    // What the window shows changed: its galaxy, model, fits, plot, or whether it is shown.
+    void Changed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -155,6 +155,10 @@ const ToolTip Classroom[] = {
                        "Öffnet ein zweites Fenster mit den 175 Galaxien der SPARC-Datenbank: Gas, Sternscheibe "
                        "und Bulge aus den Messungen, vier Halo-Profile oder MOND, Anpassungen und die "
                        "Beschleunigungsrelation aller Galaxien.")},
+    {{"TasksButton"},
+     QT_TRANSLATE_NOOP("ToolTips",
+                       "Öffnet die Aufgaben neben dem Fenster: Schritt für Schritt durch die Stunde, jede Aufgabe "
+                       "hakt sich selbst ab, sobald das Diagramm zeigt, was sie verlangt.")},
     {{"LanguageButton"}, LanguageTip},
     {{"InfoPageButton"},
      QT_TRANSLATE_NOOP("ToolTips", "Blättert zwischen den Seiten: das Modell, MOND und die Begriffe.")},

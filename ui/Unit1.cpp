@@ -21,11 +21,14 @@
 #include "ResidualStrip.h"
 #include "ScreenCover.h"
 #include "ScreenTexts.h"
+#include "LessonQuantities.h"
 #include "SparcWindow.h"
+#include "TaskPanel.h"
 #include "Texts.h"
 #include "ToolTips.h"
 
 #include <QAction>
+#include <QTabWidget>
 #include <QActionGroup>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -45,6 +48,8 @@ constexpr int ClearedBarWidth = 5;     // px, both bars at start and after "Lös
 constexpr int LineEditInnerMargin = 2;  // px
 constexpr int NoticeTop = 8;            // px below the top of the plot surface
 const QPoint ReadOutOffset(14, 14);     // px from the mouse pointer to the read-out
+// The task panel beside the layout, as high as it, with the layout's margin between them.
+constexpr int TaskPanelWidth = 320;     // px
 
 const QStringList TextFamilies{QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")};
 // The share boxes are 33 px wide and must still show "100 %" whole.
@@ -192,6 +197,8 @@ QSize TForm1::Extent() const
         ui->Panel4, ui->FitPanel, ui->Panel7, ui->Panel8, ui->Panel9};
     for (const QWidget* part : parts)
         used |= part->geometry();
+    if (tasks_ && !tasks_->isHidden())
+        used |= tasks_->geometry();
     return {used.right() + 1 + used.left(), used.bottom() + 1 + used.top()};
 }
 
@@ -246,6 +253,7 @@ void TForm1::ConnectActions()
     connect(ui->BestFitButton, &QPushButton::clicked, this, &TForm1::FitDarkMatter);
     connect(ui->MondFitButton, &QPushButton::clicked, this, &TForm1::FitMond);
     connect(ui->SparcButton, &QPushButton::clicked, this, &TForm1::OpenSparcWindow);
+    connect(ui->TasksButton, &QPushButton::toggled, this, &TForm1::ShowTasks);
     connect(ui->MondCheckBox, &QCheckBox::toggled, this, [this](bool shown) {
         // Switched off, MOND forgets the disk it was fitted: shown again, it follows the sliders.
         if (!shown)
@@ -254,7 +262,10 @@ void TForm1::ConnectActions()
             Recompute();
     });
     connect(ui->PaintBox1, &PaintBox::Hovered, this, &TForm1::ShowReadOut);
-    connect(ui->PaintBox1, &PaintBox::Left, ui->ReadOutLabel, &QWidget::hide);
+    connect(ui->PaintBox1, &PaintBox::Left, this, [this] {
+        ui->ReadOutLabel->hide();
+        CheckTasks();
+    });
     copyAction_ = new QAction(tr("Diagramm kopieren"), ui->PaintBox1);
     ui->PaintBox1->addAction(copyAction_);
     ui->PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -305,6 +316,7 @@ void TForm1::Recompute()
     UpdateParameters();
     DrawCurves();
     ShowFit();
+    CheckTasks();
 }
 
 void TForm1::UpdateParameters()
@@ -424,8 +436,10 @@ void TForm1::FitMond()
 // One window for the session: closing it only hides it, so it opens again as it was left.
 void TForm1::OpenSparcWindow()
 {
-    if (!sparcWindow_)
+    if (!sparcWindow_) {
         sparcWindow_ = new SparcWindow(this);
+        connect(sparcWindow_, &SparcWindow::Changed, this, &TForm1::CheckTasks);
+    }
     sparcWindow_->show();
     sparcWindow_->raise();
     sparcWindow_->activateWindow();
@@ -442,6 +456,71 @@ void TForm1::ClearChart()
     ClearFit();
     if (ui->ReadOutLabel->isVisible())
         ShowReadOut(hover_);
+    CheckTasks();
+}
+
+void TForm1::ShowTasks(bool shown)
+{
+    if (shown && !tasks_) {
+        tasks_ = new TaskPanel(this);
+        const QRect layout(QPoint(), Extent());
+        const int margin = ui->FitPanel->geometry().left();
+        tasks_->setGeometry(layout.right() + 1, margin, TaskPanelWidth,
+                            ui->FitPanel->geometry().bottom() + 1 - margin);
+        connect(tasks_, &TaskPanel::StartRequested, this, &TForm1::StartTask);
+        connect(tasks_, &TaskPanel::Closed, this, [this] { ShowTasks(false); });
+    }
+    if (!tasks_ || shown == !tasks_->isHidden())
+        return;
+    tasks_->setVisible(shown);
+    ui->TasksButton->setChecked(shown);
+    emit ExtentChanged();
+    CheckTasks();
+}
+
+QString TForm1::OpenTaskFile(const QString& path)
+{
+    ShowTasks(true);
+    const QString fault = tasks_->OpenFile(path);
+    CheckTasks();
+    return fault;
+}
+
+void TForm1::CheckTasks()
+{
+    if (!tasks_ || tasks_->isHidden())
+        return;
+    LessonView view;
+    view.classroom = &shot_;
+    view.curvesShown = drawn_;
+    if (ui->ReadOutLabel->isVisible()) {
+        view.readOutColumn = hover_.x();
+        view.samples = &DrawnSamples();
+    }
+    constexpr std::array<std::string_view, 4> Screens{"chart", "info", "pictures", "data"};
+    view.screen = Screens[static_cast<std::size_t>(screen_)];
+    std::optional<SparcSnapshot> sparc;
+    if (sparcWindow_ && sparcWindow_->isVisible()) {
+        sparc = Snapshot(sparcWindow_->FitPanel()->Setting());
+        view.sparc = &*sparc;
+        constexpr std::array<std::string_view, 3> Tabs{"curve", "relation", "data"};
+        view.sparcTab = Tabs[static_cast<std::size_t>(std::clamp(sparcWindow_->Tabs()->currentIndex(), 0, 2))];
+    }
+    tasks_->Update(ValuesOf(view), separator_);
+}
+
+void TForm1::StartTask(const Task& task)
+{
+    if (screen_ != Screen::Chart)
+        ShowScreen(Screen::Chart);
+    if (task.window == TaskWindow::Sparc) {
+        OpenSparcWindow();
+        if (!task.galaxy.empty())
+            sparcWindow_->SelectGalaxy(QString::fromStdString(task.galaxy));
+        return;
+    }
+    if (const GalaxyProfile* galaxy = FindGalaxy(task.galaxy); galaxy && galaxy != &CurrentGalaxy())
+        GalaxyButton(*galaxy)->setChecked(true);
 }
 
 // INFO opens on its first page, the model.
@@ -520,6 +599,8 @@ void TForm1::ShowScreen(Screen screen)
             panel->show();
     }
     ui->FitPanel->setHidden(screen == Screen::Info || screen == Screen::Pictures);
+    screen_ = screen;
+    CheckTasks();
 }
 
 void TForm1::FirstActivation()
@@ -621,6 +702,7 @@ void TForm1::ShowReadOut(QPoint plotPixel)
     label->move(at);
     label->show();
     label->raise();
+    CheckTasks();
 }
 
 void TForm1::CopyChart()

@@ -24,6 +24,8 @@ class QAction;
 class QActionGroup;
 class QRadioButton;
 class SparcWindow;
+class TaskPanel;
+struct Task;
 
 // The object names of a galaxy's radio button ("RadioButton6" .. "RadioButton9") and of a halo
 // profile's ("RadioButton4", "RadioButton5") and its fit example's button ("Button3", "Button6").
@@ -64,6 +66,7 @@ QString ExampleButtonName(HaloProfile profile);
 //     BestFitButton        "Beste Anpassung": the best fit for the checked halo model
 //     MondFitButton        "MOND anpassen": MOND's own disk fitted (velocity mode only)
 //     SparcButton          "SPARC-Galaxien …": opens the window of the 175 SPARC galaxies
+//     TasksButton          "Aufgaben": the task panel beside the layout, and back
 //     LanguageButton       the language of every text, in its own name, with a menu of them
 //   Panel8                 INFO screen: Image8 text, Label18 credit line, Button9 "Zurück",
 //                          InfoPageButton turning between the model page and the MOND page,
@@ -75,7 +78,7 @@ QString ExampleButtonName(HaloProfile profile);
 // Button1 Start, Button4 ClearChart, Button2 close, Button5 OpenInfo, Button9 CloseScreen,
 // InfoPageButton and GlossaryButton ShowInfoPage, Button7 OpenPictures, Button8 ClosePictures, Button10 OpenData,
 // Button11 CloseScreen, Button3 / Button6 ApplyFit of the example, BestFitButton FitDarkMatter,
-// MondFitButton FitMond, SparcButton OpenSparcWindow, ScrollBar1 .. 4 SliderMoved,
+// MondFitButton FitMond, SparcButton OpenSparcWindow, TasksButton ShowTasks, ScrollBar1 .. 4 SliderMoved,
 // RadioButton4 / 5 ProfileChosen, RadioButton6 .. 9 GalaxyChosen, RadioButton1 ShowVelocities,
 // RadioButton3 ShowMasses; CheckBox1, GasCheckBox and MondCheckBox recompute.
 //
@@ -105,10 +108,22 @@ public:
     // The curves drawn by the last DrawCurves, empty after "Löschen".
     const RecordingSurface& Curves() const { return curves_; }
 
+    // The task panel, made when it is first shown; nullptr before.
+    TaskPanel* Tasks() const { return tasks_; }
+    // Shows the task panel beside the layout, or hides it; the extent grows by it while shown.
+    void ShowTasks(bool shown);
+    // Shows the task panel with the task file's lesson; what is wrong with a refused file, which
+    // leaves the lesson as it was, or nothing.
+    QString OpenTaskFile(const QString& path);
+
     // What the controls set, with the fits done.
     ClassroomSetting Setting() const;
     // Computes the snapshot of the setting and shows it: UpdateParameters, DrawCurves, ShowFit.
     void Recompute();
+
+signals:
+    // Extent() changed: the task panel was shown or hidden.
+    void ExtentChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -135,6 +150,10 @@ private:
     void FitDarkMatter();
     void FitMond();
     void OpenSparcWindow();
+    // Ticks off the tasks that what the windows show now meets, while the panel is shown.
+    void CheckTasks();
+    // A task's window and galaxy; the sliders stay unless the galaxy changes.
+    void StartTask(const Task& task);
     void ClearChart();
     void OpenInfo();
     void ShowInfoPage(InfoPage page);
@@ -194,7 +213,9 @@ private:
     bool activated_ = false;
     bool collageDrawn_ = false;
     InfoPage infoPage_ = InfoPage::Model;
+    Screen screen_ = Screen::Chart;
     SparcWindow* sparcWindow_ = nullptr;  // made on first use, a child window of this one
+    TaskPanel* tasks_ = nullptr;
     QAction* copyAction_ = nullptr;
     QActionGroup* languageActions_ = nullptr;
 };

@@ -18,6 +18,19 @@ int main(int argc, char* argv[])
     ApplyLook(app);
     auto* form = new TForm1;
     FormView window(form, form->Extent());
+    QObject::connect(form, &TForm1::ExtentChanged, &window, [&window, form] { window.SetExtent(form->Extent()); });
+    // --tasks FILE opens a teacher's lesson beside the window; a refused file leaves the
+    // built-in one, and the panel says why, as the terminal does.
+    const QStringList arguments = app.arguments();
+    if (const qsizetype tasks = arguments.indexOf(QStringLiteral("--tasks")); tasks >= 0) {
+        if (tasks + 1 >= arguments.size()) {
+            std::cerr << "rotationskurven: "
+                      << QCoreApplication::translate("main", "Nach --tasks fehlt die Aufgabendatei.").toStdString() << "\n";
+            return 2;
+        }
+        if (const QString fault = form->OpenTaskFile(arguments[tasks + 1]); !fault.isEmpty())
+            std::cerr << "rotationskurven: " << arguments[tasks + 1].toStdString() << ": " << fault.toStdString() << "\n";
+    }
     window.showMaximized();
     // A window manager activates a new window; without one (a bare X server) ask for it.
     window.activateWindow();
