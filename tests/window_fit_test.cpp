@@ -7,6 +7,7 @@
 #include "Fit.h"
 #include "FormView.h"
 #include "Look.h"
+#include "TaskPanel.h"
 #include "Unit1.h"
 #include "WindowControls.h"
 
@@ -111,6 +112,29 @@ private slots:
         else if (shownAs == "scaled")
             QVERIFY(view->Scale() < 1);
         QCOMPARE(control("FitPanel")->isVisible(), true);
+    }
+
+    // "Aufgaben", clicked through the scaling, opens the task panel beside the layout, within the
+    // window; the layout keeps its scale where the window's height sets it, and the panel's
+    // buttons answer the mouse too.
+    void taskPanelFits()
+    {
+        QObject::connect(form, &TForm1::ExtentChanged, view.get(), [this] { view->SetExtent(form->Extent()); });
+        const qreal before = view->Scale();
+        const qreal heightScale = static_cast<qreal>(view->viewport()->height()) / form->Extent().height();
+        click(*control("TasksButton"));
+        QTRY_VERIFY(form->Tasks() && form->Tasks()->isVisible());
+        const QWidget& panel = *form->Tasks();
+        const QRect shown = view->viewport()->rect();
+        QVERIFY(shown.contains(QRect(InWindow(*view, panel, {0, 0}),
+                                     InWindow(*view, panel, QPointF(panel.width(), panel.height())) - QPoint(1, 1))));
+        const qreal widthScale = static_cast<qreal>(shown.width()) / form->Extent().width();
+        if (widthScale >= std::min(before, heightScale))
+            QCOMPARE(view->Scale(), before);
+        auto* hint = FindControl<QWidget>(panel, "TaskHintLabel");
+        QVERIFY(!hint->isVisible());
+        click(*FindControl<QWidget>(panel, "TaskHintButton"));
+        QTRY_VERIFY(hint->isVisible());
     }
 
     // Tab and Shift+Tab, typed into the window, go round every control and come back, though
