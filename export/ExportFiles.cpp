@@ -43,28 +43,32 @@ std::string MissingGasText(const GalaxyProfile& galaxy)
 std::optional<ExportData> ComputeExport(const ExportOptions& o, std::string& error)
 {
     ClassroomSetting setting;
-    setting.galaxy = o.galaxy;
-    setting.gas = o.gas;
-    if (o.gas && !GasOf(setting)) {
-        error = MissingGasText(*o.galaxy);
-        return std::nullopt;
+    if (o.setting) {
+        setting = *o.setting;
+    } else {
+        setting.galaxy = o.galaxy;
+        setting.gas = o.gas;
+        if (o.gas && !GasOf(setting)) {
+            error = MissingGasText(*o.galaxy);
+            return std::nullopt;
+        }
+        setting.profile = o.halo.value_or(PresetProfile(o.preset));
+        setting.positions = o.positions.value_or(Preset(*o.galaxy, o.preset));
+        int* sliders[] = {&setting.positions.p1, &setting.positions.p2, &setting.positions.p3, &setting.positions.p4};
+        for (std::size_t k = 0; k < o.physical.size(); ++k) {
+            if (o.physical[k])
+                *sliders[k] = o.physical[k]->position;
+        }
+        if (o.bestFit) {
+            setting.bestFit = BestFitRecord(setting);
+            setting.positions = setting.bestFit->positions;
+        }
+        if (o.mondFit)
+            setting.mondFit = MondFitRecord(setting);
+        setting.mode = o.mode;
+        setting.components = o.components;
+        setting.mond = o.mond || o.mondFit;
     }
-    setting.profile = o.halo.value_or(PresetProfile(o.preset));
-    setting.positions = o.positions.value_or(Preset(*o.galaxy, o.preset));
-    int* sliders[] = {&setting.positions.p1, &setting.positions.p2, &setting.positions.p3, &setting.positions.p4};
-    for (std::size_t k = 0; k < o.physical.size(); ++k) {
-        if (o.physical[k])
-            *sliders[k] = o.physical[k]->position;
-    }
-    if (o.bestFit) {
-        setting.bestFit = BestFitRecord(setting);
-        setting.positions = setting.bestFit->positions;
-    }
-    if (o.mondFit)
-        setting.mondFit = MondFitRecord(setting);
-    setting.mode = o.mode;
-    setting.components = o.components;
-    setting.mond = o.mond || o.mondFit;
     setting.separator = o.separator;
 
     ExportData d{Snapshot(setting), {}, {}, {}, {}};

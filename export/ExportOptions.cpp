@@ -4,6 +4,7 @@
 #include "Constants.h"
 #include "Fill.h"
 #include "NumberWriters.h"
+#include "SettingFile.h"
 
 #include <QCoreApplication>
 
@@ -58,6 +59,7 @@ std::string MoreUsageText()
                "  --pdf DATEI                 das Diagramm als PDF\n"
                "  --legend                    die Bilder mit einer Legende unter dem Diagramm\n"
                "  --background designed|white Hintergrund des Diagramms (Vorgabe: designed, grau)\n"
+               "  --setting DATEI             die Einstellung aus einer gespeicherten Datei (Strg+S im Fenster)\n"
                "Zahlen nehmen einen Punkt oder das Dezimalzeichen der Spracheinstellung (0,5).\n"
                "Ein Bildname, dessen Endung ein anderes Format verlangt (.jpg), wird abgelehnt.\n")
         .toStdString();
@@ -343,6 +345,13 @@ ParseResult ParseOptions(int argc, char** argv)
              o.background = &*found;
              return {};
          }},
+        {.name = "--setting", .take = [&o](std::string_view value) -> std::string {
+             const SettingRead read = ReadSettingFile(QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size())));
+             if (!read.lesson)
+                 return Fill(QCoreApplication::translate("Export", "--setting: %1"), {read.error.toStdString()});
+             o.setting = read.lesson->classroom;
+             return {};
+         }},
         {.name = "--galaxy", .take = [&o](std::string_view value) -> std::string {
              o.galaxy = FindGalaxy(value);
              if (!o.galaxy) {
@@ -392,6 +401,18 @@ ParseResult ParseOptions(int argc, char** argv)
     result.error = ReadOptions(argc, argv, options, UnknownOptionText);
     if (result.error.empty() && o.png == "-")
         result.error = PngToStandardOutputText();
+    // The file holds the whole setting; an option that would change it is a contradiction.
+    for (int k = 1; result.error.empty() && o.setting && k < argc; ++k) {
+        const std::string_view name = std::string_view(argv[k]).substr(0, std::string_view(argv[k]).find('='));
+        for (const std::string_view setter : {"--galaxy", "--preset", "--positions", "--halo", "--mode", "--components",
+                                              "--mond", "--best-fit", "--gas", "--mond-fit", "--sigma0", "--disk-scale",
+                                              "--halo-density", "--halo-scale"}) {
+            if (name == setter)
+                result.error = Fill(QCoreApplication::translate(
+                                        "Export", "--setting nimmt die ganze Einstellung aus der Datei; %1 geht nicht dazu"),
+                                    {name});
+        }
+    }
     if (o.separator.empty())
         o.separator = LocaleSeparator();
     o.help = o.help || o.helpAll;

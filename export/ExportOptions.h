@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Catalogue.h"
+#include "ClassroomSession.h"
 #include "ChartPicture.h"
 #include "OptionParser.h"
 #include "Plotter.h"
@@ -40,6 +41,8 @@ struct ExportOptions {
     // --sigma0, --disk-scale, --halo-density, --halo-scale: each sets its slider to the
     // nearest position, after the preset or --positions
     std::array<std::optional<PhysicalValue>, 4> physical;
+    // --setting FILE: the whole setting from a saved file, in place of the options above
+    std::optional<ClassroomSetting> setting;
     bool help = false;
     bool helpAll = false;   // --help with the options for worksheets
 };

@@ -350,6 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"surface density beyond the slider", {"--sigma0", "4.6", "--json", "@a.json"}, "0.01 .. 4.5 kg/m²"},
         BadCall{"halo scale below the slider", {"--halo-scale", "-2", "--json", "@a.json"}, "ScrollBar4"},
         BadCall{"disk scale as a word", {"--disk-scale", "lang", "--json", "@a.json"}, "\"lang\""},
+        BadCall{"setting file missing", {"--setting", "@none.json", "--json", "@a.json"}, "none.json"},
         BadCall{"unknown background", {"--background", "black", "--png", "@a.png"}, "designed, white"}),
     RowName());
 

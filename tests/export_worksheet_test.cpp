@@ -237,6 +237,50 @@ TEST(ExportPictures, LegendBackgroundAndVectors)
         EXPECT_TRUE(words.contains(word)) << word << " in " << words.toStdString();
 }
 
+struct SavedSetting {
+    const char* name;
+    const char* classroom;  // the file's section
+    QStringList options;    // the same setting by options
+};
+
+void PrintTo(const SavedSetting& c, std::ostream* os) { *os << c.name; }
+
+class SettingFiles : public testing::TestWithParam<SavedSetting> {};
+
+TEST_P(SettingFiles, ExportAsTheSameOptionsDo)
+{
+    const SavedSetting& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lesson.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(R"({"format": "rotationskurven-setting", "version": 1, "classroom": )") + c.classroom + "}");
+    file.close();
+    for (const QStringList& output : {QStringList{"--json", "-"}, QStringList{"--observed", "--csv", "-"}, QStringList{}}) {
+        const ToolRun saved = Export(QStringList{"--setting", path} + output);
+        ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
+        EXPECT_EQ(saved.out, Export(c.options + output).out) << output.join(' ').toStdString();
+    }
+    const ToolRun both = Export({"--setting", path, "--galaxy", "2403"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_TRUE(both.err.contains("--galaxy")) << both.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, SettingFiles,
+    testing::Values(
+        SavedSetting{"NFW example", R"({"galaxy": "NGC 6503", "positions": [130, -82, -446, 552], "halo": "nfw", )"
+                                    R"("components": true, "mond": true})",
+                     {"--galaxy", "6503", "--preset", "nfw", "--components", "--mond"}},
+        SavedSetting{"masses", R"({"galaxy": "NGC 2903", "positions": [430, -51, -342, 940], "halo": "nfw", "mode": "mass"})",
+                     {"--galaxy", "2903", "--positions", "430,-51,-342,940", "--halo", "nfw", "--mode", "mass"}},
+        SavedSetting{"both fits with the gas",
+                     R"({"galaxy": "NGC 3198", "positions": [136, 43, -275, 88], "gas": true, "mond": true, )"
+                     R"("best_fit": {"halo": "isothermal", "positions": [136, 43, -275, 88]}, )"
+                     R"("mond_fit": {"halo": "isothermal", "positions": [98, 13, -275, 88]}})",
+                     {"--galaxy", "3198", "--gas", "--best-fit", "--mond-fit"}}),
+    RowName());
+
 TEST(ExportHelp, AllOptionsBesideTheUsualHelp)
 {
     const ToolRun usual = Export({"--help"});
@@ -244,7 +288,7 @@ TEST(ExportHelp, AllOptionsBesideTheUsualHelp)
     ASSERT_EQ(all.status, 0);
     EXPECT_TRUE(all.out.startsWith(usual.out));
     for (const char* option : {"--observed", "--svg", "--pdf", "--legend", "--background", "--sigma0", "--disk-scale",
-                               "--halo-density", "--halo-scale"})
+                               "--halo-density", "--halo-scale", "--setting"})
         EXPECT_TRUE(all.out.contains(option)) << option;
 }
 

@@ -22,3 +22,6 @@ target_link_libraries(fit_test PRIVATE galaxies texts)
 
 rk_gtest(classroom_session_test classroom_session_test.cpp)
 target_link_libraries(classroom_session_test PRIVATE galaxies)
+
+rk_gtest(setting_file_test setting_file_test.cpp)
+target_link_libraries(setting_file_test PRIVATE setting)

@@ -7,6 +7,7 @@
 #include "Language.h"
 #include "ParameterControl.h"
 #include "PrivateSettings.h"
+#include "Remembered.h"
 #include "SparcWindow.h"
 
 #include <QtTest>
@@ -325,6 +326,8 @@ void SparcStudentTest::tabGoesRoundEveryControlAndComesBack()
 // focus, among the galaxies it finds.
 void SparcStudentTest::arrowKeysChooseTheGalaxy()
 {
+    // With no galaxy remembered from an earlier window, a new one starts at the list's first.
+    RememberedSettings().remove(QStringLiteral("SparcWindow/galaxy"));
     SparcWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

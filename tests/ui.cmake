@@ -70,3 +70,6 @@ target_link_libraries(sparc_window_pictures PRIVATE ui Qt6::Test)
 rk_qtest(task_panel_test task_panel_test.cpp)
 target_link_libraries(task_panel_test PRIVATE ui)
 target_compile_definitions(task_panel_test PRIVATE ROTATIONSKURVEN_DOCS="${PROJECT_SOURCE_DIR}/docs")
+
+rk_qtest(lesson_window_test lesson_window_test.cpp)
+target_link_libraries(lesson_window_test PRIVATE ui)

@@ -410,6 +410,22 @@ Galaxies from mass-model files (SPARC: Lelli, McGaugh &amp; Schombert 2016, AJ 1
         <translation>unknown galaxy &quot;%1&quot;; possible: %2</translation>
     </message>
     <message>
+        <source>%1 schreibt %2, aber &quot;%3&quot; verlangt %4; bitte die Endung des Formats wählen</source>
+        <translation>%1 writes %2, but &quot;%3&quot; asks for %4; please choose the format&apos;s extension</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; liegt nicht in %3 .. %4 %5 (den Stellungen von ScrollBar%6)</source>
+        <translation>%1 &quot;%2&quot; is not within %3 .. %4 %5 (the positions of ScrollBar%6)</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: ScrollBar%4 auf der nächsten Stellung %5, %6 %3</source>
+        <translation>%1 %2 %3: ScrollBar%4 at the nearest position %5, %6 %3</translation>
+    </message>
+    <message>
+        <source>unbekannter Hintergrund &quot;%1&quot;; möglich: designed, white</source>
+        <translation>unknown background &quot;%1&quot;; possible: designed, white</translation>
+    </message>
+    <message>
         <source>
 Für Arbeitsblätter, Bilder und Einstellungen:
   --sigma0 X                  Anfangsflächendichte in kg/m² (setzt ScrollBar1 auf die nächste Stellung)
@@ -422,6 +438,7 @@ Für Arbeitsblätter, Bilder und Einstellungen:
   --pdf DATEI                 das Diagramm als PDF
   --legend                    die Bilder mit einer Legende unter dem Diagramm
   --background designed|white Hintergrund des Diagramms (Vorgabe: designed, grau)
+  --setting DATEI             die Einstellung aus einer gespeicherten Datei (Strg+S im Fenster)
 Zahlen nehmen einen Punkt oder das Dezimalzeichen der Spracheinstellung (0,5).
 Ein Bildname, dessen Endung ein anderes Format verlangt (.jpg), wird abgelehnt.
 </source>
@@ -437,25 +454,18 @@ For worksheets, pictures and settings:
   --pdf FILE                  the chart as PDF
   --legend                    the pictures with a legend below the chart
   --background designed|white background of the chart (default: designed, grey)
+  --setting FILE              the setting from a saved file (Ctrl+S in the window)
 Numbers take a point or the decimal mark of the locale (0,5).
 A picture name whose extension asks for another format (.jpg) is refused.
 </translation>
     </message>
     <message>
-        <source>%1 schreibt %2, aber &quot;%3&quot; verlangt %4; bitte die Endung des Formats wählen</source>
-        <translation>%1 writes %2, but &quot;%3&quot; asks for %4; please choose the format's extension</translation>
+        <source>--setting: %1</source>
+        <translation>--setting: %1</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; liegt nicht in %3 .. %4 %5 (den Stellungen von ScrollBar%6)</source>
-        <translation>%1 &quot;%2&quot; is not within %3 .. %4 %5 (the positions of ScrollBar%6)</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3: ScrollBar%4 auf der nächsten Stellung %5, %6 %3</source>
-        <translation>%1 %2 %3: ScrollBar%4 at the nearest position %5, %6 %3</translation>
-    </message>
-    <message>
-        <source>unbekannter Hintergrund &quot;%1&quot;; möglich: designed, white</source>
-        <translation>unknown background &quot;%1&quot;; possible: designed, white</translation>
+        <source>--setting nimmt die ganze Einstellung aus der Datei; %1 geht nicht dazu</source>
+        <translation>--setting takes the whole setting from the file; %1 cannot go with it</translation>
     </message>
 </context>
 <context>
@@ -543,6 +553,13 @@ A picture name whose extension asks for another format (.jpg) is refused.
     <message>
         <source>%1 liegt außerhalb des erlaubten Bereichs von %2 bis %3.</source>
         <translation>%1 lies outside the allowed range from %2 to %3.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Einstellungen (*.json)</source>
+        <translation>Settings (*.json)</translation>
     </message>
 </context>
 <context>
@@ -972,6 +989,116 @@ A picture name whose extension asks for another format (.jpg) is refused.
     <message>
         <source>Begriffe</source>
         <translation>Terms</translation>
+    </message>
+</context>
+<context>
+    <name>SettingActions</name>
+    <message>
+        <source>Einstellung speichern …</source>
+        <translation>Save setting …</translation>
+    </message>
+    <message>
+        <source>Einstellung öffnen …</source>
+        <translation>Open setting …</translation>
+    </message>
+    <message>
+        <source>Einstellung speichern</source>
+        <translation>Save setting</translation>
+    </message>
+    <message>
+        <source>Einstellung öffnen</source>
+        <translation>Open setting</translation>
+    </message>
+    <message>
+        <source>Einstellung</source>
+        <translation>Setting</translation>
+    </message>
+</context>
+<context>
+    <name>SettingFile</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>erwartet %1</source>
+        <translation>expected %1</translation>
+    </message>
+    <message>
+        <source>true oder false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>einen Text in Anführungszeichen</source>
+        <translation>a text in quotation marks</translation>
+    </message>
+    <message>
+        <source>unbekannt &quot;%1&quot;; möglich: %2</source>
+        <translation>unknown &quot;%1&quot;; possible: %2</translation>
+    </message>
+    <message>
+        <source>eine Liste von vier ganzen Zahlen</source>
+        <translation>a list of four integers</translation>
+    </message>
+    <message>
+        <source>ScrollBar%1 auf %2 liegt nicht in %3 .. %4</source>
+        <translation>ScrollBar%1 at %2 is not within %3 .. %4</translation>
+    </message>
+    <message>
+        <source>ein Objekt {…} oder null</source>
+        <translation>an object {…} or null</translation>
+    </message>
+    <message>
+        <source>%1 findet für diese Galaxie %2, nicht %3</source>
+        <translation>%1 finds %2 for this galaxy, not %3</translation>
+    </message>
+    <message>
+        <source>das Gas dieser Galaxie fehlt: die SPARC-Dateien sind nicht da</source>
+        <translation>the gas of this galaxy is missing: the SPARC files are not there</translation>
+    </message>
+    <message>
+        <source>Beste Anpassung</source>
+        <translation>Best fit</translation>
+    </message>
+    <message>
+        <source>MOND anpassen</source>
+        <translation>Fit MOND</translation>
+    </message>
+    <message>
+        <source>kein gültiges JSON: %1 bei Zeichen %2</source>
+        <translation>no valid JSON: %1 at character %2</translation>
+    </message>
+    <message>
+        <source>keine Einstellung von Rotationskurven: &quot;format&quot; ist nicht &quot;%1&quot;</source>
+        <translation>no setting of Rotationskurven: &quot;format&quot; is not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; ist keine ganze Zahl ab 1</source>
+        <translation>&quot;version&quot; is no integer from 1 up</translation>
+    </message>
+    <message>
+        <source>Version %1 ist neuer als die, die dieses Programm liest (%2); ein neueres Programm kann sie öffnen</source>
+        <translation>version %1 is newer than this program reads (%2); a newer program can open it</translation>
+    </message>
+    <message>
+        <source>%1: erwartet ein Objekt {…}</source>
+        <translation>%1: expected an object {…}</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lässt sich nicht lesen: %2</source>
+        <translation>&quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist zu groß für eine Einstellung</source>
+        <translation>&quot;%1&quot; is too large for a setting</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lässt sich nicht schreiben: %2</source>
+        <translation>&quot;%1&quot; cannot be written: %2</translation>
     </message>
 </context>
 <context>

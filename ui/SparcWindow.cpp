@@ -5,6 +5,7 @@
 #include "GalaxyFit.h"
 #include "Language.h"
 #include "ParameterControl.h"
+#include "Remembered.h"
 #include "SparcCatalogue.h"
 #include "SparcFitPanel.h"
 #include "SparcNames.h"
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSettings>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -56,7 +56,7 @@ ParameterControl::Range RangeOf(const ControlRow& row)
 
 const char* const SettingsGroup = "SparcWindow";
 
-QSettings Settings() { return QSettings(QStringLiteral("Rotationskurven"), QStringLiteral("Rotationskurven")); }
+QSettings Settings() { return RememberedSettings(); }
 
 QString Name(const GalaxyData& galaxy) { return QString::fromStdString(galaxy.name); }
 
@@ -189,7 +189,10 @@ SparcWindow::SparcWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Byp
 
     ShowCatalogue();
     ShowNumbers();
-    list_->setCurrentIndex(filtered_->index(0, 0));
+    // The galaxy of the last run, else the first.
+    const QModelIndexList last = filtered_->match(filtered_->index(0, 0), Qt::UserRole,
+                                                  settings.value(QStringLiteral("galaxy")), 1, Qt::MatchExactly);
+    list_->setCurrentIndex(last.isEmpty() ? filtered_->index(0, 0) : last.front());
 
     NameControls();
     MakeLanguageButton();
@@ -392,6 +395,8 @@ void SparcWindow::SaveGeometry() const
     settings.beginGroup(QLatin1String(SettingsGroup));
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("splitter"), splitter_->saveState());
+    if (galaxy_)
+        settings.setValue(QStringLiteral("galaxy"), Name(*galaxy_));
 }
 
 QWidget* SparcWindow::MakeList()

@@ -22,6 +22,7 @@
 #include "ScreenCover.h"
 #include "ScreenTexts.h"
 #include "LessonQuantities.h"
+#include "SettingActions.h"
 #include "SparcWindow.h"
 #include "TaskPanel.h"
 #include "Texts.h"
@@ -292,6 +293,9 @@ void TForm1::ConnectActions()
     ShowLanguage();
     setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TForm1::CopyChart);
+    settingActions_ = new SettingActions(
+        *this, [this] { return LessonSetting{Setting()}; },
+        [this](const LessonSetting& lesson) { ApplySetting(lesson.classroom); });
 }
 
 ClassroomSetting TForm1::Setting() const
@@ -317,6 +321,27 @@ void TForm1::Recompute()
     DrawCurves();
     ShowFit();
     CheckTasks();
+}
+
+void TForm1::ApplySetting(const ClassroomSetting& setting)
+{
+    presetActive_ = true;
+    GalaxyButton(*setting.galaxy)->setChecked(true);
+    (setting.mode == CurveMode::Mass ? ui->RadioButton3 : ui->RadioButton1)->setChecked(true);
+    ui->CheckBox1->setChecked(setting.components);
+    ui->GasCheckBox->setChecked(setting.gas);
+    ui->MondCheckBox->setChecked(setting.mond);
+    HaloButton(setting.profile)->setChecked(true);
+    SetSliders(setting.positions);
+    bestFit_ = setting.bestFit;
+    mondFit_ = setting.mondFit;
+    presetActive_ = false;
+    Recompute();
+}
+
+void TForm1::OpenSettingFile(const QString& path)
+{
+    settingActions_->Open(path);
 }
 
 void TForm1::UpdateParameters()

@@ -23,6 +23,7 @@ class TForm1;
 class QAction;
 class QActionGroup;
 class QRadioButton;
+class SettingActions;
 class SparcWindow;
 class TaskPanel;
 struct Task;
@@ -120,6 +121,10 @@ public:
     ClassroomSetting Setting() const;
     // Computes the snapshot of the setting and shows it: UpdateParameters, DrawCurves, ShowFit.
     void Recompute();
+    // Sets the controls to a setting (its separator aside), with one recompute at the end.
+    void ApplySetting(const ClassroomSetting& setting);
+    // Opens a setting file, or says in a message why it cannot (the window stays as it was).
+    void OpenSettingFile(const QString& path);
 
 signals:
     // Extent() changed: the task panel was shown or hidden.
@@ -218,4 +223,5 @@ private:
     TaskPanel* tasks_ = nullptr;
     QAction* copyAction_ = nullptr;
     QActionGroup* languageActions_ = nullptr;
+    SettingActions* settingActions_ = nullptr;
 };

@@ -2,19 +2,29 @@
 #include "FormView.h"
 #include "Language.h"
 #include "Look.h"
+#include "Remembered.h"
 #include "Unit1.h"
 
 #include <QApplication>
 
+#include <algorithm>
 #include <iostream>
+#include <string_view>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const bool languageChosen = std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        return std::string_view(argument).starts_with("--lang");
+    });
     if (const std::string error = UseLanguageOf(argc, argv); !error.empty()) {
         std::cerr << "rotationskurven: " << error << "\n";
         return 2;
     }
+    // --lang chooses for the session; without it the language the user last chose.
+    if (const std::optional<Language> remembered = RememberedLanguage(); !languageChosen && remembered)
+        UseLanguage(*remembered);
+    RememberLanguageChanges(app);
     ApplyLook(app);
     auto* form = new TForm1;
     FormView window(form, form->Extent());
@@ -34,5 +44,8 @@ int main(int argc, char* argv[])
     window.showMaximized();
     // A window manager activates a new window; without one (a bare X server) ask for it.
     window.activateWindow();
+    // rotationskurven FILE: the lesson's setting from a file.
+    if (argc > 1)
+        form->OpenSettingFile(QString::fromLocal8Bit(argv[1]));
     return app.exec();
 }

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classroom window saves its setting and opens it again (Ctrl+S, Ctrl+O, the context menu,
+// the command line), refuses a bad file with its fault and stays as it was; the language and the
+// SPARC window's galaxy are remembered between runs.
+#include "FormFixture.h"
+#include "PrivateSettings.h"
+#include "Remembered.h"
+#include "SettingFile.h"
+#include "SparcWindow.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+namespace {
+
+// What the window shows of its setting.
+struct Shown {
+    SliderPositions positions;
+    QStringList texts;  // parameter and budget boxes, fit lines
+    QList<bool> checked;
+
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+constexpr const char* TextControls[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
+                                        "FitQualityLabel", "FitBoundLabel", "MondFitLabel", "MondBoundLabel"};
+constexpr const char* CheckControls[] = {"RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
+                                         "RadioButton4", "RadioButton5", "RadioButton1", "RadioButton3",
+                                         "CheckBox1", "GasCheckBox", "MondCheckBox"};
+
+}  // namespace
+
+class LessonWindowTest : public QObject, private FormFixture {
+    Q_OBJECT
+
+    PrivateSettings settings_;
+    QTemporaryDir folder_;
+
+    Shown shown() const
+    {
+        Shown s{sliders(), {}, {}};
+        for (const char* name : TextControls) {
+            const QWidget* w = control(name);
+            const auto* edit = qobject_cast<const QLineEdit*>(w);
+            s.texts << (edit ? edit->text() : qobject_cast<const QLabel*>(w)->text());
+        }
+        for (const char* name : CheckControls)
+            s.checked << control<QAbstractButton>(name)->isChecked();
+        return s;
+    }
+
+    // Answers the file dialog the window opened as a user does: the file's name in its field
+    // (pasted, so that no completion pops up), then Return.
+    bool answerDialog(const QString& path)
+    {
+        QFileDialog* dialog = nullptr;
+        if (!QTest::qWaitFor([&] { return (dialog = form->findChild<QFileDialog*>()) && dialog->isVisible(); }))
+            return false;
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!name)
+            return false;
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+        return QTest::qWaitFor([&] { return !dialog->isVisible(); });
+    }
+
+    QString problemShown() const
+    {
+        auto* box = form->findChild<QMessageBox*>("SettingProblem");
+        return box && box->isVisible() ? box->text() : QString();
+    }
+
+    // A lesson with something of everything: another galaxy, its NFW example, the components,
+    // the gas, both fits and the MOND curve.
+    void prepareLesson()
+    {
+        clickAll({"RadioButton7", "Button6", "CheckBox1", "GasCheckBox", "BestFitButton", "MondFitButton"});
+        QVERIFY(!control<QLabel>("MondFitLabel")->text().isEmpty());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(settings_.Use());
+        QVERIFY(folder_.isValid());
+        UseGermanNumbers();
+    }
+    void init() { QVERIFY(OpenForm()); }
+    void cleanup() { form.reset(); }
+
+    void savedSettingOpensAsItWas_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("Ctrl+S and Ctrl+O") << true;
+        QTest::newRow("the context menu") << false;
+    }
+    void savedSettingOpensAsItWas()
+    {
+        QFETCH(bool, byKeys);
+        prepareLesson();
+        const Shown before = shown();
+        const QString path = folder_.filePath(byKeys ? "keys.json" : "menu.json");
+        if (byKeys)
+            QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        else
+            form->findChild<QAction*>("SaveSettingAction")->trigger();
+        QVERIFY(answerDialog(path));
+        QTRY_VERIFY(QFile::exists(path));
+
+        clickAll({"RadioButton6", "Button1"});
+        QVERIFY(shown() != before);
+        if (byKeys)
+            QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+        else
+            form->findChild<QAction*>("OpenSettingAction")->trigger();
+        QVERIFY(answerDialog(path));
+        QTRY_COMPARE(shown().texts, before.texts);
+        QCOMPARE(shown(), before);
+        QVERIFY(problemShown().isEmpty());
+    }
+
+    // rotationskurven FILE opens it the same way.
+    void commandLineOpensTheFile()
+    {
+        prepareLesson();
+        const Shown before = shown();
+        const QString path = folder_.filePath("command-line.json");
+        QVERIFY(!WriteSettingFile(path, {form->Setting()}));
+        clickAll({"RadioButton9", "Button3"});
+        form->OpenSettingFile(path);
+        QCOMPARE(shown(), before);
+    }
+
+    void badFileLeavesTheWindowAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("fault");
+        const QByteArray head = R"({"format": "rotationskurven-setting", "version": )";
+        QTest::newRow("damaged") << QByteArray(head + "1, \"classroom\": {") << "kein gültiges JSON";
+        QTest::newRow("newer version") << QByteArray(head + "7}") << "Version 7 ist neuer";
+        QTest::newRow("out of range") << QByteArray(head + R"(1, "classroom": {"positions": [138, 39, -2000, 105]}})")
+                                      << "ScrollBar3 auf -2000 liegt nicht in -1000 .. 2500";
+        QTest::newRow("wrong type") << QByteArray(head + R"(1, "classroom": {"mond": "ja"}})")
+                                    << "classroom.mond: erwartet true oder false";
+        QTest::newRow("unknown galaxy") << QByteArray(head + R"(1, "classroom": {"galaxy": "NGC 224"}})")
+                                        << "classroom.galaxy: unbekannt \"NGC 224\"";
+    }
+    void badFileLeavesTheWindowAsItWas()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, fault);
+        const QString path = folder_.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".json");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        file.close();
+        prepareLesson();
+        const Shown before = shown();
+        const int recomputes = wipes();
+        QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(answerDialog(path));
+        QTRY_VERIFY(problemShown().contains(fault));
+        QVERIFY(problemShown().contains(path));
+        QCOMPARE(shown(), before);
+        QCOMPARE(wipes(), recomputes);
+    }
+
+    void languageIsRemembered()
+    {
+        RememberLanguageChanges(*QCoreApplication::instance());
+        UseLanguage(Language::English);
+        QTRY_COMPARE(RememberedLanguage(), std::optional(Language::English));
+        UseLanguage(Language::German);
+        QTRY_COMPARE(RememberedLanguage(), std::optional(Language::German));
+    }
+
+    void sparcWindowOpensWithItsLastGalaxy()
+    {
+        {
+            SparcWindow window;
+            QVERIFY(window.SelectGalaxy("DDO154"));
+            window.close();
+        }
+        SparcWindow again;
+        QVERIFY(again.Galaxy());
+        QCOMPARE(again.Galaxy()->name, std::string("DDO154"));
+    }
+};
+
+QTEST_MAIN(LessonWindowTest)
+#include "lesson_window_test.moc"
