@@ -75,7 +75,7 @@ std::vector<Token> Tokens(std::string_view text)
         } else if (c == '"') {
             const std::size_t end = text.find('"', k + 1);
             if (end == std::string_view::npos)
-                Fail(CheckFault::Kind::Syntax, column, "closing \"");
+                Fail(CheckFault::Kind::Syntax, column, "\"");
             tokens.push_back({Token::Type::Text, std::string(text.substr(k + 1, end - k - 1)), column});
             k = end + 1;
         } else {
@@ -88,7 +88,7 @@ std::vector<Token> Tokens(std::string_view text)
                 tokens.push_back({Token::Type::Symbol, std::string(1, c), column});
                 ++k;
             } else {
-                Fail(CheckFault::Kind::Syntax, column, "an operator, a name, a number or a \"text\"");
+                Fail(CheckFault::Kind::Syntax, column, {});
             }
         }
     }
@@ -113,7 +113,7 @@ public:
     {
         NodePtr root = Either();
         if (Peek().type != Token::Type::End)
-            Fail(CheckFault::Kind::Syntax, Peek().column, "and, or, or the end of the check");
+            Fail(CheckFault::Kind::Syntax, Peek().column, {});
         return root;
     }
 
@@ -239,7 +239,7 @@ private:
             double value = 0;
             stream >> value;
             if (!stream || stream.peek() != std::char_traits<char>::eof() || !std::isfinite(value))
-                Fail(CheckFault::Kind::Syntax, token.column, "a number");
+                Fail(CheckFault::Kind::Syntax, token.column, {});
             return Literal(QuantityKind::Number, value);
         }
         case Token::Type::Text:
@@ -257,7 +257,7 @@ private:
         case Token::Type::End:
             break;
         }
-        Fail(CheckFault::Kind::Syntax, token.column, "a name, a number or a \"text\"");
+        Fail(CheckFault::Kind::Syntax, token.column, {});
     }
 
     NodePtr Named(const Token& token)

@@ -40,7 +40,7 @@ struct QuantityValues {
 
 struct CheckFault {
     enum class Kind {
-        Syntax,           // detail: what was expected
+        Syntax,           // detail: the closing ")" or '"' that is missing, if that is the fault
         UnknownQuantity,  // detail: the name
         UnknownFunction,  // detail: the name
         TypeMismatch,     // detail: the operator

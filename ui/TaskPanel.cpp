@@ -301,7 +301,10 @@ QString TaskPanel::FaultText(const LessonFault& fault)
         const QString what = ToQString(fault.check.detail);
         QString check;
         switch (fault.check.kind) {
-        case CheckKind::Syntax: check = tr("Die Prüfung ist hier unvollständig oder falsch geschrieben."); break;
+        case CheckKind::Syntax:
+            check = what.isEmpty() ? tr("Die Prüfung ist hier unvollständig oder falsch geschrieben.")
+                                   : tr("Hier fehlt „%1“.").arg(what);
+            break;
         case CheckKind::UnknownQuantity: check = tr("„%1“ ist keine Größe, die das Programm kennt.").arg(what); break;
         case CheckKind::UnknownFunction: check = tr("Die Funktion „%1“ gibt es nicht; bekannt ist abs.").arg(what); break;
         case CheckKind::TypeMismatch: check = tr("„%1“ passt nicht zu den Arten der Werte daneben.").arg(what); break;
