@@ -449,7 +449,7 @@ For worksheets, pictures and settings:
   --halo-density X            central density of the halo in kg/m³ (ScrollBar3)
   --halo-scale X              scale length of the halo in kpc (ScrollBar4)
   --observed                  --csv and --json: the observed points (radius, velocity, error)
-                              with the model's curves at their radii
+                              with the model&apos;s curves at their radii
   --svg FILE                  the chart as a vector picture (SVG)
   --pdf FILE                  the chart as PDF
   --legend                    the pictures with a legend below the chart
@@ -1833,6 +1833,10 @@ check box under the plot applies it.&lt;/p&gt;</translation>
     <message>
         <source>%1 Erledigt: %2</source>
         <translation>%1 Done: %2</translation>
+    </message>
+    <message>
+        <source>Hier fehlt „%1“.</source>
+        <translation>&quot;%1&quot; is missing here.</translation>
     </message>
 </context>
 <context>
