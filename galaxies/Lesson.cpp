@@ -48,14 +48,6 @@ bool IsUtf8(std::string_view line)
     return true;
 }
 
-bool IsId(std::string_view id)
-{
-    return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
-        return std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '-' ||
-               c == '_';
-    });
-}
-
 bool KnownGalaxy(TaskWindow window, std::string_view name)
 {
     if (window == TaskWindow::Classroom)
@@ -133,7 +125,7 @@ std::optional<LessonFault> ReadLines(std::string_view file, Reader& reader)
             if (content.back() != ']' || content.substr(0, 5) != "[task")
                 return LessonFault{LessonFault::Kind::BadLine, number, {}};
             const std::string id(Trimmed(content.substr(5, content.size() - 6)));
-            if (!IsId(id))
+            if (!IsTaskId(id))
                 return LessonFault{LessonFault::Kind::BadId, number, id};
             for (const Section& section : reader.sections) {
                 if (section.id == id)
@@ -252,6 +244,14 @@ std::variant<Task, LessonFault> ReadTask(const Section& section, std::span<const
 }
 
 }  // namespace
+
+bool IsTaskId(std::string_view id)
+{
+    return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+        return std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '-' ||
+               c == '_';
+    });
+}
 
 const std::string& LessonText::In(std::string_view language, std::string_view fallback) const
 {

@@ -72,6 +72,9 @@ struct LessonFault {
 inline constexpr int LessonFormatVersion = 1;
 inline constexpr std::size_t LargestLessonFile = 1 << 20;  // bytes; a lesson is a few kB
 
+// Whether a task's name is made of lower-case letters, digits, '-' and '_' only.
+bool IsTaskId(std::string_view id);
+
 // Reads a task file. `languages` are the codes a text may be given in, the first of them the
 // language of texts without a code.
 std::variant<Lesson, LessonFault> ParseLesson(std::string_view file, std::span<const std::string_view> languages);

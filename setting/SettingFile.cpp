@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingFile.h"
 
+#include "Lesson.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -252,6 +254,58 @@ QString ReadClassroom(const QJsonObject& object, LessonSetting& lesson)
     return {};
 }
 
+// Left out, and so left alone on opening, where the task panel was never open.
+QJsonValue WriteTasks(const LessonSetting& lesson)
+{
+    if (!lesson.tasksDone)
+        return QJsonValue::Undefined;
+    QJsonArray done;
+    for (const TaskDone& task : *lesson.tasksDone) {
+        QJsonObject showed;
+        for (const auto& [language, sentence] : task.showed)
+            showed.insert(Utf8(language), sentence);
+        done.append(QJsonObject{{"id", Utf8(task.id)}, {"showed", showed}});
+    }
+    return QJsonObject{{"done", done}};
+}
+
+// A language code as the task files take them: "de", "en".
+bool IsLanguageCode(const QString& code)
+{
+    return code.size() == 2 && code[0].isLower() && code[1].isLower();
+}
+
+QString ReadTasks(const QJsonObject& object, LessonSetting& lesson)
+{
+    QString error;
+    Fields fields(object, QStringLiteral("tasks"), error);
+    const QJsonValue done = fields.Value("done");
+    if (!done.isArray()) {
+        fields.Expected("done", QT_TRANSLATE_NOOP("SettingFile", "eine Liste von Aufgaben {\"id\": …, \"showed\": {…}}"));
+        return error;
+    }
+    std::vector<TaskDone> tasks;
+    for (const QJsonValue& entry : done.toArray()) {
+        const QJsonObject task = entry.toObject();
+        const QJsonValue id = task.value("id");
+        const QJsonValue showedValue = task.value("showed");
+        const QJsonObject showed = showedValue.toObject();
+        bool sentences = showedValue.isUndefined() || showedValue.isObject();
+        for (auto it = showed.begin(); sentences && it != showed.end(); ++it)
+            sentences = IsLanguageCode(it.key()) && it.value().isString();
+        if (!entry.isObject() || !id.isString() || !IsTaskId(id.toString().toStdString()) || !sentences) {
+            fields.Expected("done", QT_TRANSLATE_NOOP("SettingFile", "eine Liste von Aufgaben {\"id\": …, \"showed\": {…}}"));
+            return error;
+        }
+        TaskDone read{id.toString().toStdString(), {}};
+        for (auto it = showed.begin(); it != showed.end(); ++it)
+            read.showed[it.key().toStdString()] = it.value().toString();
+        tasks.push_back(std::move(read));
+    }
+    lesson.tasksDone = std::move(tasks);
+    return {};
+}
+
 // The sections of a file, each under its key. A new part of the lesson is one more row.
 struct Section {
     const char* key;
@@ -261,6 +315,7 @@ struct Section {
 
 constexpr Section Sections[] = {
     {"classroom", WriteClassroom, ReadClassroom},
+    {"tasks", WriteTasks, ReadTasks},
 };
 
 }  // namespace

@@ -11,14 +11,26 @@
 #include <QByteArray>
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 inline constexpr int SettingFileVersion = 1;
 
 // What a setting file holds. A section missing from a file leaves its part as a new window
 // starts.
+// A task the panel ticked off, with the sentence of what it showed, by language code.
+struct TaskDone {
+    std::string id;
+    std::map<std::string, QString> showed;
+    friend bool operator==(const TaskDone&, const TaskDone&) = default;
+};
+
 struct LessonSetting {
     ClassroomSetting classroom;  // its separator is the reader's, never the file's
+    // The tasks done; none where the file has no "tasks", which leaves the panel's as they are.
+    std::optional<std::vector<TaskDone>> tasksDone;
 };
 
 QByteArray SettingFileText(const LessonSetting& lesson);

@@ -7,6 +7,7 @@
 #include "Remembered.h"
 #include "SettingFile.h"
 #include "SparcWindow.h"
+#include "TaskPanel.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -116,6 +117,32 @@ private slots:
         QVERIFY(answerDialog(path));
         QTRY_COMPARE(shown().texts, before.texts);
         QCOMPARE(shown(), before);
+        QVERIFY(problemShown().isEmpty());
+    }
+
+    // The task panel's progress goes with the setting: a task done at a moment that has passed
+    // (the read-out at 30 kpc) comes back done, with what it showed.
+    void taskProgressGoesWithTheSetting()
+    {
+        click("TasksButton");
+        TaskPanel* tasks = form->Tasks();
+        clickAll({"Button1", "CheckBox1"});
+        QTest::mouseMove(control("PaintBox1"), QPoint(500, 300));
+        QTest::mouseMove(control("PaintBox1"), QPoint(600, 300));
+        QTRY_VERIFY(tasks->Done("disk-alone"));
+        const std::vector<TaskDone> done = tasks->Progress();
+        QTest::mouseMove(control("Panel5"));
+        const QString path = folder_.filePath("tasks.json");
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(answerDialog(path));
+        QTRY_VERIFY(QFile::exists(path));
+
+        ClickLikeUser(FindControl<QAbstractButton>(*tasks, "TaskResetButton"));
+        QCOMPARE(tasks->DoneCount(), 0);
+        QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(answerDialog(path));
+        QTRY_VERIFY(tasks->Done("disk-alone"));
+        QVERIFY(tasks->Progress() == done);
         QVERIFY(problemShown().isEmpty());
     }
 

@@ -10,10 +10,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
-
-// The window's words here are German, as they are written.
-void PrintTo(const ClassroomSetting& s, std::ostream* os)
+// A setting as its test's name. In the setting's own namespace, where GoogleTest looks for it:
+// otherwise the name would be the setting's bytes, pointers among them, and differ between the
+// listing of the tests and their run.
+static void PrintTo(const ClassroomSetting& s, std::ostream* os)
 {
     *os << s.galaxy->name << ' ' << s.positions.p1 << ',' << s.positions.p2 << ',' << s.positions.p3 << ','
         << s.positions.p4 << ' ' << Entry(s.profile).keyword << (s.gas ? " gas" : "")
@@ -21,6 +21,9 @@ void PrintTo(const ClassroomSetting& s, std::ostream* os)
         << (s.bestFit ? " best fit" : "") << (s.mondFit ? " MOND fit" : "");
 }
 
+namespace {
+
+// The window's words here are German, as they are written.
 ClassroomSetting Make(int galaxy, HaloProfile profile, bool gas, CurveMode mode, bool components, bool mond,
                       bool bestFit, bool mondFit)
 {
@@ -83,6 +86,18 @@ TEST(SettingFile, KeepsOnlyTheFitsThatApply)
     EXPECT_FALSE(read.lesson->classroom.mondFit);
 }
 
+// The task panel's progress goes with the setting; a file without it leaves the panel's alone.
+TEST(SettingFile, TaskProgress)
+{
+    const std::vector<TaskDone> done{{"add-halo", {{"de", "χ²/N = 0,60"}, {"en", "χ²/N = 0.60"}}}, {"relation", {}}};
+    const SettingRead read = ReadSettingText(SettingFileText({ClassroomSetting{}, done}));
+    ASSERT_TRUE(read.lesson) << read.error.toStdString();
+    EXPECT_EQ(read.lesson->tasksDone, done);
+    const SettingRead without = ReadSettingText(SettingFileText({ClassroomSetting{}, std::nullopt}));
+    ASSERT_TRUE(without.lesson) << without.error.toStdString();
+    EXPECT_FALSE(without.lesson->tasksDone);
+}
+
 struct BadFile {
     const char* name;
     const char* text;
@@ -130,6 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "{\"format\": \"rotationskurven-setting\", \"version\": 1, \"classroom\": {\"positions\": [1, 2, 3, 4], \"best_fit\": {\"halo\": \"isothermal\", "
                      "\"positions\": [1, 2, 3, 4]}}}",
                 "classroom.best_fit: Beste Anpassung findet für diese Galaxie"},
+        BadFile{"tasks as a number", "{\"format\": \"rotationskurven-setting\", \"version\": 1, \"tasks\": {\"done\": 5}}",
+                "tasks.done: erwartet eine Liste von Aufgaben"},
+        BadFile{"task without its name", "{\"format\": \"rotationskurven-setting\", \"version\": 1, \"tasks\": {\"done\": [{\"showed\": {}}]}}",
+                "tasks.done: erwartet"},
+        BadFile{"task of a bad name", "{\"format\": \"rotationskurven-setting\", \"version\": 1, \"tasks\": {\"done\": [{\"id\": \"Add Halo\"}]}}",
+                "tasks.done: erwartet"},
+        BadFile{"sentence as a number",
+                "{\"format\": \"rotationskurven-setting\", \"version\": 1, \"tasks\": {\"done\": [{\"id\": \"a\", \"showed\": {\"de\": 1}}]}}",
+                "tasks.done: erwartet"},
         BadFile{"MOND fit out of range",
                 "{\"format\": \"rotationskurven-setting\", \"version\": 1, \"classroom\": {\"mond_fit\": {\"halo\": \"nfw\", \"positions\": [999, 2, 3, 4]}}}",
                 "classroom.mond_fit.positions"}),

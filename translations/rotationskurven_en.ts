@@ -1100,6 +1100,10 @@ A picture name whose extension asks for another format (.jpg) is refused.
         <source>&quot;%1&quot; lässt sich nicht schreiben: %2</source>
         <translation>&quot;%1&quot; cannot be written: %2</translation>
     </message>
+    <message>
+        <source>eine Liste von Aufgaben {&quot;id&quot;: …, &quot;showed&quot;: {…}}</source>
+        <translation>a list of tasks {&quot;id&quot;: …, &quot;showed&quot;: {…}}</translation>
+    </message>
 </context>
 <context>
     <name>SparcFitPanel</name>

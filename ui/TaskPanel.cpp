@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -223,15 +224,31 @@ void TaskPanel::SetTexts()
 
 void TaskPanel::SetLesson(Lesson lesson)
 {
-    std::map<std::string, std::map<std::string, QString>> kept;
-    for (const Task& task : lesson.tasks) {
-        if (const auto found = done_.find(task.id); found != done_.end())
-            kept.insert(*found);
-    }
     lesson_ = std::move(lesson);
-    done_ = std::move(kept);
     FillList();
     ChooseNext();
+}
+
+int TaskPanel::DoneCount() const
+{
+    return static_cast<int>(std::count_if(lesson_.tasks.begin(), lesson_.tasks.end(),
+                                          [this](const Task& task) { return done_.contains(task.id); }));
+}
+
+std::vector<TaskDone> TaskPanel::Progress() const
+{
+    std::vector<TaskDone> done;
+    for (const auto& [id, showed] : done_)
+        done.push_back({id, showed});
+    return done;
+}
+
+void TaskPanel::SetProgress(const std::vector<TaskDone>& done)
+{
+    done_.clear();
+    for (const TaskDone& task : done)
+        done_[task.id] = task.showed;
+    FillList();
 }
 
 QString TaskPanel::OpenFile(const QString& path)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Lesson.h"
+#include "SettingFile.h"
 
 #include <QFrame>
 #include <QString>
@@ -45,8 +46,12 @@ public:
     // Ticks off every task the values meet; `separator` is the decimal mark of their texts.
     void Update(const QuantityValues& values, const std::string& separator);
     bool Done(const std::string& id) const { return done_.contains(id); }
-    int DoneCount() const { return static_cast<int>(done_.size()); }
+    // The tasks of the lesson shown that are done.
+    int DoneCount() const;
     void Reset();
+    // Which tasks are done, for a setting file; those of another lesson opened before are kept.
+    std::vector<TaskDone> Progress() const;
+    void SetProgress(const std::vector<TaskDone>& done);
 
     // The fault of a task file as a sentence of the current language.
     static QString FaultText(const LessonFault& fault);

@@ -294,8 +294,18 @@ void TForm1::ConnectActions()
     setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TForm1::CopyChart);
     settingActions_ = new SettingActions(
-        *this, [this] { return LessonSetting{Setting()}; },
-        [this](const LessonSetting& lesson) { ApplySetting(lesson.classroom); });
+        *this,
+        [this] {
+            return LessonSetting{Setting(), tasks_ ? std::optional(tasks_->Progress()) : std::nullopt};
+        },
+        [this](const LessonSetting& lesson) {
+            ApplySetting(lesson.classroom);
+            if (lesson.tasksDone) {
+                MakeTasks();
+                tasks_->SetProgress(*lesson.tasksDone);
+                CheckTasks();
+            }
+        });
 }
 
 ClassroomSetting TForm1::Setting() const
@@ -484,10 +494,11 @@ void TForm1::ClearChart()
     CheckTasks();
 }
 
-void TForm1::ShowTasks(bool shown)
+void TForm1::MakeTasks()
 {
-    if (shown && !tasks_) {
+    if (!tasks_) {
         tasks_ = new TaskPanel(this);
+        tasks_->hide();
         const QRect layout(QPoint(), Extent());
         const int margin = ui->FitPanel->geometry().left();
         tasks_->setGeometry(layout.right() + 1, margin, TaskPanelWidth,
@@ -495,6 +506,12 @@ void TForm1::ShowTasks(bool shown)
         connect(tasks_, &TaskPanel::StartRequested, this, &TForm1::StartTask);
         connect(tasks_, &TaskPanel::Closed, this, [this] { ShowTasks(false); });
     }
+}
+
+void TForm1::ShowTasks(bool shown)
+{
+    if (shown)
+        MakeTasks();
     if (!tasks_ || shown == !tasks_->isHidden())
         return;
     tasks_->setVisible(shown);

@@ -155,6 +155,8 @@ private:
     void FitDarkMatter();
     void FitMond();
     void OpenSparcWindow();
+    // The task panel, hidden until it is shown.
+    void MakeTasks();
     // Ticks off the tasks that what the windows show now meets, while the panel is shown.
     void CheckTasks();
     // A task's window and galaxy; the sliders stay unless the galaxy changes.
