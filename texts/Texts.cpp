@@ -2,6 +2,7 @@
 #include "Texts.h"
 
 #include "Domain.h"
+#include "NoticeTexts.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -14,13 +15,6 @@ std::string Tr(const char* text)
 {
     return QCoreApplication::translate("Texts", text).toStdString();
 }
-
-// Indexed by Notice.
-constexpr std::array<const char*, 3> NoticeTexts{
-    QT_TRANSLATE_NOOP("Texts", "Die Skalenlänge der Scheibe muss größer als 0 sein."),
-    QT_TRANSLATE_NOOP("Texts", "Die Skalenlänge des Halos darf nicht 0 sein."),
-    QT_TRANSLATE_NOOP("Texts", "Das NFW-Profil braucht eine Skalenlänge des Halos größer als 0."),
-};
 
 // Indexed by HaloProfile.
 constexpr std::array<const char*, HaloProfileCount> ProfileNames{
