@@ -3,7 +3,8 @@
 # The web build and its tests. Installs what it needs (Debian's emscripten and chromium, ALGLIB's
 # source from Debian's source package), compiles the core to WebAssembly into build-web/, and
 # compares it with the native build on random classroom settings and on every example and best
-# fit.
+# fit, then builds the page (build-web/rotationskurven.html, one file with everything in it, and
+# build-web/site/ for a web server) and drives it in headless chromium against the native build.
 #   bash scripts/web.sh [NATIVE_BUILD]              (default: build; built first if needed)
 #   bash scripts/web.sh --release-check [NATIVE_BUILD]   the same with 1,000,000 settings
 set -euo pipefail
@@ -54,11 +55,18 @@ step "WebAssembly core"
 emcmake cmake -S . -B "$out/core" -DCMAKE_BUILD_TYPE=Release -DALGLIB_SOURCE_DIR="$root/$alglib" >/dev/null
 cmake --build "$out/core" -j"$jobs"
 
-step "native comparison tool"
+step "native tools: the comparison, the page's pictures and texts"
 if [[ ! -f $native/CMakeCache.txt ]]; then
   cmake -S . -B "$native" >/dev/null
 fi
-cmake --build "$native" -j"$jobs" --target core-compare
+cmake --build "$native" -j"$jobs" --target core-compare page-assets
+rm -rf "$out/assets"
+mkdir -p "$out/assets"
+QT_QPA_PLATFORM=offscreen "$native/web/page-assets" "$out/assets"
+
+step "the page"
+(cd web && npm ci --no-audit --no-fund --loglevel=error)
+node web/tools/build-page.mjs "$out/core/web/rotationskurven-core.js" "$out/assets" "$out"
 
 # compare NAME ARGS...: the two builds' output for the same arguments, line for line; on a
 # difference the first differing record, field by field.
@@ -114,3 +122,7 @@ if ((failed)); then
   exit 1
 fi
 echo "$settings settings equal"
+
+step "the page in chromium"
+ROTATIONSKURVEN_HTML=$out/rotationskurven.html ROTATIONSKURVEN_EXPORT=$native/export/rotationskurven-export \
+  node --test --test-concurrency=1 web/tests/

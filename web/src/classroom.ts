@@ -1,0 +1,604 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classroom window in the page: its widgets where ui/Unit1.ui puts them, its actions as
+// TForm1 has them. Every number, text, row and pixel comes from the WebAssembly core; the page
+// only shows them, with the desktop's translations.
+
+import { assets, layout, translations } from 'page-data';
+import type { Core } from './core';
+import { Language, Translator } from './translate';
+
+type Positions = [number, number, number, number];
+interface Catalogue {
+  galaxies: { name: string; radiusKpc: number; start: Positions; examples: Positions[] }[];
+  sliders: { minimum: number; maximum: number; pageStep: number }[];
+  profiles: string[];
+  notices: string[];
+}
+interface FitLine {
+  points: number | null;
+  chi2: string | null;
+  parameters: number;
+  atBound: boolean[];
+  residuals: [number, number][];
+}
+interface Snapshot {
+  texts: string[];
+  bars: [number, number, number];
+  notices: number[];
+  total: FitLine;
+  mond: FitLine | null;
+  mondDisk: [string, string] | null;
+}
+interface Widget {
+  className: string;
+  name: string;
+  properties: Record<string, any>;
+  children: Widget[];
+}
+
+// The controls that name one galaxy or halo profile, in the catalogue's order (ui/Unit1.cpp).
+const galaxyButtons = ['RadioButton6', 'RadioButton7', 'RadioButton8', 'RadioButton9'];
+const profileButtons = ['RadioButton4', 'RadioButton5'];
+const exampleButtons = ['Button3', 'Button6'];
+const sliderNames = ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'ScrollBar4'];
+const sliderSymbols = ['Σ0', 'aD', 'ρ0', 'aH'];
+// TForm1's own constants: the disk thickness it states, the bars after "Löschen", where the
+// notice and the read-out stand.
+const statedDiskThicknessKpc = 0.5;
+const clearedBarWidth = 5;
+const noticeTop = 8;
+const readOutOffset = 14;
+const plotLeft = 61;
+const plotTop = 12;
+const plotWidth = 626;
+const plotHeight = 474;
+// The residual strip (ui/ResidualStrip.cpp): ±4 σ over the frame, the chart's 20 px per kpc.
+const strip = { reach: 4, originX: 50, frameWidth: 625, captionHeight: 20, tickLabelHeight: 16, pxPerKpc: 20 };
+
+export class Classroom {
+  private readonly catalogue: Catalogue;
+  private readonly tr = new Translator(translations);
+  private readonly form: HTMLElement;
+  private readonly elements = new Map<string, HTMLElement>();
+  private readonly backgrounds = new Map<string, ImageData>();
+  private readonly pictures = new Map<string, HTMLImageElement>();
+  private galaxy = 0;
+  private separatorDot: boolean;
+  private bestFit: string | null = null;
+  private mondFit: string | null = null;
+  private presetActive = false;
+  private drawn = false;
+  private shot: Snapshot | null = null;
+  private infoPage: 'info' | 'mond' | 'glossary' = 'info';
+  private hover: { x: number; y: number } | null = null;
+  // Counts the charts painted, for tests and benchmarks that wait for one.
+  paints = 0;
+
+  constructor(private readonly core: Core, host: HTMLElement, language: Language) {
+    this.catalogue = JSON.parse(core.call('rk_catalogue'));
+    this.separatorDot = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value === '.';
+    this.tr.language = language;
+    this.form = this.build(layout.root, host);
+    this.connect();
+  }
+
+  get language(): Language {
+    return this.tr.language;
+  }
+
+  // The decimal separator of every number, the browser's locale's as the desktop takes the
+  // system's.
+  get separator(): string {
+    return this.separatorDot ? '.' : ',';
+  }
+
+  async start(): Promise<void> {
+    await Promise.all(Object.values(assets.languages).flatMap((l: any) => l.charts.flat().map((c: string) => this.picture(c))));
+    this.setLanguage(this.tr.language);
+    this.setChecked('RadioButton6', true);
+    this.setChecked('RadioButton1', true);
+    this.galaxyChosen(0);
+    this.input('Button1').focus();
+  }
+
+  // The widget tree of the .ui, absolutely placed as Designer placed it.
+  private build(w: Widget, parent: HTMLElement): HTMLElement {
+    const p = w.properties;
+    let box: HTMLElement;
+    let control: HTMLElement;
+    switch (w.className) {
+      case 'PaintBox':
+      case 'ResidualStrip': {
+        const canvas = document.createElement('canvas');
+        canvas.width = p.geometry.width;
+        canvas.height = p.geometry.height;
+        box = control = canvas;
+        break;
+      }
+      case 'Slider': {
+        const slider = document.createElement('input');
+        slider.type = 'range';
+        box = control = slider;
+        break;
+      }
+      case 'QLineEdit': {
+        const edit = document.createElement('input');
+        edit.type = 'text';
+        edit.readOnly = true;
+        edit.tabIndex = -1;
+        box = control = edit;
+        break;
+      }
+      case 'QPushButton':
+        box = control = document.createElement('button');
+        break;
+      case 'QRadioButton':
+      case 'QCheckBox': {
+        box = document.createElement('label');
+        const input = document.createElement('input');
+        input.type = w.className === 'QRadioButton' ? 'radio' : 'checkbox';
+        input.name = parent.id;
+        box.append(input, document.createElement('span'));
+        control = input;
+        break;
+      }
+      default:
+        box = control = document.createElement('div');
+    }
+    control.id = w.name;
+    box.classList.add(w.className, 'widget');
+    if (box !== control) box.id = `${w.name}-box`;
+    if (p.geometry) {
+      const g = p.geometry;
+      Object.assign(box.style, { left: `${g.x}px`, top: `${g.y}px`, width: `${g.width}px`, height: `${g.height}px` });
+    }
+    if (p.fontPixels) box.style.fontSize = `${p.fontPixels}px`;
+    if (p.font?.bold) box.style.fontWeight = 'bold';
+    if (p.font?.underline) box.style.textDecoration = 'underline';
+    if (p.visible === false) box.hidden = true;
+    if (p.wordWrap) box.classList.add('wrap');
+    if (p.autoSize) box.classList.add('auto-size');
+    box.dataset.source = p.text?.text ?? '';
+    box.dataset.translated = String(p.text?.translated ?? false);
+    this.elements.set(w.name, control);
+    parent.append(box);
+    for (const child of w.children) this.build(child, box);
+    return box;
+  }
+
+  private element(name: string): HTMLElement {
+    const e = this.elements.get(name);
+    if (!e) throw new Error(`no widget ${name}`);
+    return e;
+  }
+  private input(name: string): HTMLInputElement {
+    return this.element(name) as HTMLInputElement;
+  }
+  private box(name: string): HTMLElement {
+    return document.getElementById(`${name}-box`) ?? this.element(name);
+  }
+  private checked(name: string): boolean {
+    return this.input(name).checked;
+  }
+  private setChecked(name: string, on: boolean): void {
+    this.input(name).checked = on;
+  }
+  private setText(name: string, text: string): void {
+    const e = this.box(name);
+    const target = e.querySelector('span') ?? e;
+    if (e instanceof HTMLInputElement) e.value = text;
+    else target.textContent = text;
+  }
+  private setVisible(name: string, visible: boolean): void {
+    this.box(name).hidden = !visible;
+  }
+
+  private connect(): void {
+    sliderNames.forEach((name, k) => {
+      const slider = this.input(name);
+      const range = this.catalogue.sliders[k];
+      slider.min = String(range.minimum);
+      slider.max = String(range.maximum);
+      slider.step = '1';
+      slider.addEventListener('input', () => this.sliderMoved());
+      // Page Up and Page Down move by the slider's page step, as the desktop's do.
+      slider.addEventListener('keydown', (event) => {
+        const step = event.key === 'PageUp' ? range.pageStep : event.key === 'PageDown' ? -range.pageStep : 0;
+        if (!step) return;
+        event.preventDefault();
+        slider.value = String(Number(slider.value) + step);
+        this.sliderMoved();
+      });
+    });
+    galaxyButtons.forEach((name, k) => this.onChecked(name, () => this.galaxyChosen(k)));
+    profileButtons.forEach((name) => this.onChecked(name, () => this.presetActive || this.recompute()));
+    exampleButtons.forEach((name, k) =>
+      this.onClick(name, () => this.applyFit(k, this.catalogue.galaxies[this.galaxy].examples[k])),
+    );
+    this.onChecked('RadioButton1', () => this.showMode());
+    this.onChecked('RadioButton3', () => this.showMode());
+    this.input('CheckBox1').addEventListener('change', () => this.recompute());
+    this.input('GasCheckBox').addEventListener('change', () => this.recompute());
+    this.input('MondCheckBox').addEventListener('change', () => {
+      // Switched off, MOND forgets the disk it was fitted: shown again, it follows the sliders.
+      if (!this.checked('MondCheckBox')) this.mondFit = null;
+      if (!this.presetActive) this.recompute();
+    });
+    this.onClick('Button1', () => this.startPreset());
+    this.onClick('Button4', () => this.clearChart());
+    this.onClick('Button2', () => window.close());
+    this.onClick('Button5', () => {
+      this.showInfoPage('info');
+      this.showScreen('Panel8');
+      this.element('Button9').focus();
+    });
+    this.onClick('Button7', () => {
+      this.showScreen('Panel7');
+      this.element('Button8').focus();
+    });
+    this.onClick('Button10', () => {
+      this.showScreen('Panel9');
+      this.element('Button11').focus();
+    });
+    this.onClick('InfoPageButton', () => this.showInfoPage(this.infoPage === 'mond' ? 'info' : 'mond'));
+    this.onClick('GlossaryButton', () => this.showInfoPage(this.infoPage === 'glossary' ? 'info' : 'glossary'));
+    for (const back of ['Button8', 'Button9', 'Button11'])
+      this.onClick(back, () => {
+        this.showScreen(null);
+        this.element('Button1').focus();
+      });
+    this.onClick('BestFitButton', () => {
+      this.bestFit = this.core.call('rk_best_fit', this.setting());
+      const record = this.bestFit.split(' ').map(Number);
+      this.applyFit(record[5], record.slice(1, 5) as Positions);
+    });
+    this.onClick('MondFitButton', () => {
+      this.mondFit = this.core.call('rk_mond_fit', this.setting());
+      this.presetActive = true;
+      this.setChecked('MondCheckBox', true);
+      this.presetActive = false;
+      this.recompute();
+    });
+    this.onClick('LanguageButton', () => {
+      const codes = Object.keys(assets.languages) as Language[];
+      this.setLanguage(codes[(codes.indexOf(this.tr.language) + 1) % codes.length]);
+    });
+    this.setVisible('SparcButton', false);
+    const plot = this.element('PaintBox1');
+    const readOut = (x: number, y: number) => {
+      const r = plot.getBoundingClientRect();
+      this.hover = {
+        x: Math.floor(((x - r.left) * plotWidth) / r.width),
+        y: Math.floor(((y - r.top) * plotHeight) / r.height),
+      };
+      this.showReadOut();
+    };
+    plot.addEventListener('pointermove', (e) => readOut(e.clientX, e.clientY));
+    plot.addEventListener('pointerdown', (e) => readOut(e.clientX, e.clientY));
+    plot.addEventListener('pointerleave', () => {
+      this.hover = null;
+      this.setVisible('ReadOutLabel', false);
+    });
+  }
+
+  private onChecked(name: string, action: () => void): void {
+    this.input(name).addEventListener('change', () => this.checked(name) && action());
+  }
+  private onClick(name: string, action: () => void): void {
+    this.element(name).addEventListener('click', action);
+  }
+
+  private sliderMoved(): void {
+    if (!this.presetActive) this.recompute();
+  }
+  private positions(): Positions {
+    return sliderNames.map((n) => Number(this.input(n).value)) as Positions;
+  }
+  private setSliders(p: Positions): void {
+    sliderNames.forEach((n, k) => (this.input(n).value = String(p[k])));
+  }
+  private profile(): number {
+    return profileButtons.findIndex((n) => this.checked(n));
+  }
+  private massMode(): boolean {
+    return this.checked('RadioButton3');
+  }
+
+  // The setting in the order of ReadSetting (web/Page.cpp).
+  private setting(): string {
+    const flag = (b: boolean) => (b ? 1 : 0);
+    const mond = !this.massMode() && this.checked('MondCheckBox');
+    const fields = [
+      this.galaxy,
+      ...this.positions(),
+      this.profile(),
+      flag(this.checked('GasCheckBox')),
+      flag(this.massMode()),
+      flag(this.checked('CheckBox1')),
+      flag(mond),
+      flag(this.separatorDot),
+    ];
+    const record = (r: string | null) => (r ? `1 ${r}` : '0');
+    return `${fields.join(' ')} ${record(this.bestFit)} ${record(this.mondFit)}`;
+  }
+
+  private galaxyChosen(galaxy: number): void {
+    this.galaxy = galaxy;
+    this.setChecked('RadioButton1', true);
+    this.showMode(false);
+    this.startPreset();
+  }
+
+  private startPreset(): void {
+    this.setChecked(profileButtons[0], true);
+    this.setSliders(this.catalogue.galaxies[this.galaxy].start);
+    this.recompute();
+  }
+
+  private applyFit(profile: number, positions: Positions): void {
+    this.presetActive = true;
+    this.setChecked(profileButtons[profile], true);
+    this.setSliders(positions);
+    this.presetActive = false;
+    this.recompute();
+  }
+
+  private showMode(recompute = true): void {
+    const velocity = !this.massMode();
+    for (const n of ['CheckBox1', 'MondCheckBox', 'MondFitButton']) (this.input(n) as HTMLInputElement).disabled = !velocity;
+    this.showLabels();
+    if (recompute) this.recompute();
+  }
+
+  recompute(): void {
+    const shot: Snapshot = JSON.parse(this.core.call('rk_snapshot', this.setting()));
+    this.shot = shot;
+    const [s0, aD, rho, aH, diskMass, haloMass, gasMass, haloShare, diskShare, gasShare] = shot.texts;
+    const edits = { Edit1: s0, Edit2: aD, Edit3: rho, Edit4: aH, Edit5: diskMass, Edit8: haloMass, Edit6: haloShare, Edit7: diskShare };
+    for (const [name, text] of Object.entries(edits)) this.setText(name, text);
+    const gas = this.checked('GasCheckBox');
+    for (const n of ['GasLabel', 'GasBar', 'GasMassLabel', 'GasShareEdit']) this.setVisible(n, gas);
+    this.setText('GasMassLabel', gas ? this.tr.text('TForm1', '%1 Mrd.', [gasMass]) : '');
+    this.setText('GasShareEdit', gasShare);
+    this.showNotices();
+    this.showBars(shot.bars);
+    this.drawn = true;
+    this.paint();
+    this.showFit();
+    if (this.hover) this.showReadOut();
+  }
+
+  private showBars([halo, disk, gas]: [number, number, number]): void {
+    this.box('Shape1').style.width = `${halo}px`;
+    this.box('Shape2').style.width = `${disk}px`;
+    this.box('GasBar').style.width = `${gas}px`;
+  }
+
+  private showNotices(): void {
+    const lines = (this.shot?.notices ?? []).map((n) => this.tr.text('Texts', this.catalogue.notices[n]));
+    const label = this.box('NoticeLabel');
+    label.hidden = lines.length === 0;
+    label.textContent = lines.join('\n');
+    if (lines.length) {
+      label.style.width = 'auto';
+      label.style.height = 'auto';
+      label.style.left = `${69 + (plotWidth - label.offsetWidth) / 2}px`;
+      label.style.top = `${20 + noticeTop}px`;
+    }
+  }
+
+  private chartName(): string {
+    return assets.languages[this.tr.language].charts[this.galaxy][this.massMode() ? 1 : 0];
+  }
+
+  private async picture(name: string): Promise<HTMLImageElement> {
+    let image = this.pictures.get(name);
+    if (!image) {
+      image = new Image();
+      image.src = assets.files[name];
+      await image.decode();
+      this.pictures.set(name, image);
+    }
+    return image;
+  }
+
+  // The plot surface's part of the chart picture, once per picture.
+  private background(name: string): ImageData {
+    let data = this.backgrounds.get(name);
+    if (!data) {
+      const canvas = document.createElement('canvas');
+      canvas.width = plotWidth;
+      canvas.height = plotHeight;
+      const context = canvas.getContext('2d', { willReadFrequently: true })!;
+      context.drawImage(this.pictures.get(name)!, -plotLeft, -plotTop);
+      data = context.getImageData(0, 0, plotWidth, plotHeight);
+      this.backgrounds.set(name, data);
+    }
+    return data;
+  }
+
+  // The chart picture, and over it on PaintBox1 the curves' pixels as the core sets them.
+  private paint(): void {
+    const name = this.chartName();
+    (this.element('Image1') as HTMLImageElement).style.backgroundImage = `url(${assets.files[name]})`;
+    const canvas = this.element('PaintBox1') as HTMLCanvasElement;
+    const context = canvas.getContext('2d')!;
+    const image = new ImageData(new Uint8ClampedArray(this.background(name).data), plotWidth, plotHeight);
+    if (this.drawn) {
+      const pixels = new Uint32Array(image.data.buffer);
+      const stamps = this.core.pixels();
+      for (let k = 0; k < stamps.length; k += 2) {
+        const rgb = stamps[k + 1];
+        // ImageData is RGBA in memory: little-endian 0xAABBGGRR.
+        pixels[stamps[k]] = 0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | ((rgb >> 16) & 0xff);
+      }
+    }
+    context.putImageData(image, 0, 0);
+    ++this.paints;
+  }
+
+  private clearChart(): void {
+    this.drawn = false;
+    this.paint();
+    this.showBars([clearedBarWidth, clearedBarWidth, clearedBarWidth]);
+    for (const n of ['FitQualityLabel', 'FitBoundLabel', 'MondFitLabel', 'MondBoundLabel']) this.setText(n, '');
+    this.shot = this.shot && { ...this.shot, total: { ...this.shot.total, residuals: [] }, mond: null, mondDisk: null };
+    this.drawStrip();
+    this.showCaption(false);
+    if (this.hover) this.showReadOut();
+  }
+
+  // As FitText (texts/Texts.cpp) words a line.
+  private fitText(line: FitLine): string {
+    const name = line.parameters ? `χ²/(N−${line.parameters}) = ` : 'χ²/N = ';
+    if (line.chi2 === null || line.points === null) return `${name}–`;
+    return `${name}${line.chi2} (${this.tr.text('Texts', '%n Messpunkte', [], line.points)})`;
+  }
+  private boundText(atBound: boolean[]): string {
+    const sliders = sliderSymbols.filter((_, k) => atBound[k]);
+    return sliders.length ? this.tr.text('TForm1', 'am Rand des Reglers: %1', [sliders.join(', ')]) : '';
+  }
+
+  private showFit(): void {
+    const shot = this.shot!;
+    this.setText('FitQualityLabel', this.fitText(shot.total));
+    this.setText('FitBoundLabel', this.boundText(shot.total.atBound));
+    const mondBound = shot.mond ? this.boundText(shot.mond.atBound) : '';
+    this.setText('MondFitLabel', shot.mond ? this.fitText(shot.mond) : '');
+    const mondLabel = this.box('MondBoundLabel');
+    mondLabel.textContent = '';
+    if (shot.mondDisk) {
+      const own = document.createElement('span');
+      own.style.color = '#000000';
+      own.textContent = this.tr.text('TForm1', 'eigene Scheibe: Σ0 %1 kg/m², aD %2 kpc', shot.mondDisk);
+      mondLabel.append(own);
+      if (mondBound) mondLabel.append(` · ${mondBound}`);
+    } else {
+      mondLabel.textContent = mondBound;
+    }
+    this.showCaption(shot.mondDisk !== null);
+    this.drawStrip();
+  }
+
+  private showCaption(mondHasItsDisk: boolean): void {
+    this.setText(
+      'FitCaptionLabel',
+      this.tr.text('TForm1', mondHasItsDisk ? 'Dunkle Materie (die Regler):' : 'Gesamtkurve mit Dunkler Materie:'),
+    );
+  }
+
+  // The residuals of both lines over ±4 σ; the desktop's strip is a widget of its own, drawn
+  // here in the same frame.
+  private drawStrip(): void {
+    const canvas = this.element('ResidualStrip1') as HTMLCanvasElement;
+    const c = canvas.getContext('2d')!;
+    c.clearRect(0, 0, canvas.width, canvas.height);
+    const top = strip.captionHeight;
+    const height = canvas.height - strip.captionHeight - strip.tickLabelHeight;
+    const middle = top + height / 2;
+    const perSigma = height / (2 * strip.reach);
+    c.fillStyle = '#ffffff';
+    c.fillRect(strip.originX, top, strip.frameWidth, height);
+    c.strokeStyle = '#000000';
+    c.strokeRect(strip.originX + 0.5, top + 0.5, strip.frameWidth - 1, height - 1);
+    c.beginPath();
+    c.moveTo(strip.originX, middle);
+    c.lineTo(strip.originX + strip.frameWidth, middle);
+    c.stroke();
+    const lines: [FitLine | null | undefined, string][] = [
+      [this.shot?.total, '#000000'],
+      [this.shot?.mond, '#00a000'],
+    ];
+    for (const [line, colour] of lines) {
+      c.fillStyle = colour;
+      for (const [radius, value] of line?.residuals ?? []) {
+        const x = strip.originX + radius * strip.pxPerKpc;
+        const y = middle - Math.max(-strip.reach, Math.min(strip.reach, value)) * perSigma;
+        c.beginPath();
+        c.arc(x, y, 3, 0, 2 * Math.PI);
+        c.fill();
+      }
+    }
+  }
+
+  private showReadOut(): void {
+    const label = this.box('ReadOutLabel');
+    if (!this.hover) return;
+    const { x, y } = this.hover;
+    const names: Record<string, string> = { disk: 'Scheibe', halo: 'Halo', mond: 'MOND', gas: 'Gas', total: 'Gesamt' };
+    const read = this.drawn ? JSON.parse(this.core.call('rk_readout', x)) : null;
+    label.textContent = '';
+    const head = document.createElement('b');
+    head.textContent = `r = ${read ? read.radius : ''} kpc`;
+    label.append(head);
+    const table = document.createElement('table');
+    for (const [name, rgb, value] of read?.curves ?? []) {
+      const row = table.insertRow();
+      const swatch = document.createElement('span');
+      swatch.style.color = `#${rgb.toString(16).padStart(6, '0')}`;
+      swatch.textContent = '■';
+      const cell = row.insertCell();
+      cell.append(swatch, ` ${this.tr.text('ReadOut', names[name])}\u00a0\u00a0`);
+      const shown = row.insertCell();
+      shown.align = 'right';
+      shown.textContent = this.massMode() ? this.tr.text('ReadOut', '%1 Mrd. Sonnenmassen', [value]) : `${value} km/s`;
+    }
+    if (table.rows.length) label.append(table);
+    label.hidden = false;
+    label.style.width = 'auto';
+    label.style.height = 'auto';
+    const pointerX = 69 + x;
+    const pointerY = 20 + y;
+    let left = pointerX + readOutOffset;
+    let top = pointerY + readOutOffset;
+    if (left + label.offsetWidth > 69 + plotWidth - 1) left = pointerX - readOutOffset - label.offsetWidth;
+    if (top + label.offsetHeight > 20 + plotHeight - 1) top = pointerY - readOutOffset - label.offsetHeight;
+    label.style.left = `${left}px`;
+    label.style.top = `${top}px`;
+  }
+
+  private showScreen(panel: string | null): void {
+    for (const p of ['Panel7', 'Panel8', 'Panel9']) this.setVisible(p, p === panel);
+    this.setVisible('FitPanel', panel !== 'Panel7' && panel !== 'Panel8');
+  }
+
+  private showInfoPage(page: 'info' | 'mond' | 'glossary'): void {
+    this.infoPage = page;
+    const texts = assets.languages[this.tr.language];
+    this.element('Image8').innerHTML = texts[page];
+    this.setText('InfoPageButton', this.tr.text('TForm1', page === 'mond' ? '← Modell' : 'MOND →'));
+    this.setText('GlossaryButton', this.tr.text('TForm1', page === 'glossary' ? '← Modell' : 'Begriffe →'));
+  }
+
+  // Every text in the language, the chart pictures too; sliders and curves stay as they were.
+  setLanguage(language: Language): void {
+    this.tr.language = language;
+    document.documentElement.lang = language;
+    const texts = assets.languages[language];
+    for (const box of this.form.querySelectorAll<HTMLElement>('.widget')) {
+      const source = box.dataset.source;
+      if (source) this.setText(box.id.replace(/-box$/, ''), box.dataset.translated === 'true' ? this.tr.text(layout.context, source) : source);
+    }
+    this.setText('LanguageButton', texts.name);
+    this.element('Image9').innerHTML = texts.data;
+    this.setText('Label18', texts.credit);
+    (this.element('Image7') as HTMLElement).style.backgroundImage = `url(${assets.files[texts.collage]})`;
+    this.showInfoPage(this.infoPage);
+    this.showLabels();
+    if (this.shot) {
+      this.recompute();
+      if (!this.drawn) this.clearChart();
+    }
+  }
+
+  private showLabels(): void {
+    const galaxy = this.catalogue.galaxies[this.galaxy];
+    this.setText('Label9', this.tr.text('Texts', 'Dunkle Materie (bis %1 kpc)', [String(galaxy.radiusKpc)]));
+    this.setText(
+      'Label1',
+      this.tr.text('TForm1', 'Dicke der Scheibe:   d = %1 kpc', [
+        this.core.call('rk_format_fixed', statedDiskThicknessKpc, 2, 1, this.separatorDot ? 1 : 0),
+      ]),
+    );
+  }
+}
