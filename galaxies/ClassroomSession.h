@@ -42,6 +42,7 @@ struct ClassroomSetting {
     std::optional<FitRecord> bestFit;  // the last "Beste Anpassung"
     std::optional<FitRecord> mondFit;  // the last "MOND anpassen": MOND's own disk
     std::string separator = ",";       // decimal separator of every text
+    friend bool operator==(const ClassroomSetting&, const ClassroomSetting&) = default;
 };
 
 // How one curve meets the observed points.

@@ -23,6 +23,20 @@ struct Shown {
     friend bool operator==(const Shown&, const Shown&) = default;
 };
 
+// For QCOMPARE's message.
+char* toString(const Shown& s)
+{
+    QStringList checked;
+    for (const bool c : s.checked)
+        checked << (c ? "x" : "-");
+    return QTest::toString(QStringLiteral("%1,%2,%3,%4 %5 | %6")
+                               .arg(s.positions.p1)
+                               .arg(s.positions.p2)
+                               .arg(s.positions.p3)
+                               .arg(s.positions.p4)
+                               .arg(checked.join(""), s.texts.join(" | ")));
+}
+
 constexpr const char* TextControls[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
                                         "FitQualityLabel", "FitBoundLabel", "MondFitLabel", "MondBoundLabel"};
 constexpr const char* CheckControls[] = {"RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
@@ -69,6 +83,33 @@ class LessonWindowTest : public QObject, private FormFixture {
     {
         auto* box = form->findChild<QMessageBox*>("SettingProblem");
         return box && box->isVisible() ? box->text() : QString();
+    }
+
+    // Drags a slider's handle with the mouse by `pixels`, in steps, each handled as it comes.
+    static void drag(QScrollBar* bar, int pixels)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        const QPoint start =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
+        const QPoint along = bar->orientation() == Qt::Horizontal ? QPoint(1, 0) : QPoint(0, 1);
+        const auto send = [bar](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent event(type, at, bar->mapToGlobal(at), button, held, Qt::NoModifier);
+            QApplication::sendEvent(bar, &event);
+        };
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        for (int moved = 10; moved <= pixels; moved += 10) {
+            send(QEvent::MouseMove, start + moved * along, Qt::NoButton, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        send(QEvent::MouseButtonRelease, start + pixels * along, Qt::LeftButton, Qt::NoButton);
     }
 
     // A lesson with something of everything: another galaxy, its NFW example, the components,
@@ -190,6 +231,52 @@ private slots:
         QVERIFY(problemShown().contains(path));
         QCOMPARE(shown(), before);
         QCOMPARE(wipes(), recomputes);
+    }
+
+    // Every kind of change is one step back and forth; a drag of a slider is one step however
+    // far it goes, and a change after an undo drops what could have been redone.
+    void undoAndRedoEveryChange()
+    {
+        const SliderPositions opened = sliders();
+        const auto* history = form->findChild<QUndoStack*>("SettingHistory");
+        click("Button1");  // "Start" is a step too: from the sliders' first positions to its own
+        QTRY_COMPARE(history->count(), 1);
+        QList<Shown> states{shown()};
+        const auto step = [&](const std::function<void()>& change) {
+            change();
+            states << shown();
+            QVERIFY(states.last() != states[states.size() - 2]);
+            QTRY_COMPARE(history->count(), states.size());
+        };
+        step([&] { click("Button3"); });          // an example
+        step([&] { click("CheckBox1"); });        // a view
+        step([&] { click("RadioButton5"); });     // a profile
+        step([&] { click("RadioButton8"); });     // a galaxy
+        step([&] { click("BestFitButton"); });    // a fit
+        step([&] { click("RadioButton3"); });     // the mode
+        step([&] { click("RadioButton1"); });
+        step([&] { drag(control<QScrollBar>("ScrollBar1"), 60); });
+        auto* undo = form->findChild<QAction*>("UndoAction");
+        QTRY_VERIFY(undo->isEnabled());
+        for (qsizetype k = states.size() - 2; k >= 0; --k) {
+            QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+            QTRY_COMPARE(shown(), states[k]);
+        }
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(sliders(), opened);
+        QVERIFY(!undo->isEnabled());
+        QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
+        QTRY_COMPARE(shown(), states[0]);
+        QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
+        QTRY_COMPARE(shown(), states[1]);
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(shown(), states[2]);
+        form->findChild<QAction*>("UndoAction")->trigger();  // the context menu's entry
+        QTRY_COMPARE(shown(), states[1]);
+        click("GasCheckBox");
+        QTRY_VERIFY(!form->findChild<QAction*>("RedoAction")->isEnabled());
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(shown(), states[1]);
     }
 
     void languageIsRemembered()

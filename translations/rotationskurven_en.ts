@@ -1106,6 +1106,17 @@ A picture name whose extension asks for another format (.jpg) is refused.
     </message>
 </context>
 <context>
+    <name>SettingHistoryBase</name>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+</context>
+<context>
     <name>SparcFitPanel</name>
     <message>
         <source>Anpassung an die Messpunkte</source>

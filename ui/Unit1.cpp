@@ -23,6 +23,7 @@
 #include "ScreenTexts.h"
 #include "LessonQuantities.h"
 #include "SettingActions.h"
+#include "SettingHistory.h"
 #include "SparcWindow.h"
 #include "TaskPanel.h"
 #include "Texts.h"
@@ -306,6 +307,12 @@ void TForm1::ConnectActions()
                 CheckTasks();
             }
         });
+    const std::array bars{ui->ScrollBar1, ui->ScrollBar2, ui->ScrollBar3, ui->ScrollBar4};
+    history_ = new SettingHistory<ClassroomSetting>(
+        *this, [this] { return Setting(); }, [this](const ClassroomSetting& setting) { ApplySetting(setting); },
+        [bars] { return std::ranges::any_of(bars, &QAbstractSlider::isSliderDown); });
+    for (QScrollBar* bar : bars)
+        connect(bar, &QScrollBar::sliderReleased, history_, &SettingHistoryBase::Changed);
 }
 
 ClassroomSetting TForm1::Setting() const
@@ -331,6 +338,8 @@ void TForm1::Recompute()
     DrawCurves();
     ShowFit();
     CheckTasks();
+    if (history_)
+        history_->Changed();
 }
 
 void TForm1::ApplySetting(const ClassroomSetting& setting)

@@ -24,6 +24,8 @@ class QAction;
 class QActionGroup;
 class QRadioButton;
 class SettingActions;
+template <typename Setting>
+class SettingHistory;
 class SparcWindow;
 class TaskPanel;
 struct Task;
@@ -226,4 +228,5 @@ private:
     QAction* copyAction_ = nullptr;
     QActionGroup* languageActions_ = nullptr;
     SettingActions* settingActions_ = nullptr;
+    SettingHistory<ClassroomSetting>* history_ = nullptr;  // undo and redo of every change
 };
