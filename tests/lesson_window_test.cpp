@@ -11,6 +11,7 @@
 
 #include <QtTest>
 #include <QtWidgets>
+#include <QPrintDialog>
 
 namespace {
 
@@ -277,6 +278,48 @@ private slots:
         QTRY_VERIFY(!form->findChild<QAction*>("RedoAction")->isEnabled());
         QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
         QTRY_COMPARE(shown(), states[1]);
+    }
+
+    // Ctrl+P through Qt's print dialog into a PDF file: one A4 page in landscape with the
+    // chart, its legend, the galaxy, the sliders' values with units, the budget and the fits.
+    void printsOnePageToPdf()
+    {
+        prepareLesson();
+        const QString pdf = folder_.filePath("lesson.pdf");
+        QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+        QPrintDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = form->findChild<QPrintDialog*>()) && dialog->isVisible());
+        auto* file = dialog->findChild<QLineEdit*>("filename");
+        QVERIFY(file && file->isEnabled());
+        file->setText(pdf);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        QAbstractButton* print = nullptr;
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                print = button;
+        }
+        QVERIFY(print);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        const QString facts = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(facts.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(facts));
+        QVERIFY2(facts.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)")),
+                 qPrintable(facts));
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(text.waitForFinished(30000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        const QStringList expected{"NGC 6503", control<QLineEdit>("Edit1")->text() + " kg/m²",
+                                   control<QLineEdit>("Edit3")->text() + " kg/m³", control<QLineEdit>("Edit5")->text(),
+                                   "Gas (HI)", "Gesamt", "Messpunkte", "MOND", control<QLabel>("FitQualityLabel")->text(),
+                                   control<QLabel>("MondFitLabel")->text()};
+        for (const QString& word : expected)
+            QVERIFY2(words.contains(word), qPrintable(word + " in\n" + words));
     }
 
     void languageIsRemembered()

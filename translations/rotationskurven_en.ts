@@ -556,6 +556,13 @@ A picture name whose extension asks for another format (.jpg) is refused.
     </message>
 </context>
 <context>
+    <name>PrintAction</name>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Einstellungen (*.json)</source>
@@ -1689,6 +1696,38 @@ check box under the plot applies it.&lt;/p&gt;</translation>
     <message>
         <source>Aufgaben</source>
         <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Mrd. Sonnenmassen</source>
+        <translation>billion solar masses</translation>
+    </message>
+    <message>
+        <source>Modell</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Halo</source>
+        <translation>Halo</translation>
+    </message>
+    <message>
+        <source>Σ0, Anfangsflächendichte</source>
+        <translation>Σ0, central surface density</translation>
+    </message>
+    <message>
+        <source>aD, Skalenlänge der Scheibe</source>
+        <translation>aD, disk scale length</translation>
+    </message>
+    <message>
+        <source>ρ0, Anfangsdichte des Halos</source>
+        <translation>ρ0, central density of the halo</translation>
+    </message>
+    <message>
+        <source>aH, Skalenlänge des Halos</source>
+        <translation>aH, halo scale length</translation>
+    </message>
+    <message>
+        <source>Massen</source>
+        <translation>Masses</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "ResidualStrip.h"
 #include "ScreenCover.h"
 #include "ScreenTexts.h"
+#include "LessonPrint.h"
 #include "LessonQuantities.h"
 #include "SettingActions.h"
 #include "SettingHistory.h"
@@ -39,6 +40,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QShortcut>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -313,6 +315,44 @@ void TForm1::ConnectActions()
         [bars] { return std::ranges::any_of(bars, &QAbstractSlider::isSliderDown); });
     for (QScrollBar* bar : bars)
         connect(bar, &QScrollBar::sliderReleased, history_, &SettingHistoryBase::Changed);
+    new PrintAction(*this, [this] { return PrintedPage(); });
+}
+
+PrintedLesson TForm1::PrintedPage() const
+{
+    const ClassroomSetting setting = Setting();
+    PrintedLesson page;
+    page.title = QString::fromUtf8(setting.galaxy->name.data(), static_cast<qsizetype>(setting.galaxy->name.size()));
+    const ChartBackground& paper = ChartBackgrounds()[1];
+    page.chart = DrawChart(*setting.galaxy, setting.mode, paper);
+    if (drawn_)
+        page.curves = curves_;
+    page.legend = LegendEntries(drawn_ ? shot_.curves : std::vector<Curve>(), setting.mode == CurveMode::Velocity);
+    const auto value = [](const QLineEdit* box, const QString& unit) { return box->text() + ' ' + unit; };
+    const QString billions = tr("Mrd. Sonnenmassen");
+    page.groups.push_back({tr("Modell"),
+                           {{tr("Halo"), QString::fromStdString(HaloProfileName(setting.profile))},
+                            {tr("Σ0, Anfangsflächendichte"), value(ui->Edit1, QStringLiteral("kg/m²"))},
+                            {tr("aD, Skalenlänge der Scheibe"), value(ui->Edit2, QStringLiteral("kpc"))},
+                            {tr("ρ0, Anfangsdichte des Halos"), value(ui->Edit3, QStringLiteral("kg/m³"))},
+                            {tr("aH, Skalenlänge des Halos"), value(ui->Edit4, QStringLiteral("kpc"))}}});
+    PrintedLesson::Group budget{tr("Massen"),
+                                {{tr("Scheibe"), value(ui->Edit5, billions) + ", " + ui->Edit7->text()},
+                                 {ui->Label9->text(), value(ui->Edit8, billions) + ", " + ui->Edit6->text()}}};
+    if (setting.gas)
+        budget.lines.push_back({tr("Gas (HI)"), ui->GasMassLabel->text() + ", " + ui->GasShareEdit->text()});
+    page.groups.push_back(budget);
+    PrintedLesson::Group fit{tr("Anpassungsgüte"), {}};
+    for (const QLabel* label : {ui->FitQualityLabel, ui->FitBoundLabel, ui->MondFitLabel, ui->MondBoundLabel}) {
+        if (!label->text().isEmpty())
+            fit.lines.push_back({Qt::mightBeRichText(label->text())
+                                     ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                     : label->text(),
+                                 QString()});
+    }
+    if (!fit.lines.empty())
+        page.groups.push_back(fit);
+    return page;
 }
 
 ClassroomSetting TForm1::Setting() const

@@ -24,6 +24,7 @@ class QAction;
 class QActionGroup;
 class QRadioButton;
 class SettingActions;
+struct PrintedLesson;
 template <typename Setting>
 class SettingHistory;
 class SparcWindow;
@@ -127,6 +128,9 @@ public:
     void ApplySetting(const ClassroomSetting& setting);
     // Opens a setting file, or says in a message why it cannot (the window stays as it was).
     void OpenSettingFile(const QString& path);
+    // What a printed page shows of the window: the chart, the galaxy, the sliders' values,
+    // the mass budget and the fit results.
+    PrintedLesson PrintedPage() const;
 
 signals:
     // Extent() changed: the task panel was shown or hidden.
