@@ -327,6 +327,10 @@ private slots:
         RememberLanguageChanges(*QCoreApplication::instance());
         UseLanguage(Language::English);
         QTRY_COMPARE(RememberedLanguage(), std::optional(Language::English));
+        // The window's new entries follow the language too.
+        for (const auto& [action, text] : {std::pair{"SaveSettingAction", "Save setting"}, {"OpenSettingAction", "Open setting"},
+                                            {"UndoAction", "Undo"}, {"RedoAction", "Redo"}, {"PrintAction", "Print"}})
+            QTRY_VERIFY2(form->findChild<QAction*>(action)->text().startsWith(text), action);
         UseLanguage(Language::German);
         QTRY_COMPARE(RememberedLanguage(), std::optional(Language::German));
     }

@@ -3,9 +3,9 @@
 
 #include "ChartGeometry.h"
 #include "ChartView.h"
+#include "FollowLanguage.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QKeySequence>
@@ -114,20 +114,10 @@ PrintAction::PrintAction(QWidget& window, std::function<PrintedLesson()> lesson)
     window.addActions({separator, action_});
     connect(action_, &QAction::triggered, this, &PrintAction::AskToPrint);
     connect(new QShortcut(QKeySequence::Print, &window), &QShortcut::activated, this, &PrintAction::AskToPrint);
-    window.installEventFilter(this);
-    Retranslate();
-}
-
-bool PrintAction::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &window_ && event->type() == QEvent::LanguageChange)
-        Retranslate();
-    return QObject::eventFilter(watched, event);
-}
-
-void PrintAction::Retranslate()
-{
-    action_->setText(tr("Drucken …") + '\t' + QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText));
+    FollowLanguage(window, [this] {
+        action_->setText(tr("Drucken …") + '\t' +
+                         QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText));
+    });
 }
 
 void PrintAction::AskToPrint()

@@ -46,12 +46,8 @@ class PrintAction : public QObject {
 public:
     PrintAction(QWidget& window, std::function<PrintedLesson()> lesson);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void AskToPrint();
-    void Retranslate();
 
     QWidget& window_;
     std::function<PrintedLesson()> lesson_;

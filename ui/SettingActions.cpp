@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingActions.h"
 
+#include "FollowLanguage.h"
+
 #include <QAction>
-#include <QEvent>
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -40,21 +41,10 @@ SettingActions::SettingActions(QWidget& window, Take take, Apply apply)
     connect(open_, &QAction::triggered, this, &SettingActions::AskToOpen);
     connect(new QShortcut(QKeySequence::Save, &window), &QShortcut::activated, this, &SettingActions::AskToSave);
     connect(new QShortcut(QKeySequence::Open, &window), &QShortcut::activated, this, &SettingActions::AskToOpen);
-    window.installEventFilter(this);
-    Retranslate();
-}
-
-bool SettingActions::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &window_ && event->type() == QEvent::LanguageChange)
-        Retranslate();
-    return QObject::eventFilter(watched, event);
-}
-
-void SettingActions::Retranslate()
-{
-    save_->setText(WithKey(tr("Einstellung speichern …"), QKeySequence::Save));
-    open_->setText(WithKey(tr("Einstellung öffnen …"), QKeySequence::Open));
+    FollowLanguage(window, [this] {
+        save_->setText(WithKey(tr("Einstellung speichern …"), QKeySequence::Save));
+        open_->setText(WithKey(tr("Einstellung öffnen …"), QKeySequence::Open));
+    });
 }
 
 void SettingActions::AskToSave()

@@ -26,15 +26,11 @@ public:
     // Opens the file, or says why not.
     void Open(const QString& path);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void AskToSave();
     void AskToOpen();
     void Save(const QString& path);
     void ShowProblem(const QString& text);
-    void Retranslate();
 
     QWidget& window_;
     Take take_;

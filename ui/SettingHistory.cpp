@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingHistory.h"
 
+#include "FollowLanguage.h"
+
 #include <QAction>
-#include <QEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTimer>
@@ -23,7 +24,7 @@ const QKeySequence OtherRedoKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 }  // namespace
 
 SettingHistoryBase::SettingHistoryBase(QWidget& window, std::function<bool()> held)
-    : QObject(&window), window_(window), held_(std::move(held)), undo_(new QAction(&window)),
+    : QObject(&window), held_(std::move(held)), undo_(new QAction(&window)),
       redo_(new QAction(&window))
 {
     stack_.setParent(this);
@@ -45,21 +46,10 @@ SettingHistoryBase::SettingHistoryBase(QWidget& window, std::function<bool()> he
     shortcut(UndoKeys, undo_);
     shortcut(RedoKeys, redo_);
     shortcut(OtherRedoKeys, redo_);
-    window.installEventFilter(this);
-    Retranslate();
-}
-
-bool SettingHistoryBase::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &window_ && event->type() == QEvent::LanguageChange)
-        Retranslate();
-    return QObject::eventFilter(watched, event);
-}
-
-void SettingHistoryBase::Retranslate()
-{
-    undo_->setText(WithKey(tr("Rückgängig"), UndoKeys));
-    redo_->setText(WithKey(tr("Wiederholen"), RedoKeys));
+    FollowLanguage(window, [this] {
+        undo_->setText(WithKey(tr("Rückgängig"), UndoKeys));
+        redo_->setText(WithKey(tr("Wiederholen"), RedoKeys));
+    });
 }
 
 void SettingHistoryBase::Changed()

@@ -28,12 +28,8 @@ public:
 protected:
     virtual void Record() = 0;
     bool Held() const { return held_(); }
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Retranslate();
-
-    QWidget& window_;
     std::function<bool()> held_;
     QUndoStack stack_;
     QAction* undo_;
