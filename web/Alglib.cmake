@@ -9,7 +9,8 @@ set(alglib_units ap alglibinternal alglibmisc linalg solvers optimization specia
 list(TRANSFORM alglib_units PREPEND "${ALGLIB_SOURCE_DIR}/")
 list(TRANSFORM alglib_units APPEND ".cpp")
 add_library(alglib STATIC ${alglib_units})
-# Its own code, not ours to warn about.
-target_compile_options(alglib PRIVATE -w)
+# Its own code, not ours to warn about; optimised for size, since it is most of the page's
+# WebAssembly and the fits spend their time in the model, not in it.
+target_compile_options(alglib PRIVATE -w -Os)
 set(ALGLIB_INCLUDE_DIRS "${ALGLIB_SOURCE_DIR}")
 set(ALGLIB_LIB alglib)

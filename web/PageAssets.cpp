@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page shows as the desktop draws it, rendered by the native program at build time
 // (scripts/web.sh): in every language the chart picture of every galaxy and mode, the collage
-// of the Bilder screen, and the INFO and Daten texts. Writes them into the folder given, with
+// of the Bilder screen, the INFO and Daten texts, and the SPARC window's names of parameters,
+// profiles, interpolations and curves. Writes them into the folder given, with
 // assets.json naming them.
 
 #include "ChartPicture.h"
 #include "GalaxyCollage.h"
 #include "Language.h"
 #include "ScreenTexts.h"
+#include "SparcNames.h"
+#include "SparcPlot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +20,11 @@
 #include <QJsonObject>
 
 #include <cstdio>
+
+// QImage::save's quality for PNG: 0 compresses most, which the page's size needs. The collage is
+// a painting of light, not a chart of exact pixels: as a JPEG it takes a third of the PNG.
+constexpr int SmallestPng = 0;
+constexpr int CollageJpegQuality = 92;
 
 int main(int argc, char** argv)
 {
@@ -36,16 +44,37 @@ int main(int argc, char** argv)
             for (const CurveMode mode : {CurveMode::Velocity, CurveMode::Mass}) {
                 const QString name =
                     QStringLiteral("chart-%1-%2-%3.png").arg(code).arg(GalaxyIndex(galaxy)).arg(static_cast<int>(mode));
-                if (!DrawChart(galaxy, mode).save(folder.filePath(name)))
+                if (!DrawChart(galaxy, mode).save(folder.filePath(name), "PNG", SmallestPng))
                     return 1;
                 modes.append(name);
             }
             charts.append(modes);
         }
-        const QString collage = QStringLiteral("collage-%1.png").arg(code);
-        if (!DrawGalaxyCollage().save(folder.filePath(collage)))
+        const QString collage = QStringLiteral("collage-%1.jpg").arg(code);
+        if (!DrawGalaxyCollage().save(folder.filePath(collage), "JPEG", CollageJpegQuality))
             return 1;
+        QJsonArray parameters;
+        for (const ControlRow& row : ControlRows())
+            parameters.append(QJsonObject{{"label", ParameterLabel(row.parameter)},
+                                          {"name", ParameterName(row.parameter)},
+                                          {"decimals", row.decimals},
+                                          {"unit", row.unit}});
+        QJsonArray halos;
+        for (const HaloKindInfo& halo : HaloKinds())
+            halos.append(HaloName(halo.kind));
+        QJsonArray interpolations;
+        for (const InterpolationInfo& i : Interpolations())
+            interpolations.append(InterpolationName(i.function));
+        QJsonArray curves;
+        for (const CurveStyle& style : CurveStyles())
+            curves.append(QJsonObject{{"label", CurveLabel(style.kind)},
+                                      {"colour", style.colour.name()},
+                                      {"dashed", style.dashed}});
         languages[code] = QJsonObject{
+            {"sparc", QJsonObject{{"parameters", parameters},
+                                  {"halos", halos},
+                                  {"interpolations", interpolations},
+                                  {"curves", curves}}},
             {"name", QString::fromUtf8(entry.name)},
             {"charts", charts},
             {"collage", collage},

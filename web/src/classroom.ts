@@ -57,7 +57,7 @@ const strip = { reach: 4, originX: 50, frameWidth: 625, captionHeight: 20, tickL
 
 export class Classroom {
   private readonly catalogue: Catalogue;
-  private readonly tr = new Translator(translations);
+  readonly tr = new Translator(translations);
   private readonly form: HTMLElement;
   private readonly elements = new Map<string, HTMLElement>();
   private readonly backgrounds = new Map<string, ImageData>();
@@ -71,8 +71,12 @@ export class Classroom {
   private shot: Snapshot | null = null;
   private infoPage: 'info' | 'mond' | 'glossary' = 'info';
   private hover: { x: number; y: number } | null = null;
-  // Counts the charts painted, for tests and benchmarks that wait for one.
+  // Counts the charts painted, for tests and benchmarks that wait for one; when the first was.
   paints = 0;
+  firstChartAt = 0;
+  // "SPARC-Galaxien …", and every change of language, for the SPARC view.
+  onSparc?: () => void;
+  onLanguage?: () => void;
 
   constructor(private readonly core: Core, host: HTMLElement, language: Language) {
     this.catalogue = JSON.parse(core.call('rk_catalogue'));
@@ -263,7 +267,9 @@ export class Classroom {
       const codes = Object.keys(assets.languages) as Language[];
       this.setLanguage(codes[(codes.indexOf(this.tr.language) + 1) % codes.length]);
     });
-    this.setVisible('SparcButton', false);
+    // The task panel is the desktop's alone.
+    this.setVisible('TasksButton', false);
+    this.onClick('SparcButton', () => this.onSparc?.());
     const plot = this.element('PaintBox1');
     const readOut = (x: number, y: number) => {
       const r = plot.getBoundingClientRect();
@@ -434,7 +440,7 @@ export class Classroom {
       }
     }
     context.putImageData(image, 0, 0);
-    ++this.paints;
+    if (++this.paints === 1) this.firstChartAt = performance.now();
   }
 
   private clearChart(): void {
@@ -585,6 +591,7 @@ export class Classroom {
     (this.element('Image7') as HTMLElement).style.backgroundImage = `url(${assets.files[texts.collage]})`;
     this.showInfoPage(this.infoPage);
     this.showLabels();
+    this.onLanguage?.();
     if (this.shot) {
       this.recompute();
       if (!this.drawn) this.clearChart();

@@ -1,14 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The WebAssembly core (web/Page.cpp) behind a small typed face: its functions take numbers and
-// text and return text, the curves' pixels as integers.
+// The WebAssembly core (web/Page.cpp, web/SparcPage.cpp) behind a small typed face: its
+// functions take numbers and text and return text, the curves' pixels as integers. Each core
+// gets the SPARC files, which the page carries gzipped, in its file system.
 
 import createCore from 'rotationskurven-core';
+import { sparc } from 'page-data';
+
+const sparcFolder = '/sparc';
+
+async function sparcFiles(): Promise<Record<string, string>> {
+  const packed = Uint8Array.from(atob(sparc), (c) => c.charCodeAt(0));
+  const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return JSON.parse(await new Response(stream).text());
+}
 
 export class Core {
   private constructor(private readonly module: any) {}
 
   static async load(): Promise<Core> {
-    return new Core(await createCore());
+    const [module, files] = await Promise.all([createCore(), sparcFiles()]);
+    module.FS.mkdir(sparcFolder);
+    for (const [name, text] of Object.entries(files)) module.FS.writeFile(`${sparcFolder}/${name}`, text);
+    const core = new Core(module);
+    module.ccall('rk_sparc_folder', null, ['string'], [sparcFolder]);
+    return core;
   }
 
   call(name: string, ...args: (string | number)[]): string {

@@ -7,6 +7,7 @@ import { accessSync, constants, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 function chromium() {
@@ -56,4 +57,16 @@ export async function openPage(browser, html, language = 'de', viewport = { widt
   await page.waitForFunction(() => (window.rotationskurven?.paints ?? 0) > 0);
   page.errors = errors;
   return page;
+}
+
+// One browser for a test file's tests: started before the first, closed after the last.
+export function sharedBrowser() {
+  let browser;
+  before(async () => {
+    browser = await launch();
+  });
+  after(async () => {
+    await browser?.close();
+  });
+  return () => browser;
 }

@@ -6,8 +6,8 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { after, before, test } from 'node:test';
-import { launch, openPage } from './browser.mjs';
+import { test } from 'node:test';
+import { openPage, sharedBrowser } from './browser.mjs';
 
 const html = process.env.ROTATIONSKURVEN_HTML;
 const exportTool = process.env.ROTATIONSKURVEN_EXPORT;
@@ -80,13 +80,7 @@ const cases = [
   },
 ];
 
-let browser;
-before(async () => {
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
 async function act(page, action) {
   const painted = await page.evaluate(() => window.rotationskurven.paints);
@@ -116,7 +110,7 @@ function native(options, separator) {
 
 for (const c of cases) {
   test(c.name, async () => {
-    const page = await openPage(browser, html, c.language);
+    const page = await openPage(browser(), html, c.language);
     try {
       for (const action of c.actions) await act(page, action);
       const separator = await page.evaluate(() => window.rotationskurven.separator);

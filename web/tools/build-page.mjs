@@ -8,6 +8,7 @@
 import { build } from 'esbuild';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import { readTranslations, readUi } from './sources.mjs';
 
@@ -23,8 +24,11 @@ for (const file of readdirSync(join(root, 'translations')).filter((f) => f.endsW
 }
 const assets = JSON.parse(readFileSync(join(assetsFolder, 'assets.json'), 'utf8'));
 assets.files = {};
-for (const file of readdirSync(assetsFolder).filter((f) => f.endsWith('.png')))
-  assets.files[file] = `data:image/png;base64,${readFileSync(join(assetsFolder, file)).toString('base64')}`;
+const types = { '.png': 'image/png', '.jpg': 'image/jpeg' };
+for (const file of readdirSync(assetsFolder)) {
+  const type = types[file.slice(file.lastIndexOf('.'))];
+  if (type) assets.files[file] = `data:${type};base64,${readFileSync(join(assetsFolder, file)).toString('base64')}`;
+}
 
 // The window's style sheet is Qt's CSS: its type selectors become classes, and a check box's or
 // radio button's rules go to the label that holds it and its text.
@@ -44,7 +48,17 @@ const width = Math.max(...placed.map((g) => g.x + g.width)) + Math.min(...placed
 const height = Math.max(...placed.map((g) => g.y + g.height)) + Math.min(...placed.map((g) => g.y));
 layout.root.properties.geometry = { x: 0, y: 0, width, height };
 
-const pageData = { layout, translations, assets };
+// The SPARC mass models, gzipped: the page unpacks them into the core's file system.
+const sparcFolder = join(root, 'galaxies/data/sparc');
+const sparcFiles = Object.fromEntries(
+  readdirSync(sparcFolder)
+    .filter((f) => f.endsWith('_rotmod.dat'))
+    .sort()
+    .map((f) => [f, readFileSync(join(sparcFolder, f), 'utf8')]),
+);
+const sparc = gzipSync(JSON.stringify(sparcFiles), { level: 9 }).toString('base64');
+
+const pageData = { layout, translations, assets, sparc };
 const bundle = await build({
   entryPoints: [join(web, 'src/main.ts')],
   bundle: true,
@@ -72,7 +86,8 @@ const bundle = await build({
   ],
 });
 const script = bundle.outputFiles[0].text.replaceAll('</script', '<\\/script');
-const css = readFileSync(join(web, 'src/page.css'), 'utf8') + qtCss;
+const css =
+  readFileSync(join(web, 'node_modules/uplot/dist/uPlot.min.css'), 'utf8') + readFileSync(join(web, 'src/page.css'), 'utf8') + qtCss;
 const html = `<!DOCTYPE html>
 <html lang="de">
 <head>
