@@ -73,3 +73,6 @@ target_compile_definitions(task_panel_test PRIVATE ROTATIONSKURVEN_DOCS="${PROJE
 
 rk_qtest(lesson_window_test lesson_window_test.cpp)
 target_link_libraries(lesson_window_test PRIVATE ui)
+
+rk_gtest(window_arguments_test window_arguments_test.cpp)
+target_link_libraries(window_arguments_test PRIVATE ui)

@@ -2291,10 +2291,18 @@ check box under the plot applies it.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowArguments</name>
     <message>
         <source>Nach --tasks fehlt die Aufgabendatei.</source>
         <translation>--tasks must be followed by the task file.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“; möglich: --lang CODE, --tasks AUFGABENDATEI, EINSTELLUNGSDATEI.</source>
+        <translation>Unknown option &quot;%1&quot;; possible: --lang CODE, --tasks TASKFILE, SETTINGFILE.</translation>
+    </message>
+    <message>
+        <source>Nur eine Einstellungsdatei lässt sich öffnen, nicht „%1“ und „%2“.</source>
+        <translation>Only one setting file can be opened, not &quot;%1&quot; and &quot;%2&quot;.</translation>
     </message>
 </context>
 </TS>

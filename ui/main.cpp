@@ -4,6 +4,7 @@
 #include "Look.h"
 #include "Remembered.h"
 #include "Unit1.h"
+#include "WindowArguments.h"
 
 #include <QApplication>
 
@@ -21,6 +22,14 @@ int main(int argc, char* argv[])
         std::cerr << "rotationskurven: " << error << "\n";
         return 2;
     }
+    QStringList rest;
+    for (int k = 1; k < argc; ++k)
+        rest << QString::fromLocal8Bit(argv[k]);
+    const WindowArguments arguments = ReadWindowArguments(rest);
+    if (!arguments.error.isEmpty()) {
+        std::cerr << "rotationskurven: " << arguments.error.toStdString() << "\n";
+        return 2;
+    }
     // --lang chooses for the session; without it the language the user last chose.
     if (const std::optional<Language> remembered = RememberedLanguage(); !languageChosen && remembered)
         UseLanguage(*remembered);
@@ -29,23 +38,16 @@ int main(int argc, char* argv[])
     auto* form = new TForm1;
     FormView window(form, form->Extent());
     QObject::connect(form, &TForm1::ExtentChanged, &window, [&window, form] { window.SetExtent(form->Extent()); });
-    // --tasks FILE opens a teacher's lesson beside the window; a refused file leaves the
-    // built-in one, and the panel says why, as the terminal does.
-    const QStringList arguments = app.arguments();
-    if (const qsizetype tasks = arguments.indexOf(QStringLiteral("--tasks")); tasks >= 0) {
-        if (tasks + 1 >= arguments.size()) {
-            std::cerr << "rotationskurven: "
-                      << QCoreApplication::translate("main", "Nach --tasks fehlt die Aufgabendatei.").toStdString() << "\n";
-            return 2;
-        }
-        if (const QString fault = form->OpenTaskFile(arguments[tasks + 1]); !fault.isEmpty())
-            std::cerr << "rotationskurven: " << arguments[tasks + 1].toStdString() << ": " << fault.toStdString() << "\n";
+    // A teacher's lesson beside the window; a refused file leaves the built-in one, and the
+    // panel says why, as the terminal does.
+    if (!arguments.tasks.isEmpty()) {
+        if (const QString fault = form->OpenTaskFile(arguments.tasks); !fault.isEmpty())
+            std::cerr << "rotationskurven: " << arguments.tasks.toStdString() << ": " << fault.toStdString() << "\n";
     }
     window.showMaximized();
     // A window manager activates a new window; without one (a bare X server) ask for it.
     window.activateWindow();
-    // rotationskurven FILE: the lesson's setting from a file.
-    if (argc > 1)
-        form->OpenSettingFile(QString::fromLocal8Bit(argv[1]));
+    if (!arguments.setting.isEmpty())
+        form->OpenSettingFile(arguments.setting);
     return app.exec();
 }
