@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ObservedData.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -96,4 +98,18 @@ std::span<const ObservedPoint> ObservedPoints(const GalaxyProfile& galaxy)
         return read;
     }();
     return points[GalaxyIndex(galaxy)];
+}
+
+const ObservedPoint* ObservedPointAt(std::span<const ObservedPoint> points, int column, int row, int reach)
+{
+    const ObservedPoint* nearest = nullptr;
+    int best = reach + 1;
+    for (const ObservedPoint& p : points) {
+        const int distance = std::max(std::abs(p.column - column), std::abs(p.row - row));
+        if (distance < best) {
+            best = distance;
+            nearest = &p;
+        }
+    }
+    return nearest;
 }

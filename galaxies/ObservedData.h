@@ -26,3 +26,10 @@ struct ObservedPoint {
 
 // The points of the galaxy's velocity chart in order of radius.
 std::span<const ObservedPoint> ObservedPoints(const GalaxyProfile& galaxy);
+
+// How far from a marker's centre the pointer still reads it out, across and down (px).
+inline constexpr int MarkerReachPixels = 4;
+
+// The point whose marker's centre lies nearest to a picture pixel and at most `reach` pixels
+// from it across and down; none where no marker is that near.
+const ObservedPoint* ObservedPointAt(std::span<const ObservedPoint> points, int column, int row, int reach);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int NearPixels = 4;    // how far from a marker's centre it still counts as hit
 constexpr int Digits = 7;        // significant digits at most; the decimals decide
 constexpr int RadiusDecimals = 2;
 constexpr int ValueDecimals = 1;
@@ -39,17 +38,8 @@ QString CurveName(std::string_view name)
 
 const ObservedPoint* ObservedPointNear(std::span<const ObservedPoint> points, QPoint plotPixel)
 {
-    const QPoint picture(ChartGeometry::PictureColumn(plotPixel.x()), ChartGeometry::PictureRow(plotPixel.y()));
-    const ObservedPoint* nearest = nullptr;
-    int best = NearPixels + 1;
-    for (const ObservedPoint& p : points) {
-        const int distance = std::max(std::abs(p.column - picture.x()), std::abs(p.row - picture.y()));
-        if (distance < best) {
-            best = distance;
-            nearest = &p;
-        }
-    }
-    return nearest;
+    return ObservedPointAt(points, ChartGeometry::PictureColumn(plotPixel.x()), ChartGeometry::PictureRow(plotPixel.y()),
+                           MarkerReachPixels);
 }
 
 QString ReadOutHtml(int column, const std::vector<CurveSamples>& curves, CurveMode mode,

@@ -133,10 +133,11 @@ EMSCRIPTEN_KEEPALIVE const char* rk_mond_fit(const char* setting)
     return reply.c_str();
 }
 
-// The last snapshot's curves at a plot column, as the read-out shows them: the radius, then
-// each curve's name, colour and value (km/s or billions of solar masses, one decimal), with the
-// last snapshot's separator; JSON.
-EMSCRIPTEN_KEEPALIVE const char* rk_readout(int column)
+// The last snapshot's curves at a plot pixel, as the read-out shows them: the radius, then
+// each curve's name, colour and value (km/s or billions of solar masses, one decimal), and in
+// velocity mode the observed point whose marker is there, with the last snapshot's separator;
+// JSON.
+EMSCRIPTEN_KEEPALIVE const char* rk_readout(int column, int row)
 {
     if (!sampled) {
         samples = Samples(shown);
@@ -157,7 +158,19 @@ EMSCRIPTEN_KEEPALIVE const char* rk_readout(int column)
                  FormatFixed(shownValue, 7, 1, separator) + "\"]";
         first = false;
     }
-    reply += "]}";
+    reply += "],\"point\":";
+    const ObservedPoint* point =
+        velocity ? ObservedPointAt(ObservedPoints(*shown.setting.galaxy), ChartGeometry::PictureColumn(column),
+                                   ChartGeometry::PictureRow(row), MarkerReachPixels)
+                 : nullptr;
+    if (point) {
+        reply += "[\"" + FormatFixed(point->radius, 7, 2, separator) + "\",\"" +
+                 FormatFixed(point->velocity, 7, 1, separator) + "\"," +
+                 (point->error ? "\"" + FormatFixed(*point->error, 7, 1, separator) + "\"" : std::string("null")) + "]";
+    } else {
+        reply += "null";
+    }
+    reply += "}";
     return reply.c_str();
 }
 
@@ -180,6 +193,7 @@ EMSCRIPTEN_KEEPALIVE const char* rk_catalogue()
     for (const GalaxyProfile& g : Galaxies()) {
         reply += (GalaxyIndex(g) ? "," : "");
         reply += "{\"name\":\"" + std::string(g.name) + "\",\"radiusKpc\":" + std::to_string(g.radiusKpc) +
+                 ",\"points\":" + std::to_string(ObservedPoints(g).size()) + ",\"distance\":" + std::to_string(g.distance) +
                  ",\"start\":" + positions(g.startPreset) + ",\"examples\":[";
         for (std::size_t k = 0; k < HaloProfileCount; ++k)
             reply += (k ? "," : "") + positions(g.examples[k]);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page shows as the desktop draws it, rendered by the native program at build time
 // (scripts/web.sh): in every language the chart picture of every galaxy and mode, the collage
-// of the Bilder screen, the INFO and Daten texts, and the SPARC window's names of parameters,
-// profiles, interpolations and curves. Writes them into the folder given, with
+// of the Bilder screen, the INFO and Daten texts, the classroom window's tool tips, and the SPARC
+// window's names of parameters, profiles, interpolations and curves. Writes them into the folder given, with
 // assets.json naming them.
 
 #include "ChartPicture.h"
@@ -11,6 +11,7 @@
 #include "ScreenTexts.h"
 #include "SparcNames.h"
 #include "SparcPlot.h"
+#include "ToolTips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,7 +71,12 @@ int main(int argc, char** argv)
             curves.append(QJsonObject{{"label", CurveLabel(style.kind)},
                                       {"colour", style.colour.name()},
                                       {"dashed", style.dashed}});
+        QJsonObject toolTips;
+        for (const ToolTip& tip : ClassroomToolTips())
+            for (const char* control : tip.controls)
+                toolTips[QString::fromLatin1(control)] = ToolTipOf(ClassroomToolTips(), control);
         languages[code] = QJsonObject{
+            {"toolTips", toolTips},
             {"sparc", QJsonObject{{"parameters", parameters},
                                   {"halos", halos},
                                   {"interpolations", interpolations},

@@ -9,7 +9,7 @@ import { Language, Translator } from './translate';
 
 type Positions = [number, number, number, number];
 interface Catalogue {
-  galaxies: { name: string; radiusKpc: number; start: Positions; examples: Positions[] }[];
+  galaxies: { name: string; radiusKpc: number; points: number; distance: number; start: Positions; examples: Positions[] }[];
   sliders: { minimum: number; maximum: number; pageStep: number }[];
   profiles: string[];
   notices: string[];
@@ -83,6 +83,8 @@ export class Classroom {
     this.separatorDot = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value === '.';
     this.tr.language = language;
     this.form = this.build(layout.root, host);
+    // Tab goes round the controls in the order the .ui gives.
+    layout.tabstops.forEach((name: string, k: number) => this.elements.get(name) && (this.element(name).tabIndex = k + 1));
     this.connect();
   }
 
@@ -532,7 +534,7 @@ export class Classroom {
     if (!this.hover) return;
     const { x, y } = this.hover;
     const names: Record<string, string> = { disk: 'Scheibe', halo: 'Halo', mond: 'MOND', gas: 'Gas', total: 'Gesamt' };
-    const read = this.drawn ? JSON.parse(this.core.call('rk_readout', x)) : null;
+    const read = this.drawn ? JSON.parse(this.core.call('rk_readout', x, y)) : null;
     label.textContent = '';
     const head = document.createElement('b');
     head.textContent = `r = ${read ? read.radius : ''} kpc`;
@@ -550,6 +552,12 @@ export class Classroom {
       shown.textContent = this.massMode() ? this.tr.text('ReadOut', '%1 Mrd. Sonnenmassen', [value]) : `${value} km/s`;
     }
     if (table.rows.length) label.append(table);
+    if (read?.point) {
+      const [radius, velocity, error] = read.point;
+      const value = error === null ? velocity : `${velocity} \u00b1 ${error}`;
+      // The translation's own markup, with numbers put in.
+      label.insertAdjacentHTML('beforeend', this.tr.text('ReadOut', '<div>Messpunkt bei %1 kpc: <b>%2 km/s</b></div>', [radius, value]));
+    }
     label.hidden = false;
     label.style.width = 'auto';
     label.style.height = 'auto';
@@ -586,6 +594,7 @@ export class Classroom {
       if (source) this.setText(box.id.replace(/-box$/, ''), box.dataset.translated === 'true' ? this.tr.text(layout.context, source) : source);
     }
     this.setText('LanguageButton', texts.name);
+    this.showToolTips();
     this.element('Image9').innerHTML = texts.data;
     this.setText('Label18', texts.credit);
     (this.element('Image7') as HTMLElement).style.backgroundImage = `url(${assets.files[texts.collage]})`;
@@ -596,6 +605,23 @@ export class Classroom {
       this.recompute();
       if (!this.drawn) this.clearChart();
     }
+  }
+
+  // The desktop's tips as plain text in each control's title; the galaxy buttons' from the
+  // catalogue, as TForm1::ShowGalaxyToolTips makes them.
+  private showToolTips(): void {
+    const plain = (html: string) => new DOMParser().parseFromString(html, 'text/html').body.textContent ?? '';
+    const tips = assets.languages[this.tr.language].toolTips;
+    for (const [name, tip] of Object.entries(tips)) if (this.elements.has(name)) this.box(name).title = plain(tip as string);
+    galaxyButtons.forEach((name, k) => {
+      const g = this.catalogue.galaxies[k];
+      const distance = this.core.call('rk_format_fixed', g.distance, 3, 2, this.separatorDot ? 1 : 0);
+      this.box(name).title = this.tr.text('TForm1', '%1: %2 Messpunkte mit Fehlerbalken, für eine Entfernung von %3 Mpc.', [
+        g.name,
+        String(g.points),
+        distance,
+      ]);
+    });
   }
 
   private showLabels(): void {

@@ -37,10 +37,15 @@ function widget(element) {
   return { className: element.attributes.class, name: element.attributes.name, properties, children };
 }
 
-// The widget tree of a Designer file and its context (the form's class name).
+// The widget tree of a Designer file, its context (the form's class name) and its Tab order.
 export function readUi(path) {
   const ui = first(parseXml(readFileSync(path, 'utf8')), 'ui');
-  return { context: text(first(ui, 'class')), root: widget(first(ui, 'widget')) };
+  const tabstops = first(ui, 'tabstops');
+  return {
+    context: text(first(ui, 'class')),
+    root: widget(first(ui, 'widget')),
+    tabstops: tabstops ? elements(tabstops, 'tabstop').map(text) : [],
+  };
 }
 
 // { context: { source: translation } }, a translation with plural forms an array of them.
