@@ -76,3 +76,10 @@ target_link_libraries(lesson_window_test PRIVATE ui)
 
 rk_gtest(window_arguments_test window_arguments_test.cpp)
 target_link_libraries(window_arguments_test PRIVATE ui)
+
+rk_qtest(projector_test projector_test.cpp)
+target_link_libraries(projector_test PRIVATE ui)
+# Without a window manager, on a screen smaller than the layout.
+add_test(NAME projector_test_bare_x
+         COMMAND ${XVFB_RUN} -a -s "-screen 0 1366x768x24" $<TARGET_FILE:projector_test> opensWithinTheScreen)
+set_tests_properties(projector_test_bare_x PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=xcb LABELS display)

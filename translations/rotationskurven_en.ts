@@ -1729,6 +1729,10 @@ check box under the plot applies it.&lt;/p&gt;</translation>
         <source>Massen</source>
         <translation>Masses</translation>
     </message>
+    <message>
+        <source>Beamer-Ansicht</source>
+        <translation>Projector view</translation>
+    </message>
 </context>
 <context>
     <name>TaskPanel</name>

@@ -6,6 +6,8 @@
 #include <QGraphicsProxyWidget>
 #include <QMetaObject>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,56 @@ FormView::FormView(QWidget* form, QSize extent)
     resize(form->size());
     proxy_->setFocus();
     form->installEventFilter(this);
+    const auto key = [this](const QKeySequence& keys, auto action) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    key(QKeySequence::ZoomIn, [this] { Zoom(ZoomStep); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { Zoom(ZoomStep); });
+    key(QKeySequence::ZoomOut, [this] { Zoom(1 / ZoomStep); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { FillWindow(); });
+    key(QKeySequence(Qt::Key_F11), [this] { ToggleFullScreen(); });
+}
+
+void FormView::ShowWithinScreen()
+{
+    if (const QScreen* shown = screen()) {
+        const QRect free = shown->availableGeometry();
+        resize(size().boundedTo(free.size()));
+        move(free.topLeft());
+    }
+    showMaximized();
+}
+
+qreal FormView::Filling() const
+{
+    const QSize room = viewport()->size();
+    return std::min(static_cast<qreal>(room.width()) / extent_.width(),
+                    static_cast<qreal>(room.height()) / extent_.height());
+}
+
+void FormView::Zoom(qreal factor)
+{
+    zoom_ = std::clamp(scale_ * factor, MinimumScale, std::max(MinimumScale, Filling()));
+    Fit();
+}
+
+void FormView::FillWindow()
+{
+    zoom_ = std::max(MinimumScale, Filling());
+    Fit();
+}
+
+void FormView::ToggleFullScreen()
+{
+    if (isFullScreen()) {
+        zoom_.reset();
+        showMaximized();
+    } else {
+        showFullScreen();
+        FillWindow();
+    }
 }
 
 void FormView::SetExtent(QSize extent)
@@ -36,15 +88,15 @@ void FormView::SetExtent(QSize extent)
 void FormView::Fit()
 {
     const QSize room = viewport()->size();
-    scale_ = std::min({1.0, static_cast<qreal>(room.width()) / extent_.width(),
-                       static_cast<qreal>(room.height()) / extent_.height()});
+    // A zoom stays within the window; without one the form never grows beyond its design.
+    scale_ = zoom_ ? std::min(*zoom_, std::max(MinimumScale, Filling())) : std::min(1.0, Filling());
     // The form fills the window, so its background lies under the whole of it.
     const QSize formSize(std::ceil(room.width() / scale_), std::ceil(room.height() / scale_));
     proxy_->resize(formSize);
     setSceneRect(0, 0, formSize.width(), formSize.height());
     setTransform(QTransform::fromScale(scale_, scale_));
     // Only a scaled chart needs smoothing; at scale 1 every pixel is the form's own.
-    setRenderHint(QPainter::SmoothPixmapTransform, scale_ < 1);
+    setRenderHint(QPainter::SmoothPixmapTransform, scale_ != 1);
 }
 
 void FormView::resizeEvent(QResizeEvent* event)

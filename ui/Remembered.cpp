@@ -7,6 +7,7 @@
 namespace {
 
 constexpr char LanguageKey[] = "language";
+constexpr char BeamerKey[] = "beamer";
 
 class LanguageKeeper : public QObject {
 public:
@@ -36,4 +37,14 @@ std::optional<Language> RememberedLanguage()
 void RememberLanguageChanges(QCoreApplication& application)
 {
     application.installEventFilter(new LanguageKeeper(&application));
+}
+
+bool RememberedBeamerView()
+{
+    return RememberedSettings().value(QLatin1String(BeamerKey), false).toBool();
+}
+
+void RememberBeamerView(bool on)
+{
+    RememberedSettings().setValue(QLatin1String(BeamerKey), on);
 }

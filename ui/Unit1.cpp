@@ -2,6 +2,7 @@
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
+#include "BeamerView.h"
 #include "ChartPicture.h"
 #include "ChartView.h"
 #include "ClassroomGas.h"
@@ -9,6 +10,7 @@
 #include "Domain.h"
 #include "Fit.h"
 #include "FocusMark.h"
+#include "FollowLanguage.h"
 #include "GalaxyCollage.h"
 #include "Language.h"
 #include "MassBudget.h"
@@ -316,6 +318,29 @@ void TForm1::ConnectActions()
     for (QScrollBar* bar : bars)
         connect(bar, &QScrollBar::sliderReleased, history_, &SettingHistoryBase::Changed);
     new PrintAction(*this, [this] { return PrintedPage(); });
+    beamerAction_ = new QAction(this);
+    beamerAction_->setObjectName(QStringLiteral("BeamerAction"));
+    beamerAction_->setCheckable(true);
+    addAction(beamerAction_);
+    connect(beamerAction_, &QAction::toggled, this, &TForm1::SetBeamerView);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated, beamerAction_,
+            &QAction::toggle);
+    FollowLanguage(*this, [this] {
+        beamerAction_->setText(tr("Beamer-Ansicht") + '\t' +
+                               QKeySequence(Qt::CTRL | Qt::Key_B).toString(QKeySequence::NativeText));
+    });
+}
+
+void TForm1::SetBeamerView(bool on)
+{
+    if (on == beamer_)
+        return;
+    beamer_ = on;
+    beamerAction_->setChecked(on);
+    ShowBeamerColours(*this, on);
+    if (drawn_)
+        DrawCurves();
+    emit BeamerViewChanged(on);
 }
 
 PrintedLesson TForm1::PrintedPage() const
@@ -421,7 +446,7 @@ void TForm1::UpdateParameters()
 void TForm1::DrawCurves()
 {
     ShowBars(shot_.bars);
-    ::DrawCurves(shot_.curves, curves_);
+    ::DrawCurves(beamer_ ? BeamerCurves(shot_.curves) : shot_.curves, curves_);
     drawn_ = true;
     samples_.reset();
     ui->PaintBox1->update();

@@ -131,10 +131,14 @@ public:
     // What a printed page shows of the window: the chart, the galaxy, the sliders' values,
     // the mass budget and the fit results.
     PrintedLesson PrintedPage() const;
+    // The "Beamer" view (BeamerView.h): off at start, switched by Ctrl+B and the context menu.
+    bool BeamerView() const { return beamer_; }
+    void SetBeamerView(bool on);
 
 signals:
     // Extent() changed: the task panel was shown or hidden.
     void ExtentChanged();
+    void BeamerViewChanged(bool on);
 
 protected:
     bool event(QEvent* event) override;
@@ -233,4 +237,6 @@ private:
     QActionGroup* languageActions_ = nullptr;
     SettingActions* settingActions_ = nullptr;
     SettingHistory<ClassroomSetting>* history_ = nullptr;  // undo and redo of every change
+    bool beamer_ = false;
+    QAction* beamerAction_ = nullptr;
 };

@@ -36,6 +36,8 @@ int main(int argc, char* argv[])
     RememberLanguageChanges(app);
     ApplyLook(app);
     auto* form = new TForm1;
+    form->SetBeamerView(RememberedBeamerView());
+    QObject::connect(form, &TForm1::BeamerViewChanged, &RememberBeamerView);
     FormView window(form, form->Extent());
     QObject::connect(form, &TForm1::ExtentChanged, &window, [&window, form] { window.SetExtent(form->Extent()); });
     // A teacher's lesson beside the window; a refused file leaves the built-in one, and the
@@ -44,7 +46,7 @@ int main(int argc, char* argv[])
         if (const QString fault = form->OpenTaskFile(arguments.tasks); !fault.isEmpty())
             std::cerr << "rotationskurven: " << arguments.tasks.toStdString() << ": " << fault.toStdString() << "\n";
     }
-    window.showMaximized();
+    window.ShowWithinScreen();
     // A window manager activates a new window; without one (a bare X server) ask for it.
     window.activateWindow();
     if (!arguments.setting.isEmpty())
