@@ -52,8 +52,29 @@ const plotLeft = 61;
 const plotTop = 12;
 const plotWidth = 626;
 const plotHeight = 474;
-// The residual strip (ui/ResidualStrip.cpp): ±4 σ over the frame, the chart's 20 px per kpc.
-const strip = { reach: 4, originX: 50, frameWidth: 625, captionHeight: 20, tickLabelHeight: 16, pxPerKpc: 20 };
+// The residual strip's measures and colours (ui/ResidualStrip.cpp): ±4 σ over the frame, the
+// chart's 20 px per kpc.
+const strip = {
+  reach: 4,
+  originX: 50,
+  frameWidth: 625,
+  captionHeight: 20,
+  tickLabelHeight: 16,
+  pxPerKpc: 20,
+  labelGap: 6,
+  markerRadius: 3,
+  arrowSize: 5,
+  tickLength: 3,
+  legendMarkerGap: 4,
+  legendEntryGap: 14,
+  radiusStepKpc: 5,
+  lastRadiusKpc: 30,
+  textPixels: 12,
+  plotGrey: 'rgb(234, 234, 234)',
+  lineGrey: 'rgb(120, 120, 120)',
+  markGrey: 'rgb(160, 160, 160)',
+  mondGreen: '#00a000',
+};
 
 export class Classroom {
   private readonly catalogue: Catalogue;
@@ -495,36 +516,112 @@ export class Classroom {
     );
   }
 
-  // The residuals of both lines over ±4 σ; the desktop's strip is a widget of its own, drawn
-  // here in the same frame.
+  // The residuals of both lines over ±4 σ, drawn as ui/ResidualStrip.cpp draws them: the marks
+  // at ±1 and ±3 σ, the radii every 5 kpc, the caption, a legend once MOND's are there too, and
+  // an arrowhead at the edge for a residual beyond the strip.
   private drawStrip(): void {
     const canvas = this.element('ResidualStrip1') as HTMLCanvasElement;
     const c = canvas.getContext('2d')!;
-    c.clearRect(0, 0, canvas.width, canvas.height);
     const top = strip.captionHeight;
     const height = canvas.height - strip.captionHeight - strip.tickLabelHeight;
+    const left = strip.originX;
+    const right = left + strip.frameWidth - 1;
+    const bottom = top + height - 1;
     const middle = top + height / 2;
     const perSigma = height / (2 * strip.reach);
+    const rowOf = (value: number) => middle - value * perSigma;
+    const columnOf = (kpc: number) => left + kpc * strip.pxPerKpc;
+    const font = (bold: boolean) => `${bold ? 'bold ' : ''}${strip.textPixels}px "Liberation Sans", Arial, sans-serif`;
     c.fillStyle = '#ffffff';
-    c.fillRect(strip.originX, top, strip.frameWidth, height);
+    c.fillRect(0, 0, canvas.width, canvas.height);
+    c.fillStyle = strip.plotGrey;
+    c.fillRect(left, top, strip.frameWidth, height);
+    c.font = font(true);
+    c.textBaseline = 'middle';
+    for (const mark of [3, 1, 0, -1, -3]) {
+      const y = Math.round(rowOf(mark)) + 0.5;
+      c.setLineDash(mark === 0 ? [] : Math.abs(mark) === 1 ? [4, 2] : [1, 2]);
+      c.strokeStyle = mark === 0 ? strip.lineGrey : strip.markGrey;
+      c.beginPath();
+      c.moveTo(left, y);
+      c.lineTo(right, y);
+      c.stroke();
+      c.fillStyle = '#000000';
+      c.textAlign = 'right';
+      c.fillText(mark > 0 ? `+${mark}` : mark < 0 ? `\u2212${-mark}` : '0', left - strip.labelGap, y);
+    }
+    c.setLineDash([]);
     c.strokeStyle = '#000000';
-    c.strokeRect(strip.originX + 0.5, top + 0.5, strip.frameWidth - 1, height - 1);
-    c.beginPath();
-    c.moveTo(strip.originX, middle);
-    c.lineTo(strip.originX + strip.frameWidth, middle);
-    c.stroke();
-    const lines: [FitLine | null | undefined, string][] = [
-      [this.shot?.total, '#000000'],
-      [this.shot?.mond, '#00a000'],
-    ];
-    for (const [line, colour] of lines) {
-      c.fillStyle = colour;
-      for (const [radius, value] of line?.residuals ?? []) {
-        const x = strip.originX + radius * strip.pxPerKpc;
-        const y = middle - Math.max(-strip.reach, Math.min(strip.reach, value)) * perSigma;
-        c.beginPath();
-        c.arc(x, y, 3, 0, 2 * Math.PI);
+    c.textAlign = 'center';
+    c.textBaseline = 'top';
+    for (let kpc = 0; kpc <= strip.lastRadiusKpc; kpc += strip.radiusStepKpc) {
+      const x = columnOf(kpc) + 0.5;
+      c.beginPath();
+      c.moveTo(x, bottom);
+      c.lineTo(x, bottom + strip.tickLength);
+      c.stroke();
+      c.fillText(String(kpc), x, bottom + 2);
+    }
+    c.strokeRect(left + 0.5, top + 0.5, strip.frameWidth - 1, height - 1);
+    c.font = font(false);
+    c.textAlign = 'left';
+    c.textBaseline = 'middle';
+    c.fillText(this.tr.text('ResidualStrip', 'Abweichung der Messpunkte in Fehlerbalken:  (gemessen − Modell) / Fehler'), left, top / 2);
+    const marker = (x: number, y: number, mond: boolean) => {
+      c.beginPath();
+      if (mond) {
+        const r = strip.markerRadius + 1;
+        c.strokeStyle = strip.mondGreen;
+        c.lineWidth = 1.5;
+        c.moveTo(x, y - r);
+        c.lineTo(x + r, y);
+        c.lineTo(x, y + r);
+        c.lineTo(x - r, y);
+        c.closePath();
+        c.stroke();
+        c.lineWidth = 1;
+      } else {
+        c.fillStyle = '#000000';
+        c.arc(x, y, strip.markerRadius, 0, 2 * Math.PI);
         c.fill();
+      }
+    };
+    const mond = this.shot?.mond?.residuals ?? [];
+    if (mond.length) {
+      let x = left + strip.frameWidth;
+      c.textAlign = 'left';
+      for (const [text, isMond] of [
+        [this.tr.text('ResidualStrip', 'MOND'), true],
+        [this.tr.text('ResidualStrip', 'Gesamtkurve'), false],
+      ] as [string, boolean][]) {
+        x -= c.measureText(text).width;
+        c.fillStyle = '#000000';
+        c.fillText(text, x, top / 2);
+        x -= strip.markerRadius + strip.legendMarkerGap;
+        marker(x, top / 2, isMond);
+        x -= strip.markerRadius + strip.legendEntryGap;
+      }
+    }
+    const lines: [[number, number][], boolean][] = [
+      [this.shot?.total.residuals ?? [], false],
+      [mond, true],
+    ];
+    for (const [residuals, isMond] of lines) {
+      for (const [radius, value] of residuals) {
+        const x = columnOf(radius);
+        if (Math.abs(value) > strip.reach) {
+          const edge = value > 0 ? top : bottom;
+          const back = value > 0 ? strip.arrowSize : -strip.arrowSize;
+          c.fillStyle = isMond ? strip.mondGreen : '#000000';
+          c.beginPath();
+          c.moveTo(x, edge);
+          c.lineTo(x - strip.arrowSize, edge + back);
+          c.lineTo(x + strip.arrowSize, edge + back);
+          c.closePath();
+          c.fill();
+        } else {
+          marker(x, rowOf(value), isMond);
+        }
       }
     }
   }
