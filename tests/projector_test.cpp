@@ -4,6 +4,9 @@
 // window manager maximises it; the "Beamer" view's contrast and curves.
 #include "FocusMark.h"
 #include "FormView.h"
+#include "PrivateSettings.h"
+#include "SparcPlots.h"
+#include "SparcWindow.h"
 #include "Unit1.h"
 
 #include <QtTest>
@@ -72,7 +75,10 @@ class ProjectorTest : public QObject {
         return std::min(qreal(room.width()) / extent.width(), qreal(room.height()) / extent.height());
     }
 
+    PrivateSettings settings_;
+
 private slots:
+    void initTestCase() { QVERIFY(settings_.Use()); }
     void cleanup() { view.reset(); }
 
     void zoomKeysEnlargeWithinTheWindow()
@@ -144,6 +150,33 @@ private slots:
         QTRY_VERIFY(!form->BeamerView());
         QCOMPARE(PenWidths(form->Curves()), widths);
         QCOMPARE(form->grab().toImage(), designed);
+    }
+
+    // Ctrl+Plus and Ctrl+Minus in the SPARC window: its plots' fonts, lines and markers.
+    void sparcPlotsGrowAndShrink()
+    {
+        SparcWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        RotationCurveView& plot = *window.CurveView();
+        const auto looks = [&] {
+            return QList<double>{plot.Observed()->scatterStyle().size(), plot.xAxis->tickLabelFont().pointSizeF(),
+                                 plot.Graph(CurveKind::Total)->pen().widthF(), plot.legend->font().pointSizeF(),
+                                 window.RelationView()->Galaxy()->scatterStyle().size()};
+        };
+        const QList<double> designed = looks();
+        QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+        QTRY_VERIFY(looks() != designed);
+        for (qsizetype k = 0; k < designed.size(); ++k)
+            QCOMPARE(looks()[k], designed[k] * FormView::ZoomStep);
+        QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+        QTRY_VERIFY(looks()[0] < designed[0]);
+        QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+        QTRY_VERIFY(looks()[0] > designed[0] * 0.99);
+        for (qsizetype k = 0; k < designed.size(); ++k)
+            QCOMPARE(looks()[k], designed[k]);  // to the last few bits
     }
 };
 

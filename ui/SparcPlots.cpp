@@ -276,6 +276,53 @@ QString CurveTitle(const GalaxyData& galaxy, const QLocale& numbers)
         .arg(QString::fromStdString(galaxy.name), numbers.toString(galaxy.distance, 'f', 2));
 }
 
+namespace {
+
+QFont Scaled(QFont font, double factor)
+{
+    font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
+
+QPen Scaled(QPen pen, double factor)
+{
+    pen.setWidthF(std::max(pen.widthF(), 1.0) * factor);
+    return pen;
+}
+
+}  // namespace
+
+void ScalePlotStyle(QCustomPlot& plot, double factor)
+{
+    for (int k = 0; k < plot.graphCount(); ++k) {
+        QCPGraph* graph = plot.graph(k);
+        graph->setPen(Scaled(graph->pen(), factor));
+        QCPScatterStyle scatter = graph->scatterStyle();
+        scatter.setSize(scatter.size() * factor);
+        scatter.setPen(Scaled(scatter.pen(), factor));
+        graph->setScatterStyle(scatter);
+    }
+    for (int k = 0; k < plot.plottableCount(); ++k) {
+        if (auto* bars = qobject_cast<QCPErrorBars*>(plot.plottable(k)))
+            bars->setPen(Scaled(bars->pen(), factor));
+    }
+    for (QCPAxisRect* rect : plot.axisRects()) {
+        for (QCPAxis* axis : rect->axes()) {
+            axis->setTickLabelFont(Scaled(axis->tickLabelFont(), factor));
+            axis->setLabelFont(Scaled(axis->labelFont(), factor));
+            axis->setBasePen(Scaled(axis->basePen(), factor));
+            axis->setTickPen(Scaled(axis->tickPen(), factor));
+        }
+    }
+    plot.legend->setFont(Scaled(plot.legend->font(), factor));
+    plot.legend->setIconSize(plot.legend->iconSize() * factor);
+    for (int k = 0; k < plot.plotLayout()->elementCount(); ++k) {
+        if (auto* text = qobject_cast<QCPTextElement*>(plot.plotLayout()->elementAt(k)))
+            text->setFont(Scaled(text->font(), factor));
+    }
+    plot.replot();
+}
+
 QImage PlotImage(QCustomPlot& plot)
 {
     constexpr double scale = 2.0;

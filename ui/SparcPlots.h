@@ -76,6 +76,9 @@ private:
 // The rotation curve's title: "NGC3198  (D = 13,80 Mpc)", the distance in the locale's format.
 QString CurveTitle(const GalaxyData& galaxy, const QLocale& numbers);
 
+// Every font, line and marker of a plot `factor` times as large, for a projector.
+void ScalePlotStyle(QCustomPlot& plot, double factor);
+
 // The picture of a plot as it is saved: at least 800 × 560, at twice the pixels.
 QImage PlotImage(QCustomPlot& plot);
 

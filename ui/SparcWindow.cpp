@@ -556,6 +556,21 @@ QWidget* SparcWindow::MakePlots()
         auto* shortcut = new QShortcut(QKeySequence::Copy, page);
         connect(shortcut, &QShortcut::activated, view, [view] { CopyPlot(*view); });
     }
+    // For a projector: the plots' fonts, lines and markers larger or smaller, Ctrl+0 as designed.
+    const auto zoom = [this](double factor) {
+        for (QCustomPlot* view : std::initializer_list<QCustomPlot*>{curveView_, relationView_})
+            ScalePlotStyle(*view, factor);
+        plotZoom_ *= factor;
+    };
+    connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, this, [zoom] { zoom(PlotZoomStep); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this), &QShortcut::activated, this,
+            [zoom] { zoom(PlotZoomStep); });
+    connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this, [this, zoom] {
+        if (plotZoom_ / PlotZoomStep >= MinimumPlotZoom)
+            zoom(1 / PlotZoomStep);
+    });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
+            [this, zoom] { zoom(1 / plotZoom_); });
     tabs_->addTab(curvePage, QString());
     tabs_->addTab(relationPage, QString());
     auto* note = new QTextBrowser;

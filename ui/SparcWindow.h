@@ -117,6 +117,9 @@ private:
     QTabWidget* tabs_;
     RotationCurveView* curveView_;
     AccelerationView* relationView_;
+    double plotZoom_ = 1;  // the plots' fonts, lines and markers against their design
+    static constexpr double PlotZoomStep = 1.25;
+    static constexpr double MinimumPlotZoom = 0.5;
     QCheckBox* relationCut_;
     QLabel* relationCount_;
     QLabel* readOut_;
