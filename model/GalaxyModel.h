@@ -76,6 +76,7 @@ struct MassModel {
     HaloParameters halo;
     Interpolation interpolation = Interpolation::Rar;
     double a0 = static_cast<double>(mond::A0);  // m/s²
+    friend bool operator==(const MassModel&, const MassModel&) = default;
 };
 
 // V_bar² at one point, (km/s)², signed.

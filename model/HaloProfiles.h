@@ -54,6 +54,7 @@ struct HaloParameters {
                             // characteristic for NFW, ρ(r_s) for Einasto)
     double scale = 5;       // r_s, kpc
     double alpha = 0.17;    // Einasto shape
+    friend bool operator==(const HaloParameters&, const HaloParameters&) = default;
 };
 
 // ρ(r) in M☉/kpc³, r in kpc.

@@ -3,6 +3,7 @@
 // the command line), refuses a bad file with its fault and stays as it was; the language and the
 // SPARC window's galaxy are remembered between runs.
 #include "FormFixture.h"
+#include "ParameterControl.h"
 #include "PrivateSettings.h"
 #include "Remembered.h"
 #include "SettingFile.h"
@@ -320,6 +321,44 @@ private slots:
                                    control<QLabel>("MondFitLabel")->text()};
         for (const QString& word : expected)
             QVERIFY2(words.contains(word), qPrintable(word + " in\n" + words));
+    }
+
+    // The SPARC window steps back and forth through its galaxy, profile and sliders too.
+    void sparcWindowUndoesItsChanges()
+    {
+        SparcWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto* history = window.findChild<QUndoStack*>("SettingHistory");
+        const auto view = [&] {
+            return SparcView{QString::fromStdString(window.Galaxy()->name), window.Model(), window.MondBox()->isChecked()};
+        };
+        QList<SparcView> views{view()};
+        const auto step = [&](const std::function<void()>& change) {
+            change();
+            views << view();
+            QVERIFY(!(views.last() == views[views.size() - 2]));
+            QTRY_COMPARE(history->count(), views.size() - 1);
+        };
+        step([&] { QVERIFY(window.SelectGalaxy(views[0].galaxy == "DDO154" ? "NGC3198" : "DDO154")); });
+        step([&] { window.HaloChooser()->setCurrentIndex((window.HaloChooser()->currentIndex() + 1) % 3); });
+        step([&] { window.MondBox()->click(); });
+        QSlider* slider = window.ControlOf(FitParameter::UpsilonDisk)->Slider();
+        step([&] {
+            slider->setSliderDown(true);  // a drag: one step however far it goes
+            for (int k = 0; k < 5; ++k) {
+                slider->setSliderPosition(slider->sliderPosition() + 3);
+                QCoreApplication::processEvents();
+            }
+            slider->setSliderDown(false);
+        });
+        for (qsizetype k = views.size() - 2; k >= 0; --k) {
+            QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+            QTRY_VERIFY(view() == views[k]);
+        }
+        QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+        QTRY_VERIFY(view() == views[1]);
     }
 
     void languageIsRemembered()

@@ -9,6 +9,7 @@
 #include "SparcCatalogue.h"
 #include "SparcFitPanel.h"
 #include "SparcNames.h"
+#include "SettingHistory.h"
 #include "SparcPlots.h"
 #include "Texts.h"
 #include "ToolTips.h"
@@ -195,6 +196,18 @@ SparcWindow::SparcWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Byp
     list_->setCurrentIndex(last.isEmpty() ? filtered_->index(0, 0) : last.front());
 
     NameControls();
+    history_ = new SettingHistory<SparcView>(
+        *this, [this] { return SparcView{galaxy_ ? Name(*galaxy_) : QString(), Model(), mondBox_->isChecked()}; },
+        [this](const SparcView& view) {
+            SelectGalaxy(view.galaxy);
+            SetModel(view.model);
+            mondBox_->setChecked(view.mond);
+        },
+        [this] {
+            return std::ranges::any_of(controls_, [](const auto& control) { return control.second->Slider()->isSliderDown(); });
+        });
+    for (const auto& [parameter, control] : controls_)
+        connect(control->Slider(), &QSlider::sliderReleased, history_, &SettingHistoryBase::Changed);
     MakeLanguageButton();
     Translated([this] { ShowToolTips(); });
     // The result table's rows come and go with each fit, and their texts with the language.
@@ -755,6 +768,8 @@ void SparcWindow::Redraw()
 {
     if (settingModel_)
         return;
+    if (history_)
+        history_->Changed();
     EnableControls();
     readOut_->clear();
     if (!galaxy_) {

@@ -30,6 +30,18 @@ class QTabWidget;
 class QTreeView;
 class RotationCurveView;
 
+template <typename Setting>
+class SettingHistory;
+
+// What undo and redo step through in the window: the galaxy, the model its controls set and
+// the MOND box.
+struct SparcView {
+    QString galaxy;
+    MassModel model;
+    bool mond = false;
+    friend bool operator==(const SparcView&, const SparcView&) = default;
+};
+
 class SparcWindow : public QWidget {
     Q_OBJECT
 
@@ -117,6 +129,7 @@ private:
     QTabWidget* tabs_;
     RotationCurveView* curveView_;
     AccelerationView* relationView_;
+    SettingHistory<SparcView>* history_ = nullptr;
     double plotZoom_ = 1;  // the plots' fonts, lines and markers against their design
     static constexpr double PlotZoomStep = 1.25;
     static constexpr double MinimumPlotZoom = 0.5;
