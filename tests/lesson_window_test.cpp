@@ -7,6 +7,7 @@
 #include "PrivateSettings.h"
 #include "Remembered.h"
 #include "SettingFile.h"
+#include "SparcFitPanel.h"
 #include "SparcWindow.h"
 #include "TaskPanel.h"
 
@@ -112,6 +113,41 @@ class LessonWindowTest : public QObject, private FormFixture {
             QCoreApplication::processEvents();
         }
         send(QEvent::MouseButtonRelease, start + pixels * along, Qt::LeftButton, Qt::NoButton);
+    }
+
+    // Ctrl+P in the window, its print dialog answered with a PDF file's name and "Drucken":
+    // the page's words, after checking that it is one A4 page in landscape.
+    bool printToPdf(QWidget& window, const QString& pdf, QString& words)
+    {
+        QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+        QPrintDialog* dialog = nullptr;
+        if (!QTest::qWaitFor([&] { return (dialog = window.findChild<QPrintDialog*>()) && dialog->isVisible(); }))
+            return false;
+        auto* file = dialog->findChild<QLineEdit*>("filename");
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (!file || !file->isEnabled() || !buttons)
+            return false;
+        file->setText(pdf);
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        if (!QTest::qWaitFor([&] { return QFileInfo(pdf).size() > 0; }))
+            return false;
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        info.waitForFinished(30000);
+        const QString facts = QString::fromUtf8(info.readAllStandardOutput());
+        if (!facts.contains(QRegularExpression("Pages:\\s+1\\n")) ||
+            !facts.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))) {
+            qWarning() << facts;
+            return false;
+        }
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        text.waitForFinished(30000);
+        words = QString::fromUtf8(text.readAllStandardOutput());
+        return true;
     }
 
     // A lesson with something of everything: another galaxy, its NFW example, the components,
@@ -286,35 +322,8 @@ private slots:
     void printsOnePageToPdf()
     {
         prepareLesson();
-        const QString pdf = folder_.filePath("lesson.pdf");
-        QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
-        QPrintDialog* dialog = nullptr;
-        QTRY_VERIFY((dialog = form->findChild<QPrintDialog*>()) && dialog->isVisible());
-        auto* file = dialog->findChild<QLineEdit*>("filename");
-        QVERIFY(file && file->isEnabled());
-        file->setText(pdf);
-        auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        QVERIFY(buttons);
-        QAbstractButton* print = nullptr;
-        for (QAbstractButton* button : buttons->buttons()) {
-            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-                print = button;
-        }
-        QVERIFY(print);
-        QTest::mouseClick(print, Qt::LeftButton);
-        QTRY_VERIFY(QFileInfo(pdf).size() > 0);
-
-        QProcess info;
-        info.start("pdfinfo", {pdf});
-        QVERIFY(info.waitForFinished(30000));
-        const QString facts = QString::fromUtf8(info.readAllStandardOutput());
-        QVERIFY2(facts.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(facts));
-        QVERIFY2(facts.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)")),
-                 qPrintable(facts));
-        QProcess text;
-        text.start("pdftotext", {"-layout", pdf, "-"});
-        QVERIFY(text.waitForFinished(30000));
-        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        QString words;
+        QVERIFY(printToPdf(*form, folder_.filePath("lesson.pdf"), words));
         const QStringList expected{"NGC 6503", control<QLineEdit>("Edit1")->text() + " kg/m²",
                                    control<QLineEdit>("Edit3")->text() + " kg/m³", control<QLineEdit>("Edit5")->text(),
                                    "Gas (HI)", "Gesamt", "Messpunkte", "MOND", control<QLabel>("FitQualityLabel")->text(),
@@ -359,6 +368,29 @@ private slots:
         }
         QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
         QTRY_VERIFY(view() == views[1]);
+    }
+
+    // The SPARC window prints its rotation curve with the result table likewise.
+    void sparcWindowPrintsItsPlotAndResults()
+    {
+        SparcWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.SelectGalaxy("NGC3198"));
+        window.FitPanel()->DarkMatterFitButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.FitPanel()->Fitting(), 30000);
+        QString words;
+        QVERIFY(printToPdf(window, folder_.filePath("sparc.pdf"), words));
+        const QTableWidget& table = *window.FitPanel()->FitTable();
+        QVERIFY(table.rowCount() > 3);
+        QVERIFY2(words.contains("NGC3198"), qPrintable(words));
+        for (int row = 0; row < table.rowCount(); ++row) {
+            for (const int column : {0, 1}) {
+                const QString cell = table.item(row, column) ? table.item(row, column)->text() : QString();
+                QVERIFY2(words.contains(cell), qPrintable(cell + " in\n" + words));
+            }
+        }
     }
 
     void languageIsRemembered()

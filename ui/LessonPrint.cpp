@@ -59,21 +59,23 @@ void PaintLesson(QPainter& painter, const QRectF& page, const PrintedLesson& les
     const qreal top = page.top() + titleMetrics.height() * 1.5;
 
     // The chart with its legend band, scaled into the left part as a whole.
-    const QSizeF chartSize(ChartGeometry::PictureWidth, ChartGeometry::PictureHeight + LegendBandHeight);
+    const QSizeF picture = lesson.chart.deviceIndependentSize();
+    const int band = lesson.legend.empty() ? 0 : LegendBandHeight;
+    const QSizeF chartSize(picture.width(), picture.height() + band);
     const QRectF area(page.left(), top, page.width() * ChartShare, page.bottom() - top);
     const qreal scale = std::min(area.width() / chartSize.width(), area.height() / chartSize.height());
     painter.save();
     painter.translate(area.topLeft());
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QPointF(0, 0), lesson.chart);
+    painter.drawImage(QRectF(QPointF(), picture), lesson.chart);
     painter.save();
     painter.translate(ChartGeometry::PlotLeft, ChartGeometry::PlotTop);
     PaintCurvesWithPainter(painter, lesson.curves);
     painter.restore();
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintLegend(painter, QRect(0, ChartGeometry::PictureHeight, ChartGeometry::PictureWidth, LegendBandHeight),
-                lesson.legend);
+    if (band)
+        PaintLegend(painter, QRect(0, qRound(picture.height()), qRound(picture.width()), band), lesson.legend);
     painter.restore();
 
     // The boxes' values in the right part, label and value in two columns.

@@ -21,8 +21,9 @@ class QWidget;
 // beside it what the window's boxes say, a heading and its lines of label and value each.
 struct PrintedLesson {
     QString title;
-    QImage chart;  // the chart picture on white, without curves
-    RecordingSurface curves;
+    QImage chart;  // the chart picture on white, without curves; its size in points is its
+                   // device-independent size
+    RecordingSurface curves;  // the classroom's curves over it, plot pixel (0, 0) at (61, 12)
     std::vector<LegendEntry> legend;
     struct Group {
         QString heading;

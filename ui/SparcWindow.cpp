@@ -4,6 +4,7 @@
 #include "FocusMark.h"
 #include "GalaxyFit.h"
 #include "Language.h"
+#include "LessonPrint.h"
 #include "ParameterControl.h"
 #include "Remembered.h"
 #include "SparcCatalogue.h"
@@ -208,6 +209,7 @@ SparcWindow::SparcWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Byp
         });
     for (const auto& [parameter, control] : controls_)
         connect(control->Slider(), &QSlider::sliderReleased, history_, &SettingHistoryBase::Changed);
+    new PrintAction(*this, [this] { return PrintedPage(); });
     MakeLanguageButton();
     Translated([this] { ShowToolTips(); });
     // The result table's rows come and go with each fit, and their texts with the language.
@@ -696,6 +698,34 @@ QScrollArea* SparcWindow::MakeControls()
     scroll->setMinimumWidth(panel->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     EnableControls();
     return scroll;
+}
+
+PrintedLesson SparcWindow::PrintedPage() const
+{
+    PrintedLesson page;
+    page.title = curveView_->Title();
+    // At twice the pixels, for the printer's finer dots.
+    constexpr qreal Sharper = 2;
+    page.chart = PlotImage(*curveView_);
+    page.chart.setDevicePixelRatio(Sharper);
+    // The table's first column names the quantity, each further one a model.
+    const QTableWidget& table = *fitPanel_->FitTable();
+    const auto text = [](const QTableWidgetItem* item) {
+        return item ? item->text().replace('\n', ' ') : QString();
+    };
+    QStringList models;
+    for (int column = 1; column < table.columnCount(); ++column)
+        models << text(table.horizontalHeaderItem(column));
+    PrintedLesson::Group results{models.join(QStringLiteral(" | ")), {}};
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QStringList values;
+        for (int column = 1; column < table.columnCount(); ++column)
+            values << (text(table.item(row, column)).isEmpty() ? QStringLiteral("–") : text(table.item(row, column)));
+        results.lines.push_back({text(table.item(row, 0)), values.join(QStringLiteral(" | "))});
+    }
+    if (!results.lines.empty())
+        page.groups.push_back(results);
+    return page;
 }
 
 MassModel SparcWindow::Model() const

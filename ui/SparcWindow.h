@@ -32,6 +32,7 @@ class RotationCurveView;
 
 template <typename Setting>
 class SettingHistory;
+struct PrintedLesson;
 
 // What undo and redo step through in the window: the galaxy, the model its controls set and
 // the MOND box.
@@ -54,6 +55,8 @@ public:
     bool SelectGalaxy(const QString& name);
     // The model the controls describe.
     MassModel Model() const;
+    // What Ctrl+P prints: the rotation curve and the result table.
+    PrintedLesson PrintedPage() const;
     CurveChoice Choice() const;
     // Puts a model into the controls, redrawing once.
     void SetModel(const MassModel& model);
