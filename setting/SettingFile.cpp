@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingFile.h"
 
+#include "GalaxyFit.h"
 #include "Lesson.h"
+#include "SparcCatalogue.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -132,6 +134,20 @@ public:
             p[static_cast<std::size_t>(k)] = static_cast<int>(v.toInteger());
         }
         out = {p[0], p[1], p[2], p[3]};
+        return true;
+    }
+    // A number within a range.
+    bool Number(const char* key, double minimum, double maximum, double& out)
+    {
+        if (!Has(key))
+            return true;
+        if (!Value(key).isDouble())
+            return Expected(key, QT_TRANSLATE_NOOP("SettingFile", "eine Zahl"));
+        const double value = Value(key).toDouble();
+        if (value < minimum || value > maximum)
+            return Fail(key, Filled(Translated(QT_TRANSLATE_NOOP("SettingFile", "%1 liegt nicht in %2 .. %3")),
+                                    {QString::number(value), QString::number(minimum), QString::number(maximum)}));
+        out = value;
         return true;
     }
     // A nested object, or none where the field is null or left out.
@@ -306,6 +322,73 @@ QString ReadTasks(const QJsonObject& object, LessonSetting& lesson)
     return {};
 }
 
+QJsonValue WriteSparc(const LessonSetting& lesson)
+{
+    if (!lesson.sparc)
+        return QJsonValue::Undefined;
+    const SparcLesson& sparc = *lesson.sparc;
+    QJsonObject parameters;
+    for (const FitParameterInfo& p : FitParameters())
+        parameters.insert(Utf8(p.key), ValueOf(sparc.model, p.parameter));
+    return QJsonObject{{"galaxy", QString::fromStdString(sparc.galaxy)},
+                       {"halo", Utf8(Info(sparc.model.halo.kind).keyword)},
+                       {"interpolation", Utf8(Info(sparc.model.interpolation).keyword)},
+                       {"mond", sparc.mond},
+                       {"parameters", parameters}};
+}
+
+QString ReadSparc(const QJsonObject& object, LessonSetting& lesson)
+{
+    QString error;
+    Fields fields(object, QStringLiteral("sparc"), error);
+    SparcLesson sparc;
+    QString galaxy, halo, interpolation;
+    if (!fields.Text("galaxy", galaxy) || !fields.Text("halo", halo) || !fields.Text("interpolation", interpolation) ||
+        !fields.Bool("mond", sparc.mond))
+        return error;
+    const CatalogueLoad& catalogue = SparcCatalogue();
+    const GalaxyData* found = FindByName(catalogue.galaxies, galaxy.toStdString());
+    if (!found) {
+        fields.Fail("galaxy", Filled(Translated(QT_TRANSLATE_NOOP("SettingFile", "keine SPARC-Galaxie \"%1\"")), {galaxy}));
+        return error;
+    }
+    sparc.galaxy = found->name;
+    if (fields.Has("halo")) {
+        const std::optional<HaloKind> kind = HaloKindFromKeyword(halo.toStdString());
+        if (!kind) {
+            fields.Fail("halo", Filled(Translated(QT_TRANSLATE_NOOP("SettingFile", "unbekannt \"%1\"; möglich: %2")),
+                                       {halo, QString::fromStdString(HaloKeywords(", "))}));
+            return error;
+        }
+        sparc.model.halo.kind = *kind;
+    }
+    if (fields.Has("interpolation")) {
+        const std::optional<Interpolation> function = InterpolationFromKeyword(interpolation.toStdString());
+        if (!function) {
+            fields.Fail("interpolation",
+                        Filled(Translated(QT_TRANSLATE_NOOP("SettingFile", "unbekannt \"%1\"; möglich: %2")),
+                               {interpolation, QString::fromStdString(InterpolationKeywords(", "))}));
+            return error;
+        }
+        sparc.model.interpolation = *function;
+    }
+    std::optional<QJsonObject> parameters;
+    if (!fields.Object("parameters", parameters))
+        return error;
+    if (parameters) {
+        Fields values = fields.Nested("parameters", *parameters);
+        for (const FitParameterInfo& p : FitParameters()) {
+            const std::string key(p.key);
+            double value = ValueOf(sparc.model, p.parameter);
+            if (!values.Number(key.c_str(), p.minimum, p.maximum, value))
+                return error;
+            SetValue(sparc.model, p.parameter, value);
+        }
+    }
+    lesson.sparc = sparc;
+    return {};
+}
+
 // The sections of a file, each under its key. A new part of the lesson is one more row.
 struct Section {
     const char* key;
@@ -316,6 +399,7 @@ struct Section {
 constexpr Section Sections[] = {
     {"classroom", WriteClassroom, ReadClassroom},
     {"tasks", WriteTasks, ReadTasks},
+    {"sparc", WriteSparc, ReadSparc},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 // file of a later version is refused rather than half understood.
 
 #include "ClassroomSession.h"
+#include "GalaxyModel.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,10 +28,20 @@ struct TaskDone {
     friend bool operator==(const TaskDone&, const TaskDone&) = default;
 };
 
+// The "SPARC-Galaxien" window's part: its galaxy, the model its controls set and the MOND box.
+struct SparcLesson {
+    std::string galaxy;
+    MassModel model;
+    bool mond = false;
+    friend bool operator==(const SparcLesson&, const SparcLesson&) = default;
+};
+
 struct LessonSetting {
     ClassroomSetting classroom;  // its separator is the reader's, never the file's
     // The tasks done; none where the file has no "tasks", which leaves the panel's as they are.
     std::optional<std::vector<TaskDone>> tasksDone;
+    // The SPARC window's; none where it was never opened.
+    std::optional<SparcLesson> sparc;
 };
 
 QByteArray SettingFileText(const LessonSetting& lesson);

@@ -225,6 +225,30 @@ private slots:
         QVERIFY(problemShown().isEmpty());
     }
 
+    // The SPARC window's galaxy and model are part of the setting.
+    void sparcWindowIsSavedAndOpened()
+    {
+        click("SparcButton");
+        SparcWindow* sparc = form->findChild<SparcWindow*>();
+        QVERIFY(sparc);
+        QVERIFY(sparc->SelectGalaxy("UGC02953"));
+        sparc->HaloChooser()->setCurrentIndex(2);
+        sparc->MondBox()->click();
+        const SparcLesson saved = sparc->Lesson();
+        const QString path = folder_.filePath("sparc.json");
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(answerDialog(path));
+        QTRY_VERIFY(QFile::exists(path));
+        QVERIFY(sparc->SelectGalaxy("DDO154"));
+        sparc->HaloChooser()->setCurrentIndex(0);
+        QVERIFY(!(sparc->Lesson() == saved));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(answerDialog(path));
+        QTRY_VERIFY(sparc->Lesson() == saved);
+    }
+
     // rotationskurven FILE opens it the same way.
     void commandLineOpensTheFile()
     {
@@ -340,10 +364,8 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         const auto* history = window.findChild<QUndoStack*>("SettingHistory");
-        const auto view = [&] {
-            return SparcView{QString::fromStdString(window.Galaxy()->name), window.Model(), window.MondBox()->isChecked()};
-        };
-        QList<SparcView> views{view()};
+        const auto view = [&] { return window.Lesson(); };
+        QList<SparcLesson> views{view()};
         const auto step = [&](const std::function<void()>& change) {
             change();
             views << view();

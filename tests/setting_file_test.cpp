@@ -75,6 +75,22 @@ INSTANTIATE_TEST_SUITE_P(
                     Make(3, Nfw, true, Velocity, false, true, false, true)),
     RowName());
 
+TEST(SettingFile, KeepsTheSparcWindowsGalaxyAndModel)
+{
+    LessonSetting lesson;
+    MassModel model;
+    model.upsilonDisk = 0.8;
+    model.halo = {HaloKind::Einasto, 0.003, 12, 0.3};
+    model.interpolation = Interpolation::Simple;
+    model.a0 = 1e-10;
+    lesson.sparc = SparcLesson{"DDO154", model, true};
+    const SettingRead read = ReadSettingText(SettingFileText(lesson));
+    ASSERT_TRUE(read.lesson) << read.error.toStdString();
+    ASSERT_TRUE(read.lesson->sparc);
+    EXPECT_EQ(*read.lesson->sparc, *lesson.sparc);
+    EXPECT_FALSE(ReadSettingText(SettingFileText({})).lesson->sparc);
+}
+
 // A fit made for another galaxy shows nothing, and is not saved.
 TEST(SettingFile, KeepsOnlyTheFitsThatApply)
 {
@@ -156,7 +172,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "tasks.done: erwartet"},
         BadFile{"MOND fit out of range",
                 "{\"format\": \"rotationskurven-setting\", \"version\": 1, \"classroom\": {\"mond_fit\": {\"halo\": \"nfw\", \"positions\": [999, 2, 3, 4]}}}",
-                "classroom.mond_fit.positions"}),
+                "classroom.mond_fit.positions"},
+        BadFile{"unknown SPARC galaxy",
+                "{\"format\": \"rotationskurven-setting\", \"version\": 1, \"sparc\": {\"galaxy\": \"NGC 9999\"}}",
+                "sparc.galaxy: keine SPARC-Galaxie \"NGC 9999\""},
+        BadFile{"SPARC parameter beyond its range",
+                "{\"format\": \"rotationskurven-setting\", \"version\": 1, \"sparc\": {\"galaxy\": \"NGC3198\", "
+                "\"parameters\": {\"upsilon_disk\": 2}}}",
+                "sparc.parameters.upsilon_disk: 2 liegt nicht in 0.1 .. 1.5"},
+        BadFile{"SPARC parameter as text",
+                "{\"format\": \"rotationskurven-setting\", \"version\": 1, \"sparc\": {\"galaxy\": \"NGC3198\", "
+                "\"parameters\": {\"halo_scale\": \"5\"}}}",
+                "sparc.parameters.halo_scale: erwartet eine Zahl"},
+        BadFile{"unknown SPARC halo",
+                "{\"format\": \"rotationskurven-setting\", \"version\": 1, \"sparc\": {\"galaxy\": \"NGC3198\", "
+                "\"halo\": \"hernquist\"}}",
+                "sparc.halo: unbekannt \"hernquist\""}),
     RowName());
 
 TEST(SettingFile, FilesThatCannotBeReadOrWrittenAreNamed)

@@ -1111,6 +1111,18 @@ A picture name whose extension asks for another format (.jpg) is refused.
         <source>eine Liste von Aufgaben {&quot;id&quot;: …, &quot;showed&quot;: {…}}</source>
         <translation>a list of tasks {&quot;id&quot;: …, &quot;showed&quot;: {…}}</translation>
     </message>
+    <message>
+        <source>eine Zahl</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>%1 liegt nicht in %2 .. %3</source>
+        <translation>%1 is not within %2 .. %3</translation>
+    </message>
+    <message>
+        <source>keine SPARC-Galaxie &quot;%1&quot;</source>
+        <translation>no SPARC galaxy &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>SettingHistoryBase</name>

@@ -197,13 +197,8 @@ SparcWindow::SparcWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Byp
     list_->setCurrentIndex(last.isEmpty() ? filtered_->index(0, 0) : last.front());
 
     NameControls();
-    history_ = new SettingHistory<SparcView>(
-        *this, [this] { return SparcView{galaxy_ ? Name(*galaxy_) : QString(), Model(), mondBox_->isChecked()}; },
-        [this](const SparcView& view) {
-            SelectGalaxy(view.galaxy);
-            SetModel(view.model);
-            mondBox_->setChecked(view.mond);
-        },
+    history_ = new SettingHistory<SparcLesson>(
+        *this, [this] { return Lesson(); }, [this](const SparcLesson& lesson) { ShowLesson(lesson); },
         [this] {
             return std::ranges::any_of(controls_, [](const auto& control) { return control.second->Slider()->isSliderDown(); });
         });
@@ -698,6 +693,18 @@ QScrollArea* SparcWindow::MakeControls()
     scroll->setMinimumWidth(panel->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     EnableControls();
     return scroll;
+}
+
+SparcLesson SparcWindow::Lesson() const
+{
+    return {galaxy_ ? galaxy_->name : std::string(), Model(), mondBox_->isChecked()};
+}
+
+void SparcWindow::ShowLesson(const SparcLesson& lesson)
+{
+    SelectGalaxy(QString::fromStdString(lesson.galaxy));
+    SetModel(lesson.model);
+    mondBox_->setChecked(lesson.mond);
 }
 
 PrintedLesson SparcWindow::PrintedPage() const

@@ -7,6 +7,7 @@
 
 #include "GalaxyFit.h"
 #include "GalaxyModel.h"
+#include "SettingFile.h"
 #include "SparcFitPanel.h"
 #include "SparcPlot.h"
 
@@ -34,15 +35,6 @@ template <typename Setting>
 class SettingHistory;
 struct PrintedLesson;
 
-// What undo and redo step through in the window: the galaxy, the model its controls set and
-// the MOND box.
-struct SparcView {
-    QString galaxy;
-    MassModel model;
-    bool mond = false;
-    friend bool operator==(const SparcView&, const SparcView&) = default;
-};
-
 class SparcWindow : public QWidget {
     Q_OBJECT
 
@@ -55,6 +47,10 @@ public:
     bool SelectGalaxy(const QString& name);
     // The model the controls describe.
     MassModel Model() const;
+    // What a setting file keeps of the window and undo steps through: the galaxy, the model its
+    // controls set, the MOND box; and showing it again.
+    SparcLesson Lesson() const;
+    void ShowLesson(const SparcLesson& lesson);
     // What Ctrl+P prints: the rotation curve and the result table.
     PrintedLesson PrintedPage() const;
     CurveChoice Choice() const;
@@ -132,7 +128,7 @@ private:
     QTabWidget* tabs_;
     RotationCurveView* curveView_;
     AccelerationView* relationView_;
-    SettingHistory<SparcView>* history_ = nullptr;
+    SettingHistory<SparcLesson>* history_ = nullptr;
     double plotZoom_ = 1;  // the plots' fonts, lines and markers against their design
     static constexpr double PlotZoomStep = 1.25;
     static constexpr double MinimumPlotZoom = 0.5;

@@ -301,7 +301,8 @@ void TForm1::ConnectActions()
     settingActions_ = new SettingActions(
         *this,
         [this] {
-            return LessonSetting{Setting(), tasks_ ? std::optional(tasks_->Progress()) : std::nullopt};
+            return LessonSetting{Setting(), tasks_ ? std::optional(tasks_->Progress()) : std::nullopt,
+                                 sparcWindow_ ? std::optional(sparcWindow_->Lesson()) : std::nullopt};
         },
         [this](const LessonSetting& lesson) {
             ApplySetting(lesson.classroom);
@@ -309,6 +310,10 @@ void TForm1::ConnectActions()
                 MakeTasks();
                 tasks_->SetProgress(*lesson.tasksDone);
                 CheckTasks();
+            }
+            if (lesson.sparc) {
+                OpenSparcWindow();
+                sparcWindow_->ShowLesson(*lesson.sparc);
             }
         });
     const std::array bars{ui->ScrollBar1, ui->ScrollBar2, ui->ScrollBar3, ui->ScrollBar4};
