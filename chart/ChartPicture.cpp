@@ -48,6 +48,20 @@ constexpr int MarkerReach = 3;   // the diamond's core: |dx| + |dy| <= 3
 constexpr int CapReach = 2;      // black pixels from x - 2; a lone cap stops at x + 1
 constexpr int CapJoinDistance = 6;  // bars this close put their caps in one line
 
+// The picture being drawn at a scale: 1 draws it pixel for pixel as designed; a larger scale
+// draws every line, point and letter afresh at that size, for an enlarged window.
+struct Canvas {
+    QImage image;
+    qreal scale = 1;
+
+    int At(qreal pictureCoordinate) const { return static_cast<int>(std::lround(pictureCoordinate * scale)); }
+    // The device pixels of the picture pixels x0 .. x1, y0 .. y1.
+    QRect Block(int x0, int y0, int x1, int y1) const
+    {
+        return QRect(QPoint(At(x0), At(y0)), QPoint(At(x1 + 1) - 1, At(y1 + 1) - 1));
+    }
+};
+
 int RadiusColumn(int kpc)
 {
     return static_cast<int>(ChartGeometry::ColumnOf(kpc));
@@ -61,20 +75,29 @@ int ValueRow(int value, int axisTop)
     return twiceRow / (2 * axisTop);
 }
 
-void Fill(QImage& image, int x0, int y0, int x1, int y1, QRgb colour)
+// Sets every device pixel of the picture pixels x0 .. x1, y0 .. y1 to what `colour` makes of
+// what lies beneath.
+template <typename Colour>
+void Paint(Canvas& canvas, int x0, int y0, int x1, int y1, Colour colour)
 {
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x)
-            image.setPixel(x, y, colour);
+    const QRect block = canvas.Block(x0, y0, x1, y1);
+    for (int y = block.top(); y <= block.bottom(); ++y) {
+        for (int x = block.left(); x <= block.right(); ++x)
+            canvas.image.setPixel(x, y, colour(canvas.image.pixel(x, y)));
     }
 }
 
-// Black at half cover over what lies beneath; black stays black.
-void HalfTone(QImage& image, int x, int y)
+void Fill(Canvas& canvas, int x0, int y0, int x1, int y1, QRgb colour)
 {
-    const QRgb beneath = image.pixel(x, y);
-    image.setPixel(x, y, qRgb((qRed(beneath) + 1) / 2, (qGreen(beneath) + 1) / 2,
-                              (qBlue(beneath) + 1) / 2));
+    Paint(canvas, x0, y0, x1, y1, [colour](QRgb) { return colour; });
+}
+
+// Black at half cover over what lies beneath; black stays black.
+void HalfTone(Canvas& canvas, int x, int y)
+{
+    Paint(canvas, x, y, x, y, [](QRgb beneath) {
+        return qRgb((qRed(beneath) + 1) / 2, (qGreen(beneath) + 1) / 2, (qBlue(beneath) + 1) / 2);
+    });
 }
 
 // The navy edge covers what lies beneath with the share that turns plot grey into NavyEdge.
@@ -84,16 +107,16 @@ int EdgeChannel(int beneath, int navy, int grey, int edge)
                                                (grey - navy)));
 }
 
-void MarkerEdge(QImage& image, int x, int y)
+void MarkerEdge(Canvas& canvas, int x, int y)
 {
-    const QRgb b = image.pixel(x, y);
-    const int red = EdgeChannel(qRed(b), qRed(Navy), qRed(PlotGrey), qRed(NavyEdge));
-    const int green = EdgeChannel(qGreen(b), qGreen(Navy), qGreen(PlotGrey), qGreen(NavyEdge));
-    const int blue = EdgeChannel(qBlue(b), qBlue(Navy), qBlue(PlotGrey), qBlue(NavyEdge));
-    image.setPixel(x, y, qRgb(red, green, blue));
+    Paint(canvas, x, y, x, y, [](QRgb b) {
+        return qRgb(EdgeChannel(qRed(b), qRed(Navy), qRed(PlotGrey), qRed(NavyEdge)),
+                    EdgeChannel(qGreen(b), qGreen(Navy), qGreen(PlotGrey), qGreen(NavyEdge)),
+                    EdgeChannel(qBlue(b), qBlue(Navy), qBlue(PlotGrey), qBlue(NavyEdge)));
+    });
 }
 
-void DrawGrid(QImage& image)
+void DrawGrid(Canvas& image)
 {
     // The lines stop short of the ticks' half-tone ends; the 5-kpc line leaves room for the
     // legend.
@@ -111,7 +134,7 @@ void DrawGrid(QImage& image)
     }
 }
 
-void DrawFrame(QImage& image, int right)
+void DrawFrame(Canvas& image, int right)
 {
     Fill(image, LeftColumn, TopRow, right, TopRow, Black);
     Fill(image, LeftColumn, BottomRow, right, BottomRow, Black);
@@ -119,7 +142,7 @@ void DrawFrame(QImage& image, int right)
     Fill(image, right, TopRow, right, BottomRow, Black);
 }
 
-void DrawTicks(QImage& image, int axisTop)
+void DrawTicks(Canvas& image, int axisTop)
 {
     for (int kpc = 0; kpc <= LastRadiusKpc; kpc += RadiusStepKpc) {
         const int x = RadiusColumn(kpc);
@@ -221,9 +244,12 @@ QImage Thicken(const QImage& ink, int stroke)
     return thick;
 }
 
-InkedText Render(const QString& text, const TextStyle& style, qreal letterSpacing = 0)
+// At a scale the letters are drawn afresh at that size, with strokes to match.
+InkedText Render(const QString& text, const TextStyle& designed, qreal letterSpacing = 0, qreal scale = 1)
 {
-    const QFont font = FontFor(style, letterSpacing);
+    const TextStyle style{designed.bold, designed.smooth, static_cast<int>(std::lround(designed.pixelSize * scale)),
+                          std::max(1, static_cast<int>(std::lround(designed.stroke * scale)))};
+    const QFont font = FontFor(style, letterSpacing * scale);
     const Rendered capital = RenderWhole(QStringLiteral("H"), font);
     const int capTop = InkBox(capital.image).top() - capital.baseline;  // relative to baseline
     const Rendered whole = RenderWhole(text, font);
@@ -233,9 +259,10 @@ InkedText Render(const QString& text, const TextStyle& style, qreal letterSpacin
 
 // Words one after another with blank gaps between their inks, their letters spread evenly so
 // that the whole is `length` pixels long: the face's letters run a little narrower than the
-// chart's. The gaps are fixed, or with `widenGaps` wider by the letters' spacing.
+// chart's. The gaps are fixed, or with `widenGaps` wider by the letters' spacing. `length` is in
+// the scale's pixels, the gaps in the design's.
 InkedText RenderSpread(std::span<const QString> words, std::span<const int> gaps, int length,
-                       const TextStyle& style, bool widenGaps)
+                       const TextStyle& style, bool widenGaps, qreal scale)
 {
     int letterGaps = 0;
     for (const QString& word : words)
@@ -243,7 +270,8 @@ InkedText RenderSpread(std::span<const QString> words, std::span<const int> gaps
     // A widened word gap takes the letters' spacing on top of its own, so that words stay apart
     // however far a text must be spread.
     const auto gapAt = [&](std::size_t k, qreal spacing) {
-        return gaps[k] + (widenGaps ? static_cast<int>(std::lround(std::max<qreal>(spacing, 0))) : 0);
+        return static_cast<int>(std::lround(gaps[k] * scale)) +
+               (widenGaps ? static_cast<int>(std::lround(std::max<qreal>(spacing, 0))) : 0);
     };
     const auto renderAll = [&](qreal spacing, std::vector<InkedText>& inks) {
         inks.clear();
@@ -251,7 +279,7 @@ InkedText RenderSpread(std::span<const QString> words, std::span<const int> gaps
         for (std::size_t k = 0; k < gaps.size(); ++k)
             total += gapAt(k, spacing);
         for (const QString& word : words) {
-            inks.push_back(Render(word, style, spacing));
+            inks.push_back(Render(word, style, spacing / scale, scale));
             total += inks.back().ink.width();
         }
         return total;
@@ -281,9 +309,10 @@ InkedText RenderSpread(std::span<const QString> words, std::span<const int> gaps
     return {line, capTop};
 }
 
-void Stamp(QImage& picture, const QImage& ink, int left, int top)
+// The ink placed at device pixels.
+void Stamp(Canvas& canvas, const QImage& ink, int left, int top)
 {
-    QPainter painter(&picture);
+    QPainter painter(&canvas.image);
     painter.drawImage(left, top, ink);
 }
 
@@ -302,37 +331,39 @@ constexpr std::array<ValueLabel, 5> NarrowValueLabels{{
 constexpr std::array<ValueLabel, 6> WideValueLabels{{
     {250, 7}, {200, 102}, {150, 197}, {100, 292}, {50, 386}, {0, 481}}};
 
-void DrawTickLabels(QImage& image, int axisTop)
+void DrawTickLabels(Canvas& image, int axisTop)
 {
     constexpr int UnlabelledKpc = 25;  // the radius title stands there
     for (int kpc = 0; kpc <= LastRadiusKpc; kpc += RadiusStepKpc) {
         if (kpc == UnlabelledKpc)
             continue;
-        const InkedText label = Render(QString::number(kpc), LabelStyle);
-        Stamp(image, label.ink, RadiusColumn(kpc) - (label.ink.width() - 1) / 2, RadiusLabelTop);
+        const InkedText label = Render(QString::number(kpc), LabelStyle, 0, image.scale);
+        // Centred on the tick; at scale 1 an even width leans right, as designed.
+        Stamp(image, label.ink, image.At(RadiusColumn(kpc)) - (label.ink.width() - image.At(1)) / 2,
+              image.At(RadiusLabelTop));
     }
     const std::span<const ValueLabel> labels =
         axisTop == WideValueLabels.front().value ? std::span<const ValueLabel>(WideValueLabels)
                                                  : std::span<const ValueLabel>(NarrowValueLabels);
     for (const ValueLabel& v : labels) {
-        const InkedText label = Render(QString::number(v.value), LabelStyle);
-        Stamp(image, label.ink, ValueLabelRight - label.ink.width() + 1, v.top);
+        const InkedText label = Render(QString::number(v.value), LabelStyle, 0, image.scale);
+        Stamp(image, label.ink, image.At(ValueLabelRight + 1) - label.ink.width(), image.At(v.top));
     }
 }
 
 // A text placed by the left end of its ink and the top of its capitals.
-void DrawText(QImage& image, const QString& text, const TextStyle& style, int left, int capTop)
+void DrawText(Canvas& image, const QString& text, const TextStyle& style, int left, int capTop)
 {
-    const InkedText t = Render(text, style);
-    Stamp(image, t.ink, left, capTop - t.capTop);
+    const InkedText t = Render(text, style, 0, image.scale);
+    Stamp(image, t.ink, image.At(left), image.At(capTop) - t.capTop);
 }
 
 // A text turned to read upwards, placed by the bottom of its first letter and the left of
 // its capitals.
-void DrawUpward(QImage& image, const InkedText& t, int firstRow, int capLeft)
+void DrawUpward(Canvas& image, const InkedText& t, int firstRow, int capLeft)
 {
     const QImage turned = t.ink.transformed(QTransform().rotate(-90));
-    Stamp(image, turned, capLeft - t.capTop, firstRow - turned.height() + 1);
+    Stamp(image, turned, image.At(capLeft) - t.capTop, image.At(firstRow + 1) - turned.height());
 }
 
 QString Translated(const char* text)
@@ -345,7 +376,7 @@ QString Translated(const char* text)
 constexpr const char* VelocityTitle = QT_TRANSLATE_NOOP("ChartPicture", "Geschwindigkeit   (km/s)");
 constexpr int VelocityTitleFirstRow = 344;
 
-void DrawTitles(QImage& image, bool mass)
+void DrawTitles(Canvas& image, bool mass)
 {
     DrawText(image, Translated(QT_TRANSLATE_NOOP("ChartPicture", "Radius  (kpc)")), TitleStyle, 515, 497);
     constexpr int ValueTitleCapLeft = 10;
@@ -360,24 +391,26 @@ void DrawTitles(QImage& image, bool mass)
             gaps.push_back(words[k].startsWith(u'(') ? 10 : 6);
         const std::vector<QString> spread(words.begin(), words.end());
         DrawUpward(image,
-                   RenderSpread(spread, gaps, 369 - 94 + 1, TitleStyle, title != QString::fromUtf8(massTitle)),
+                   RenderSpread(spread, gaps, image.At(369 - 94 + 1), TitleStyle, title != QString::fromUtf8(massTitle),
+                                image.scale),
                    369, ValueTitleCapLeft);
     } else {
-        const InkedText title = Render(Translated(VelocityTitle), TitleStyle);
+        // Placed by the design's lengths, drawn at the scale.
+        const int length = Render(Translated(VelocityTitle), TitleStyle).ink.width();
         const int germanLength = Render(QString::fromUtf8(VelocityTitle), TitleStyle).ink.width();
-        DrawUpward(image, title, VelocityTitleFirstRow - (germanLength - title.ink.width()) / 2,
-                   ValueTitleCapLeft);
+        DrawUpward(image, Render(Translated(VelocityTitle), TitleStyle, 0, image.scale),
+                   VelocityTitleFirstRow - (germanLength - length) / 2, ValueTitleCapLeft);
     }
 }
 
-void DrawLegend(QImage& image)
+void DrawLegend(Canvas& image)
 {
     DrawText(image, Translated(QT_TRANSLATE_NOOP("ChartPicture", "Disk = rot")), LegendStyle, 78, 20);
     DrawText(image, Translated(QT_TRANSLATE_NOOP("ChartPicture", "Halo = blau")), LegendStyle, 79, 38);
     DrawText(image, Translated(QT_TRANSLATE_NOOP("ChartPicture", "Gesamt = schwarz")), LegendStyle, 76, 57);
 }
 
-void DrawGalaxyName(QImage& image, const GalaxyProfile& galaxy)
+void DrawGalaxyName(Canvas& image, const GalaxyProfile& galaxy)
 {
     const QString name = QString::fromUtf8(galaxy.name.data(), static_cast<qsizetype>(galaxy.name.size()));
     DrawText(image, name, NameStyle, 330, 21);
@@ -387,7 +420,7 @@ void DrawGalaxyName(QImage& image, const GalaxyProfile& galaxy)
 // Caps in one row whose bars stand close together join into one line, centred on them, from
 // two pixels left of the first bar to two right of the last. Every line has a half-tone pixel
 // at either end.
-void DrawCaps(QImage& image, std::span<const ObservedPoint> points)
+void DrawCaps(Canvas& image, std::span<const ObservedPoint> points)
 {
     std::map<int, std::vector<int>> capsByRow;
     for (const ObservedPoint& p : points) {
@@ -413,8 +446,20 @@ void DrawCaps(QImage& image, std::span<const ObservedPoint> points)
     }
 }
 
-void DrawMarker(QImage& image, const ObservedPoint& p)
+// At a scale other than 1 the diamond is drawn as one smooth shape of the same reach.
+void DrawMarker(Canvas& image, const ObservedPoint& p)
 {
+    if (image.scale != 1) {
+        const QPointF centre((p.column + 0.5) * image.scale, (p.row + 0.5) * image.scale);
+        const qreal reach = (MarkerReach + 0.75) * image.scale;
+        QPainter painter(&image.image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(Navy));
+        painter.drawPolygon(QPolygonF{centre + QPointF(0, -reach), centre + QPointF(reach, 0),
+                                      centre + QPointF(0, reach), centre + QPointF(-reach, 0)});
+        return;
+    }
     for (int dy = -MarkerReach; dy <= MarkerReach; ++dy) {
         const int reach = MarkerReach - std::abs(dy);
         Fill(image, p.column - reach, p.row + dy, p.column + reach, p.row + dy, Navy);
@@ -425,7 +470,7 @@ void DrawMarker(QImage& image, const ObservedPoint& p)
     }
 }
 
-void DrawObservedPoints(QImage& image, const GalaxyProfile& galaxy)
+void DrawObservedPoints(Canvas& image, const GalaxyProfile& galaxy)
 {
     const std::span<const ObservedPoint> points = ObservedPoints(galaxy);
     for (const ObservedPoint& p : points) {
@@ -438,11 +483,13 @@ void DrawObservedPoints(QImage& image, const GalaxyProfile& galaxy)
 }
 
 // A velocity chart with the galaxy's name and points, or without a galaxy the mass chart.
-QImage Draw(const ChartScale& scale, const GalaxyProfile* galaxy, const ChartBackground& background)
+QImage Draw(const ChartScale& scale, const GalaxyProfile* galaxy, const ChartBackground& background, qreal zoom)
 {
-    QImage image(ChartGeometry::PictureWidth, ChartGeometry::PictureHeight, QImage::Format_RGB32);
+    Canvas image{{}, zoom};
+    image.image = QImage(image.At(ChartGeometry::PictureWidth), image.At(ChartGeometry::PictureHeight),
+                         QImage::Format_RGB32);
     const int right = scale.frameRight;
-    image.fill(White);
+    image.image.fill(White);
     Fill(image, right + 1, TopRow, ChartGeometry::PictureWidth - 1, BottomRow, StripWhite);
     Fill(image, LeftColumn + 1, TopRow + 1, right - 1, BottomRow - 1, background.plot);
     if (!galaxy)
@@ -457,7 +504,7 @@ QImage Draw(const ChartScale& scale, const GalaxyProfile* galaxy, const ChartBac
     } else {
         DrawLegend(image);
     }
-    return image;
+    return image.image;
 }
 
 }  // namespace
@@ -468,17 +515,18 @@ std::span<const ChartBackground> ChartBackgrounds()
     return backgrounds;
 }
 
-QImage DrawVelocityChart(const GalaxyProfile& galaxy, const ChartBackground& background)
+QImage DrawVelocityChart(const GalaxyProfile& galaxy, const ChartBackground& background, qreal scale)
 {
-    return Draw(galaxy.velocityChart, &galaxy, background);
+    return Draw(galaxy.velocityChart, &galaxy, background, scale);
 }
 
-QImage DrawMassChart(const ChartBackground& background)
+QImage DrawMassChart(const ChartBackground& background, qreal scale)
 {
-    return Draw(MassChartScale, nullptr, background);
+    return Draw(MassChartScale, nullptr, background, scale);
 }
 
-QImage DrawChart(const GalaxyProfile& galaxy, CurveMode mode, const ChartBackground& background)
+QImage DrawChart(const GalaxyProfile& galaxy, CurveMode mode, const ChartBackground& background, qreal scale)
 {
-    return mode == CurveMode::Velocity ? DrawVelocityChart(galaxy, background) : DrawMassChart(background);
+    return mode == CurveMode::Velocity ? DrawVelocityChart(galaxy, background, scale)
+                                       : DrawMassChart(background, scale);
 }

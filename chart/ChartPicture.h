@@ -17,9 +17,13 @@ struct ChartBackground {
 std::span<const ChartBackground> ChartBackgrounds();
 
 // The chart pictures, 700 × 520 RGB (ChartGeometry), drawn from scratch: a galaxy's velocity
-// chart with its name and observed points, and the cumulative mass chart shared by all.
-QImage DrawVelocityChart(const GalaxyProfile& galaxy, const ChartBackground& background = ChartBackgrounds()[0]);
-QImage DrawMassChart(const ChartBackground& background = ChartBackgrounds()[0]);
+// chart with its name and observed points, and the cumulative mass chart shared by all. At a
+// scale other than 1 (an enlarged window) the picture is that many times as large, its lines,
+// points and letters drawn afresh at that size rather than magnified.
+QImage DrawVelocityChart(const GalaxyProfile& galaxy, const ChartBackground& background = ChartBackgrounds()[0],
+                         qreal scale = 1);
+QImage DrawMassChart(const ChartBackground& background = ChartBackgrounds()[0], qreal scale = 1);
 
 // The picture a curve mode shows for a galaxy.
-QImage DrawChart(const GalaxyProfile& galaxy, CurveMode mode, const ChartBackground& background = ChartBackgrounds()[0]);
+QImage DrawChart(const GalaxyProfile& galaxy, CurveMode mode, const ChartBackground& background = ChartBackgrounds()[0],
+                 qreal scale = 1);

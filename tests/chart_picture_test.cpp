@@ -526,3 +526,52 @@ TEST_P(VelocityPicture, NameHasStrokesTwoPixelsWide)
 }
 
 }  // namespace
+
+namespace {
+
+// Enlarged, a picture is the design drawn afresh at that size: its frame and points where the
+// design has them times the scale, and, brought back to the design's size, close to the design
+// everywhere; its letters are drawn at the scale, so their ink is as many times as high.
+TEST(EnlargedPicture, IsTheDesignAtThatSize)
+{
+    const GalaxyProfile& galaxy = PictureGalaxy(2);
+    const QImage designed = DrawVelocityChart(galaxy);
+    for (const qreal scale : {1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        const QImage enlarged = DrawVelocityChart(galaxy, ChartBackgrounds()[0], scale);
+        const auto at = [scale](int designPixel) { return static_cast<int>(std::lround((designPixel + 0.5) * scale)); };
+        ASSERT_EQ(enlarged.size(), QSize(std::lround(700 * scale), std::lround(520 * scale)));
+        EXPECT_TRUE(Is(enlarged, at(62), at(300), Black));     // the left frame line
+        EXPECT_TRUE(Is(enlarged, at(300), at(486), Black));    // the bottom one
+        EXPECT_TRUE(Is(enlarged, at(300), at(300), PlotGrey));
+        for (const ObservedPoint& p : ObservedPoints(galaxy))
+            EXPECT_TRUE(Is(enlarged, at(p.column), at(p.row), Navy));
+
+        const QImage back = enlarged.scaled(designed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+        double difference = 0;
+        for (int y = 0; y < designed.height(); ++y) {
+            for (int x = 0; x < designed.width(); ++x)
+                difference += std::abs(qGray(back.pixel(x, y)) - qGray(designed.pixel(x, y)));
+        }
+        EXPECT_LT(difference / (designed.width() * designed.height()), 4.0);
+
+        // The galaxy's name: the dark rows of its ink in the picture's top band.
+        const auto inkRows = [](const QImage& image, int top, int bottom) {
+            int rows = 0;
+            for (int y = top; y < bottom; ++y) {
+                for (int x = image.width() * 4 / 10; x < image.width() * 6 / 10; ++x) {
+                    if (qGray(image.pixel(x, y)) < 100) {
+                        ++rows;
+                        break;
+                    }
+                }
+            }
+            return rows;
+        };
+        const int designedRows = inkRows(designed, 13, 40);
+        EXPECT_NEAR(inkRows(enlarged, at(13), at(40)), designedRows * scale, scale + 1);
+    }
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "Unit1.h"
 
 #include <QtTest>
+#include <QLabel>
 #include <QtWidgets>
 
 #include <memory>
@@ -99,6 +100,25 @@ private slots:
         const QRectF shown = view->mapFromScene(QRectF(QPointF(), QSizeF(form->Extent()))).boundingRect();
         QVERIFY(shown.width() <= view->viewport()->width() + 1 && shown.height() <= view->viewport()->height() + 1);
         QVERIFY(shown.width() >= view->viewport()->width() - 2 || shown.height() >= view->viewport()->height() - 2);
+    }
+
+    // Enlarged, the chart picture is drawn afresh at the scale, not magnified: as many device
+    // pixels as the window shows it with; at the designed size or below it is the designed picture.
+    void enlargedChartIsDrawnAtTheScale()
+    {
+        QVERIFY(open(QSize(1900, 1500)));
+        auto* chart = form->findChild<QLabel*>("Image1");
+        QVERIFY(chart);
+        QTRY_VERIFY(!chart->pixmap().isNull());
+        const QImage designed = chart->pixmap().toImage();
+        QTest::keyClick(view.get(), Qt::Key_0, Qt::ControlModifier);
+        QTRY_VERIFY(chart->pixmap().devicePixelRatio() > 1.5);
+        QVERIFY(std::abs(chart->pixmap().devicePixelRatio() - view->Scale()) < 1.0 / designed.width());
+        QCOMPARE(chart->pixmap().width(), qRound(designed.width() * view->Scale()));
+        QCOMPARE(chart->pixmap().deviceIndependentSize().toSize(), designed.size());
+        view->resize(800, 700);
+        QTRY_VERIFY(view->Scale() < 1);
+        QCOMPARE(chart->pixmap().toImage(), designed);
     }
 
     void f11SwitchesToFullScreenAndBack()

@@ -95,6 +95,8 @@ void FormView::Fit()
     proxy_->resize(formSize);
     setSceneRect(0, 0, formSize.width(), formSize.height());
     setTransform(QTransform::fromScale(scale_, scale_));
+    // Enlarged, the form may draw its pictures afresh for the device pixels they cover.
+    form_->setProperty(ViewScaleProperty, scale_ > 1 ? scale_ * devicePixelRatioF() : 1.0);
     // Only a scaled chart needs smoothing; at scale 1 every pixel is the form's own.
     setRenderHint(QPainter::SmoothPixmapTransform, scale_ != 1);
 }

@@ -16,6 +16,10 @@ class QGraphicsProxyWidget;
 // through the scaling. For a projector the form can also be enlarged, keeping its proportions:
 // Ctrl+Plus and Ctrl+Minus zoom in steps within the window, Ctrl+0 fills the window with it,
 // F11 switches to full screen (filled) and back.
+// The form's dynamic property that holds, while the form is enlarged, the device pixels per
+// form pixel it is shown with, and 1 at the designed size and below; set at every change.
+inline constexpr char ViewScaleProperty[] = "viewScale";
+
 class FormView : public QGraphicsView {
     Q_OBJECT
 

@@ -10,6 +10,7 @@
 #include "Domain.h"
 #include "Fit.h"
 #include "FocusMark.h"
+#include "FormView.h"
 #include "FollowLanguage.h"
 #include "GalaxyCollage.h"
 #include "Language.h"
@@ -828,15 +829,31 @@ void TForm1::ShowReadOut(QPoint plotPixel)
 
 void TForm1::CopyChart()
 {
-    const QPixmap shown = ui->Image1->pixmap();
-    if (shown.isNull())
+    if (chart_.isNull())
         return;
-    QGuiApplication::clipboard()->setImage(ChartWithCurves(shown.toImage(), curves_));
+    QGuiApplication::clipboard()->setImage(ChartWithCurves(chart_, curves_));
 }
 
 void TForm1::ShowChart(const QImage& chart)
 {
-    ui->Image1->setPixmap(QPixmap::fromImage(chart));
+    chart_ = chart;
+    ShowChartAtScale();
+}
+
+// Enlarged, the picture is drawn afresh at the window's scale, its lettering and points as
+// sharp as the curves over it; at the designed size and below it is the designed picture.
+void TForm1::ShowChartAtScale()
+{
+    if (chart_.isNull())
+        return;
+    if (viewScale_ <= 1) {
+        ui->Image1->setPixmap(QPixmap::fromImage(chart_));
+        return;
+    }
+    const CurveMode mode = ui->RadioButton3->isChecked() ? CurveMode::Mass : CurveMode::Velocity;
+    QPixmap enlarged = QPixmap::fromImage(DrawChart(CurrentGalaxy(), mode, ChartBackgrounds()[0], viewScale_));
+    enlarged.setDevicePixelRatio(static_cast<qreal>(enlarged.width()) / chart_.width());
+    ui->Image1->setPixmap(enlarged);
 }
 
 void TForm1::ShowNotices()
@@ -933,6 +950,13 @@ bool TForm1::focusNextPrevChild(bool next)
 
 bool TForm1::event(QEvent* event)
 {
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == ViewScaleProperty) {
+        if (const qreal scale = property(ViewScaleProperty).toReal(); scale != viewScale_) {
+            viewScale_ = scale;
+            ShowChartAtScale();
+        }
+    }
     if (event->type() == QEvent::WindowActivate && !activated_)
         FirstActivation();
     return QWidget::event(event);

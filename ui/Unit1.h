@@ -198,6 +198,7 @@ private:
     void CopyChart();
     const std::vector<CurveSamples>& DrawnSamples();
     void ShowChart(const QImage& chart);
+    void ShowChartAtScale();
     const QImage& VelocityChart(const GalaxyProfile& galaxy);
     const QImage& MassChart();
     void ShowNotices();
@@ -226,6 +227,8 @@ private:
     QPoint hover_;
     std::array<QImage, GalaxyCount> velocityCharts_;
     QImage massChart_;
+    QImage chart_;          // the picture shown, at its designed size
+    qreal viewScale_ = 1;  // device pixels per form pixel while enlarged, from FormView
     std::string separator_;
     bool activated_ = false;
     bool collageDrawn_ = false;
