@@ -59,7 +59,7 @@ step "native tools: the comparison, the page's pictures and texts"
 if [[ ! -f $native/CMakeCache.txt ]]; then
   cmake -S . -B "$native" >/dev/null
 fi
-cmake --build "$native" -j"$jobs" --target core-compare page-assets
+cmake --build "$native" -j"$jobs" --target core-compare page-assets page-expected
 rm -rf "$out/assets"
 mkdir -p "$out/assets"
 QT_QPA_PLATFORM=offscreen "$native/web/page-assets" "$out/assets"
@@ -125,4 +125,5 @@ echo "$settings settings equal"
 
 step "the page in chromium"
 ROTATIONSKURVEN_HTML=$out/rotationskurven.html ROTATIONSKURVEN_EXPORT=$native/export/rotationskurven-export \
+  ROTATIONSKURVEN_EXPECTED=$native/web/page-expected \
   node --test --test-concurrency=1 web/tests/

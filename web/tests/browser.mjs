@@ -70,3 +70,29 @@ export function sharedBrowser() {
   });
   return () => browser;
 }
+
+// Each action as a user makes it: a click on a control, a slider dragged to a position, keys
+// pressed on a focused control.
+export const click = (id) => ({ click: id });
+export const drag = (id, value) => ({ drag: id, value });
+export const keys = (id, ...pressed) => ({ focus: id, keys: pressed });
+
+// One action on the classroom page, done once the chart it changes is painted again.
+export async function act(page, action) {
+  const painted = await page.evaluate(() => window.rotationskurven.paints);
+  if (action.click) await page.click(`#${action.click}`);
+  if (action.drag)
+    await page.$eval(
+      `#${action.drag}`,
+      (slider, value) => {
+        slider.value = String(value);
+        slider.dispatchEvent(new Event('input', { bubbles: true }));
+      },
+      action.value,
+    );
+  if (action.focus) {
+    await page.focus(`#${action.focus}`);
+    for (const key of action.keys) await page.keyboard.press(key);
+  }
+  await page.waitForFunction((before) => window.rotationskurven.paints > before, {}, painted);
+}

@@ -7,16 +7,11 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
-import { openPage, sharedBrowser } from './browser.mjs';
+import { act, click, drag, keys, openPage, sharedBrowser } from './browser.mjs';
 
 const html = process.env.ROTATIONSKURVEN_HTML;
 const exportTool = process.env.ROTATIONSKURVEN_EXPORT;
 
-// Each action as a user makes it: a click on a control, a slider dragged to a position, keys
-// pressed on a focused control.
-const click = (id) => ({ click: id });
-const drag = (id, value) => ({ drag: id, value });
-const keys = (id, ...pressed) => ({ focus: id, keys: pressed });
 
 // NGC 3198's start preset, where the page opens: 138, 39, -1000, 105. `fitted`: the parameters
 // a fit has set, which the χ² lines count while its sliders stand (χ²/(N − k)).
@@ -81,25 +76,6 @@ const cases = [
 ];
 
 const browser = sharedBrowser();
-
-async function act(page, action) {
-  const painted = await page.evaluate(() => window.rotationskurven.paints);
-  if (action.click) await page.click(`#${action.click}`);
-  if (action.drag)
-    await page.$eval(
-      `#${action.drag}`,
-      (slider, value) => {
-        slider.value = String(value);
-        slider.dispatchEvent(new Event('input', { bubbles: true }));
-      },
-      action.value,
-    );
-  if (action.focus) {
-    await page.focus(`#${action.focus}`);
-    for (const key of action.keys) await page.keyboard.press(key);
-  }
-  await page.waitForFunction((before) => window.rotationskurven.paints > before, {}, painted);
-}
 
 function native(options, separator) {
   const run = (...more) =>
