@@ -129,7 +129,7 @@ Fresh Compute(const SliderPositions& positions, HaloProfile profile, const Galax
         Residuals(points, [&mondModel](long double r) { return MondVelocity(mondModel, r); });
     const std::vector<CurveSamples> samples = SampleCurves(s, mode, components, mond, own);
     for (const ObservedPoint& point : points)
-        ReadOutHtml(ChartGeometry::PlotColumn(point.column), samples, mode, &point, separator);
+        ReadOutHtml(ChartGeometry::PlotColumn(point.column), samples, mode, &point, separator, QtTranslate());
     fresh.raised = std::fetestexcept(FloatingPointErrors);
     return fresh;
 }

@@ -45,17 +45,18 @@ std::string NoticeText(Notice notice)
     return Tr(NoticeTexts[static_cast<std::size_t>(notice)]);
 }
 
+const Translate& QtTranslate()
+{
+    static const Translate translate{[](const char* context, const char* source, const char* disambiguation, int n) {
+        return QCoreApplication::translate(context, source, disambiguation, n).toStdString();
+    }};
+    return translate;
+}
+
 std::string FitText(const std::optional<FitQuality>& fit, std::string_view separator,
                     int freeParameters)
 {
-    const std::string name =
-        freeParameters ? "χ²/(N−" + std::to_string(freeParameters) + ") = " : std::string("χ²/N = ");
-    const std::optional<std::string> reduced =
-        fit ? ReducedChi2Text(*fit, freeParameters, separator) : std::nullopt;
-    if (!reduced)
-        return name + UndefinedText;
-    return name + *reduced + " (" +
-           QCoreApplication::translate("Texts", "%n Messpunkte", nullptr, fit->points).toStdString() + ")";
+    return FitLineText(fit, separator, freeParameters, QtTranslate());
 }
 
 std::string DarkMatterLabel(const GalaxyProfile& galaxy)

@@ -5,6 +5,7 @@
 #include "Fit.h"
 #include "ClassroomHalo.h"
 #include "Rotmod.h"
+#include "Wording.h"
 
 #include <filesystem>
 #include <optional>
@@ -14,6 +15,9 @@
 // The words for what the model and the catalogue report as codes and numbers, shared by the
 // window and the export tool. Each text goes through the translator (context "Texts") and is
 // German where none is installed.
+
+// The installed translator (QCoreApplication::translate), for the texts of Wording.h.
+const Translate& QtTranslate();
 
 // "Die Skalenlänge der Scheibe muss größer als 0 sein." and the like.
 std::string NoticeText(Notice notice);

@@ -68,23 +68,6 @@ QString ToQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The parameters of ScrollBar1 .. ScrollBar4 as the information screen names them.
-const std::array<QString, 4> SliderSymbols{QStringLiteral("Σ0"), QStringLiteral("aD"),
-                                           QStringLiteral("ρ0"), QStringLiteral("aH")};
-
-// "am Rand des Reglers: ρ0", or nothing when the fit stopped inside every range.
-QString BoundText(const std::array<bool, 4>& atBound)
-{
-    QStringList sliders;
-    for (std::size_t k = 0; k < atBound.size(); ++k) {
-        if (atBound[k])
-            sliders << SliderSymbols[k];
-    }
-    if (sliders.isEmpty())
-        return {};
-    return QCoreApplication::translate("TForm1", "am Rand des Reglers: %1").arg(sliders.join(QStringLiteral(", ")));
-}
-
 // The MOND line's second row: its own disk while it has one, as rich text, with the sliders
 // the fit left at a bound in the label's colour for bounds.
 QString OwnDiskText(const std::optional<std::array<std::string, 2>>& disk, const QString& bound)
@@ -761,13 +744,13 @@ void TForm1::ShowFit()
 {
     const FitLine& total = shot_.total;
     ui->FitQualityLabel->setText(ToQString(FitText(total.quality, separator_, total.parameters)));
-    ui->FitBoundLabel->setText(BoundText(total.atBound));
+    ui->FitBoundLabel->setText(ToQString(BoundText(total.atBound, QtTranslate())));
     QString mondText;
     QString mondBound;
     std::vector<Residual> mond;
     if (shot_.mond) {
         mondText = ToQString(FitText(shot_.mond->quality, separator_, shot_.mond->parameters));
-        mondBound = OwnDiskText(shot_.mondDisk, BoundText(shot_.mond->atBound));
+        mondBound = OwnDiskText(shot_.mondDisk, ToQString(BoundText(shot_.mond->atBound, QtTranslate())));
         mond = shot_.mond->residuals;
     }
     ui->MondFitLabel->setText(mondText);
@@ -809,8 +792,8 @@ void TForm1::ShowReadOut(QPoint plotPixel)
     const ObservedPoint* point =
         velocity ? ObservedPointNear(ObservedPoints(CurrentGalaxy()), plotPixel) : nullptr;
     QLabel* label = ui->ReadOutLabel;
-    label->setText(ReadOutHtml(plotPixel.x(), DrawnSamples(),
-                               velocity ? CurveMode::Velocity : CurveMode::Mass, point, separator_));
+    label->setText(ToQString(ReadOutHtml(plotPixel.x(), DrawnSamples(), velocity ? CurveMode::Velocity : CurveMode::Mass,
+                                         point, separator_, QtTranslate())));
     label->adjustSize();
 
     // Beside the pointer, on the side where the plot has room for it.

@@ -8,6 +8,7 @@
 #include "CurveStamp.h"
 #include "NoticeTexts.h"
 #include "NumberFormat.h"
+#include "Wording.h"
 
 #include <emscripten/emscripten.h>
 
@@ -20,6 +21,24 @@ namespace {
 
 std::string reply;
 std::vector<std::int32_t> pixels;
+
+// The words of the page's translator (web/src/translate.ts: the .ts files' table), which the
+// page sets as the module's `translate`; count -1 for none.
+EM_JS(char*, PageWords, (const char* context, const char* source, int count), {
+    const text = Module.translate(UTF8ToString(context), UTF8ToString(source), count);
+    const size = lengthBytesUTF8(text) + 1;
+    const at = _malloc(size);
+    stringToUTF8(text, at, size);
+    return at;
+});
+
+// The page's table has no disambiguations.
+const Translate PageTranslate{[](const char* context, const char* source, const char*, int n) {
+    char* const words = PageWords(context, source, n);
+    std::string text(words);
+    std::free(words);
+    return text;
+}};
 
 class Fields {
 public:
@@ -133,44 +152,37 @@ EMSCRIPTEN_KEEPALIVE const char* rk_mond_fit(const char* setting)
     return reply.c_str();
 }
 
-// The last snapshot's curves at a plot pixel, as the read-out shows them: the radius, then
-// each curve's name, colour and value (km/s or billions of solar masses, one decimal), and in
-// velocity mode the observed point whose marker is there, with the last snapshot's separator;
-// JSON.
-EMSCRIPTEN_KEEPALIVE const char* rk_readout(int column, int row)
+// The read-out at a plot pixel as the window's: its rich text (ReadOutHtml) of the last
+// snapshot's curves while they are drawn, in velocity mode with the observed point whose marker
+// is there.
+EMSCRIPTEN_KEEPALIVE const char* rk_readout(int column, int row, int drawn)
 {
-    if (!sampled) {
+    if (drawn && !sampled) {
         samples = Samples(shown);
         sampled = true;
     }
-    const std::string& separator = shown.setting.separator;
+    static const std::vector<CurveSamples> none;
     const bool velocity = shown.setting.mode == CurveMode::Velocity;
-    reply = "{\"radius\":\"" + FormatFixed(ChartGeometry::ColumnKpc(column), 7, 2, separator) + "\",\"curves\":[";
-    bool first = true;
-    for (const CurveSamples& curve : samples) {
-        const int k = column - curve.first;
-        if (k < 0 || k >= static_cast<int>(curve.values.size()))
-            continue;
-        const long double value = curve.values[static_cast<std::size_t>(k)];
-        const long double shownValue = velocity ? value / 1000 : value / constants::BillionSolarMasses;
-        reply += (first ? "" : ",");
-        reply += "[\"" + std::string(curve.name) + "\"," + std::to_string(curve.pen.rgb) + ",\"" +
-                 FormatFixed(shownValue, 7, 1, separator) + "\"]";
-        first = false;
-    }
-    reply += "],\"point\":";
     const ObservedPoint* point =
         velocity ? ObservedPointAt(ObservedPoints(*shown.setting.galaxy), ChartGeometry::PictureColumn(column),
                                    ChartGeometry::PictureRow(row), MarkerReachPixels)
                  : nullptr;
-    if (point) {
-        reply += "[\"" + FormatFixed(point->radius, 7, 2, separator) + "\",\"" +
-                 FormatFixed(point->velocity, 7, 1, separator) + "\"," +
-                 (point->error ? "\"" + FormatFixed(*point->error, 7, 1, separator) + "\"" : std::string("null")) + "]";
-    } else {
-        reply += "null";
+    reply = ReadOutHtml(column, drawn ? samples : none, shown.setting.mode, point, shown.setting.separator, PageTranslate);
+    return reply.c_str();
+}
+
+// The fit panel's words for the last snapshot, one a line, as the window words them: χ² of the
+// total curve, its sliders at a bound, then while MOND's curve is shown the same for it.
+EMSCRIPTEN_KEEPALIVE const char* rk_fit_texts()
+{
+    const std::string& separator = shown.setting.separator;
+    const FitLine& total = shown.total;
+    reply = FitLineText(total.quality, separator, total.parameters, PageTranslate) + '\n' +
+            BoundText(total.atBound, PageTranslate);
+    if (const std::optional<FitLine>& mond = shown.mond) {
+        reply += '\n' + FitLineText(mond->quality, separator, mond->parameters, PageTranslate) + '\n' +
+                 BoundText(mond->atBound, PageTranslate);
     }
-    reply += "}";
     return reply.c_str();
 }
 

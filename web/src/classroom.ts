@@ -15,10 +15,6 @@ interface Catalogue {
   notices: string[];
 }
 interface FitLine {
-  points: number | null;
-  chi2: string | null;
-  parameters: number;
-  atBound: boolean[];
   residuals: [number, number][];
 }
 interface Snapshot {
@@ -41,7 +37,6 @@ const galaxyButtons = ['RadioButton6', 'RadioButton7', 'RadioButton8', 'RadioBut
 const profileButtons = ['RadioButton4', 'RadioButton5'];
 const exampleButtons = ['Button3', 'Button6'];
 const sliderNames = ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'ScrollBar4'];
-const sliderSymbols = ['Σ0', 'aD', 'ρ0', 'aH'];
 // TForm1's own constants: the disk thickness it states, the bars after "Löschen", where the
 // notice and the read-out stand.
 const statedDiskThicknessKpc = 0.5;
@@ -100,6 +95,7 @@ export class Classroom {
   onLanguage?: () => void;
 
   constructor(private readonly core: Core, host: HTMLElement, language: Language) {
+    core.useTranslator(this.tr);
     this.catalogue = JSON.parse(core.call('rk_catalogue'));
     this.separatorDot = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value === '.';
     this.tr.language = language;
@@ -477,23 +473,12 @@ export class Classroom {
     if (this.hover) this.showReadOut();
   }
 
-  // As FitText (texts/Texts.cpp) words a line.
-  private fitText(line: FitLine): string {
-    const name = line.parameters ? `χ²/(N−${line.parameters}) = ` : 'χ²/N = ';
-    if (line.chi2 === null || line.points === null) return `${name}–`;
-    return `${name}${line.chi2} (${this.tr.text('Texts', '%n Messpunkte', [], line.points)})`;
-  }
-  private boundText(atBound: boolean[]): string {
-    const sliders = sliderSymbols.filter((_, k) => atBound[k]);
-    return sliders.length ? this.tr.text('TForm1', 'am Rand des Reglers: %1', [sliders.join(', ')]) : '';
-  }
-
   private showFit(): void {
     const shot = this.shot!;
-    this.setText('FitQualityLabel', this.fitText(shot.total));
-    this.setText('FitBoundLabel', this.boundText(shot.total.atBound));
-    const mondBound = shot.mond ? this.boundText(shot.mond.atBound) : '';
-    this.setText('MondFitLabel', shot.mond ? this.fitText(shot.mond) : '');
+    const [fit, bound, mondFit = '', mondBound = ''] = this.core.call('rk_fit_texts').split('\n');
+    this.setText('FitQualityLabel', fit);
+    this.setText('FitBoundLabel', bound);
+    this.setText('MondFitLabel', mondFit);
     const mondLabel = this.box('MondBoundLabel');
     mondLabel.textContent = '';
     if (shot.mondDisk) {
@@ -630,31 +615,8 @@ export class Classroom {
     const label = this.box('ReadOutLabel');
     if (!this.hover) return;
     const { x, y } = this.hover;
-    const names: Record<string, string> = { disk: 'Scheibe', halo: 'Halo', mond: 'MOND', gas: 'Gas', total: 'Gesamt' };
-    const read = this.drawn ? JSON.parse(this.core.call('rk_readout', x, y)) : null;
-    label.textContent = '';
-    const head = document.createElement('b');
-    head.textContent = `r = ${read ? read.radius : ''} kpc`;
-    label.append(head);
-    const table = document.createElement('table');
-    for (const [name, rgb, value] of read?.curves ?? []) {
-      const row = table.insertRow();
-      const swatch = document.createElement('span');
-      swatch.style.color = `#${rgb.toString(16).padStart(6, '0')}`;
-      swatch.textContent = '■';
-      const cell = row.insertCell();
-      cell.append(swatch, ` ${this.tr.text('ReadOut', names[name])}\u00a0\u00a0`);
-      const shown = row.insertCell();
-      shown.align = 'right';
-      shown.textContent = this.massMode() ? this.tr.text('ReadOut', '%1 Mrd. Sonnenmassen', [value]) : `${value} km/s`;
-    }
-    if (table.rows.length) label.append(table);
-    if (read?.point) {
-      const [radius, velocity, error] = read.point;
-      const value = error === null ? velocity : `${velocity} \u00b1 ${error}`;
-      // The translation's own markup, with numbers put in.
-      label.insertAdjacentHTML('beforeend', this.tr.text('ReadOut', '<div>Messpunkt bei %1 kpc: <b>%2 km/s</b></div>', [radius, value]));
-    }
+    // The window's rich text, which a QLabel shows as the browser does.
+    label.innerHTML = this.core.call('rk_readout', x, y, this.drawn ? 1 : 0);
     label.hidden = false;
     label.style.width = 'auto';
     label.style.height = 'auto';

@@ -5,6 +5,7 @@
 
 import createCore from 'rotationskurven-core';
 import { sparc } from 'page-data';
+import type { Translator } from './translate';
 
 const sparcFolder = '/sparc';
 
@@ -29,6 +30,12 @@ export class Core {
   call(name: string, ...args: (string | number)[]): string {
     const types = args.map((a) => (typeof a === 'string' ? 'string' : 'number'));
     return this.module.UTF8ToString(this.module.ccall(name, 'number', types, args));
+  }
+
+  // The words the core asks for as it lays out the window's texts (rk_readout, rk_fit_texts).
+  useTranslator(tr: Translator): void {
+    this.module.translate = (context: string, source: string, count: number) =>
+      tr.text(context, source, [], count < 0 ? undefined : count);
   }
 
   // rk_pixels: pairs of plot pixel index and 0xRRGGBB, valid until the next call.

@@ -46,6 +46,7 @@ const readOuts = [
     hover: [150, 300],
   },
   { name: 'masses', language: 'de', actions: [click('Button6'), click('RadioButton3')], hover: [500, 400] },
+  { name: 'the chart cleared', language: 'de', actions: [click('Button1'), click('Button4')], hover: [41, 210] },
   { name: 'a slider moved, at the edge', language: 'de', actions: [click('Button1'), drag('ScrollBar1', 250)], hover: [600, 20] },
 ];
 
