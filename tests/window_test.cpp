@@ -3,6 +3,7 @@
 #include "ChartPicture.h"
 #include "FocusMark.h"
 #include "FormFixture.h"
+#include "NumberFormat.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -96,6 +97,23 @@ private slots:
     void init() { QVERIFY(OpenForm()); }
 
     void cleanup() { form.reset(); }
+
+    // The galaxy buttons' tips give each distance with the locale's decimal mark, from the
+    // start and after the locale changes.
+    void galaxyTipsGiveTheDistance()
+    {
+        const auto tipsName = [this](const std::string& separator) {
+            for (const GalaxyProfile& galaxy : Galaxies()) {
+                const QString distance = QString::fromStdString(FormatFixed(galaxy.distance, 3, 2, separator));
+                if (!control(GalaxyButtonName(galaxy))->toolTip().contains(distance + QStringLiteral(" Mpc")))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(tipsName(","));
+        form->setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QTRY_VERIFY(tipsName("."));
+    }
 
     // The layout puts the plot surface where the chart geometry has it, over the picture.
     void plotGeometryMatchesTheChartGeometry()

@@ -159,6 +159,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 
     ShowInfoPage(InfoPage::Model);
     ShowToolTips(*this, ClassroomToolTips());
+    // The tips name distances, with the locale's decimal mark.
+    ReadDecimalSeparator();
     ShowGalaxyToolTips();
     ui->Image9->setHtml(DatenHtml());
     ui->Label18->setText(CreditLine());
@@ -170,7 +172,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
         ui->GasCheckBox->setEnabled(false);
     ShowGasAvailability();
     ui->ReadOutLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ReadDecimalSeparator();
     ShowDiskThickness();
     ConnectActions();
     new ScreenCover(*this, {ui->Panel7, ui->Panel8, ui->Panel9});
@@ -950,6 +951,7 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange) {
         ReadDecimalSeparator();
         ShowDiskThickness();
+        ShowGalaxyToolTips();
     }
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
