@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LessonCheck.h"
 
+#include "Rotmod.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <locale>
-#include <sstream>
 
 const QuantityValue* QuantityValues::Find(std::string_view name) const
 {
@@ -233,12 +233,8 @@ private:
         const Token token = Take();
         switch (token.type) {
         case Token::Type::Number: {
-            // Whatever the user's locale, a check's decimal mark is the point.
-            std::istringstream stream(token.text);
-            stream.imbue(std::locale::classic());
             double value = 0;
-            stream >> value;
-            if (!stream || stream.peek() != std::char_traits<char>::eof() || !std::isfinite(value))
+            if (ParseNumber(token.text, value))
                 Fail(CheckFault::Kind::Syntax, token.column, {});
             return Literal(QuantityKind::Number, value);
         }

@@ -4,11 +4,10 @@
 #include "Constants.h"
 #include "HaloProfiles.h"
 #include "ObservedData.h"
+#include "Rotmod.h"
 
 #include <algorithm>
 #include <cmath>
-#include <locale>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -51,9 +50,8 @@ const FitQuality* MondQuality(const LessonView& view)
 
 QuantityValue Reduced(const FitQuality* quality, int parameters)
 {
-    if (!quality || quality->points <= parameters)
-        return {};
-    return quality->chi2 / (quality->points - parameters);
+    const std::optional<double> reduced = quality ? ReducedChi2(*quality, parameters) : std::nullopt;
+    return reduced ? Number(*reduced) : QuantityValue{};
 }
 
 // The number a box shows; none where it shows none ("?", or nothing).
@@ -62,13 +60,10 @@ QuantityValue Shown(const LessonView& view, std::string text)
     const std::string& separator = Shot(view).setting.separator;
     if (const std::size_t at = text.find(separator); !separator.empty() && at != std::string::npos)
         text.replace(at, separator.size(), ".");
-    std::istringstream stream(text);
-    stream.imbue(std::locale::classic());
     double value = 0;
-    stream >> value;
-    if (!stream || stream.peek() != std::char_traits<char>::eof())
+    if (ParseNumber(text, value))
         return {};
-    return Number(value);
+    return value;
 }
 
 QuantityValue BillionSuns(long double kg)

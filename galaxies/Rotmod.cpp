@@ -36,36 +36,6 @@ std::vector<std::string_view> Fields(std::string_view line)
     return fields;
 }
 
-// A finite double, or the error that keeps it from being one.
-std::optional<RotmodError> ParseNumber(std::string_view text, double& value)
-{
-    if (text.size() > 1 && text[0] == '+' && text[1] != '-')
-        text.remove_prefix(1);
-#ifdef __wasm__
-    // WebAssembly's C++ library has no floating-point from_chars; strtod reads the same numbers
-    // once what from_chars refuses and strtod takes (blanks, a sign '+', hexadecimal) is refused.
-    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
-    if (digits.empty() || std::isspace(static_cast<unsigned char>(digits[0])) || digits[0] == '+' ||
-        (digits.size() > 1 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')))
-        return RotmodError::NotANumber;
-    const std::string copy(text);
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(copy.c_str(), &end);
-    if (end != copy.c_str() + copy.size())
-        return RotmodError::NotANumber;
-    if (errno == ERANGE || !std::isfinite(value))
-        return RotmodError::NotFinite;
-#else
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (end != text.data() + text.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
-        return RotmodError::NotANumber;
-    if (ec == std::errc::result_out_of_range || !std::isfinite(value))
-        return RotmodError::NotFinite;
-#endif
-    return std::nullopt;
-}
-
 bool StartsWithWord(std::string_view text, std::string_view word)
 {
     if (text.size() < word.size())
@@ -96,6 +66,35 @@ RotmodResult Fail(RotmodError error, int line = 0, int column = 0, int found = 0
 }
 
 }  // namespace
+
+std::optional<RotmodError> ParseNumber(std::string_view text, double& value)
+{
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-')
+        text.remove_prefix(1);
+#ifdef __wasm__
+    // WebAssembly's C++ library has no floating-point from_chars; strtod reads the same numbers
+    // once what from_chars refuses and strtod takes (blanks, a sign '+', hexadecimal) is refused.
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    if (digits.empty() || std::isspace(static_cast<unsigned char>(digits[0])) || digits[0] == '+' ||
+        (digits.size() > 1 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')))
+        return RotmodError::NotANumber;
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size())
+        return RotmodError::NotANumber;
+    if (errno == ERANGE || !std::isfinite(value))
+        return RotmodError::NotFinite;
+#else
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end != text.data() + text.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
+        return RotmodError::NotANumber;
+    if (ec == std::errc::result_out_of_range || !std::isfinite(value))
+        return RotmodError::NotFinite;
+#endif
+    return std::nullopt;
+}
 
 RotmodResult ParseRotmod(std::string_view text, std::string name)
 {

@@ -30,6 +30,10 @@ enum class RotmodError {
     NoDataRows,
 };
 
+// A finite double as the files write it, with a decimal point whatever the user's locale, or
+// the error (NotANumber, NotFinite) that keeps the text from being one.
+std::optional<RotmodError> ParseNumber(std::string_view text, double& value);
+
 // Far above any real file (the largest SPARC file has 115 rows, 5 kB), low enough that a
 // wrong file is refused before it is read into memory.
 inline constexpr std::size_t MaxRotmodBytes = 1 << 20;

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWidget>
 
@@ -55,4 +57,24 @@ inline bool WaitForDesktop()
     return QTest::qWaitFor(
         [&] { return std::abs(screen->availableGeometry().height() * screen->devicePixelRatio() - area.height()) <= 1; },
         20000);
+}
+
+// The style's own geometry of a scroll bar, to find its thumb as a user sees it.
+inline QRect ThumbRect(const QScrollBar* bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                        QStyle::SC_ScrollBarSlider, bar);
 }

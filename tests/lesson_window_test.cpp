@@ -91,17 +91,7 @@ class LessonWindowTest : public QObject, private FormFixture {
     // Drags a slider's handle with the mouse by `pixels`, in steps, each handled as it comes.
     static void drag(QScrollBar* bar, int pixels)
     {
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = bar->orientation();
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
-        const QPoint start =
-            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
+        const QPoint start = ThumbRect(bar).center();
         const QPoint along = bar->orientation() == Qt::Horizontal ? QPoint(1, 0) : QPoint(0, 1);
         const auto send = [bar](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
             QMouseEvent event(type, at, bar->mapToGlobal(at), button, held, Qt::NoModifier);

@@ -167,26 +167,6 @@ void CompareState(const ModelState& shown, const ModelState& fresh, QStringList&
     field("DiskPercent", shown.DiskPercent, fresh.DiskPercent);
 }
 
-// The style's own geometry of a scroll bar, to find its thumb as a user sees it.
-QRect ThumbRect(const QScrollBar* bar)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    if (bar->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                        QStyle::SC_ScrollBarSlider, bar);
-}
-
 // What an action must have done, as far as it can be told before it runs.
 struct Outcome {
     int recomputes = 0;

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -55,11 +54,8 @@ QString ValueText(const QuantityInfo& info, const QuantityValue& value, const st
 {
     if (const auto* number = std::get_if<double>(&value)) {
         // The halo's density in kg/m³ is a small number; it is shown as the window shows it.
-        if (*number != 0 && std::abs(*number) < 0.01) {
-            char text[32];
-            std::snprintf(text, sizeof text, "%.2E", *number);
-            return QString::fromLatin1(text).replace(QLatin1Char('.'), ToQString(separator));
-        }
+        if (*number != 0 && std::abs(*number) < 0.01)
+            return ToQString(FormatExponent(*number, 3, 2, separator));
         return ToQString(FormatFixed(*number, 12, info.decimals, separator));
     }
     if (const auto* text = std::get_if<std::string>(&value))
